@@ -1,0 +1,65 @@
+#pragma once
+// One handler per row of the function list. Each reads its parameters through the patterns of
+// app/Patterns.h, calls the calendar routines and writes the result area; failures propagate as
+// TFailure. The routing table in Dispatcher.cpp pairs each handler with its row index.
+#include "app/Frame.h"
+
+namespace datecalc {
+
+using TCalculation = void (*)(TCalcFrame&);
+
+// CalcShell.cpp
+void CalcUptime(TCalcFrame&);               // 0 计算开机多长时间
+
+// CalcGregorian.cpp
+void CalcDaysBetween(TCalcFrame&);          // 1 两个日期相差天数
+void CalcHoursBetween(TCalcFrame&);         // 2 两个日期相差时数
+void CalcMinutesBetween(TCalcFrame&);       // 3 两个日期相差分数
+void CalcSecondsBetween(TCalcFrame&);       // 4 两个日期相差秒数
+void CalcAddDays(TCalcFrame&);              // 5 计算日期加减天数
+void CalcAddHours(TCalcFrame&);             // 6 计算日期加减时数
+void CalcAddMinutes(TCalcFrame&);           // 7 计算日期加减分数
+void CalcAddSeconds(TCalcFrame&);           // 8 计算日期加减秒数
+void CalcWeekday(TCalcFrame&);              // 9 计算日期是星期几
+void CalcAge(TCalcFrame&);                  // 10 出生年月日算年龄
+void CalcStarSign(TCalcFrame&);             // 11 出生年月日算星座
+void CalcDaysPassedInYear(TCalcFrame&);     // 15 一年过去了多少天
+void CalcDaysLeftInYear(TCalcFrame&);       // 16 一年还余下多少天
+void CalcDaysLeftInMonth(TCalcFrame&);      // 17 本月还余下多少天
+void CalcWeeksBetween(TCalcFrame&);         // 22 两个日期间隔星期
+void CalcWeekdaysOfYear(TCalcFrame&);       // 23 某年所有的星期几
+void CalcWeekdaysOfMonth(TCalcFrame&);      // 24 某月所有的星期几
+void CalcDueDate(TCalcFrame&);              // 25 推算宝宝的预产期
+void CalcNextPeriod(TCalcFrame&);           // 26 推算女性的月经期
+void CalcTimeLived(TCalcFrame&);            // 27 到今天活了的时间
+void CalcUnixTime(TCalcFrame&);             // 28 日期时间转为Unix
+void CalcWeekOfMonth(TCalcFrame&);          // 29 日期是该月第几周
+void CalcMothersDay(TCalcFrame&);           // 30 计算某年的母亲节
+void CalcFathersDay(TCalcFrame&);           // 31 计算某年的父亲节
+void CalcWorkingDaysLater(TCalcFrame&);     // 41 多少个工作后日期
+void CalcBirthDateFromId(TCalcFrame&);      // 42 身份证推出生日期
+
+// CalcLunar.cpp
+void CalcSolarToLunar(TCalcFrame&);         // 12 公历日期转成农历
+void CalcLunarToSolar(TCalcFrame&);         // 13 农历日期转成公历
+void CalcLunarBirthdays(TCalcFrame&);       // 33 一百岁中公历生日
+void CalcSpringFestival(TCalcFrame&);       // 34 指定年份大年初一
+void CalcLanternFestival(TCalcFrame&);      // 35 指定年份正月十五
+void CalcQingming(TCalcFrame&);             // 36 指定年份的清明节
+void CalcQixi(TCalcFrame&);                 // 37 指定年份的七夕节
+void CalcMidAutumn(TCalcFrame&);            // 38 指定年份的中秋节
+void CalcDoubleNinth(TCalcFrame&);          // 39 指定年份的重阳节
+void CalcDragonBoat(TCalcFrame&);           // 40 指定年份的端午节
+
+// CalcGanzhi.cpp
+void CalcChineseCharacters(TCalcFrame&);    // 14 日期转换汉字日期
+void CalcZodiac(TCalcFrame&);               // 18 出生年月计算属相
+void CalcSolarTerm(TCalcFrame&);            // 19 日期计算十二节气
+void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
+void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
+void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
+
+// Raised by a row whose calculation is not part of this build yet.
+[[noreturn]] void NotAvailable(int index);
+
+}  // namespace datecalc

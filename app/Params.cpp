@@ -1,0 +1,65 @@
+#include "app/Params.h"
+
+namespace datecalc {
+namespace {
+
+// Characters 1..15 of the line once "-", "/" and "." are gone, and how many remain in all
+// (counted up to 16, which is all the rules need).
+struct TCompacted {
+    char16_t Chars[15];
+    std::size_t Length;  // min(remaining length, 16)
+    std::u16string_view Piece(std::size_t index1, std::size_t count) const {
+        // Characters index1 .. index1 + count - 1, cut short at the end.
+        if (index1 > Length || index1 > 15) return {};
+        const std::size_t available = std::min<std::size_t>(Length, 15) - (index1 - 1);
+        return {Chars + index1 - 1, std::min(count, available)};
+    }
+};
+
+TCompacted Compact(std::u16string_view line) noexcept {
+    TCompacted c{};
+    c.Length = 0;
+    for (const char16_t ch : line) {
+        if (ch == u'-' || ch == u'/' || ch == u'.') continue;
+        if (c.Length < 15) c.Chars[c.Length] = ch;
+        if (++c.Length == 16) break;
+    }
+    return c;
+}
+
+}  // namespace
+
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
+    const TCompacted c = Compact(line);
+    std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!TryParseInt(c.Piece(1, 4), year) || !TryParseInt(c.Piece(5, 2), month) ||
+        !TryParseInt(c.Piece(7, 2), day)) {
+        return false;
+    }
+    if (c.Length > 10 && (!TryParseInt(c.Piece(10, 2), hour) || !TryParseInt(c.Piece(12, 2), minute) ||
+                          !TryParseInt(c.Piece(14, 2), second))) {
+        return false;
+    }
+    return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);
+}
+
+TDateTime getdt(TCalcFrame& frame, std::int32_t id, std::int32_t apos) {
+    std::u16string_view text;
+    if (id == 1) text = frame.Param1.Line(apos);
+    if (id == 2) text = frame.Param2.Line(apos);
+    TDateTime value = 0;
+    if (!ParseDateTimeLine(text, value)) {
+        frame.Memo1.SetText(kBadInputMessage);
+        return 0;
+    }
+    return value;
+}
+
+TText PickerLine(TDateTime date, TDateTime time) {
+    TText line = DateTimeText(u"yyyymmdd", date);
+    line.push_back(u':');
+    AppendDateTimeText(line, u"hhnnss", time);
+    return line;
+}
+
+}  // namespace datecalc

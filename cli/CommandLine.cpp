@@ -1,0 +1,148 @@
+#include "cli/CommandLine.h"
+
+#include <optional>
+#include <string>
+
+#include "app/Catalogue.h"
+#include "app/Dispatcher.h"
+#include "app/Params.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] CALC [PARAM1 [PARAM2]]\n"
+    "       datecalc-cli --list\n"
+    "       datecalc-cli --help\n"
+    "CALC is a row index 0..42 (-1: nothing selected) or the row's list text.\n"
+    "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
+    "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n";
+
+void Write(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
+
+int Usage(std::FILE* err, std::string_view problem) {
+    Write(err, "datecalc-cli: ");
+    Write(err, problem);
+    Write(err, "\n");
+    Write(err, kUsage);
+    return kExitUsage;
+}
+
+std::string ReadAll(std::FILE* in) {
+    std::string data;
+    char buf[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) data.append(buf, n);
+    return data;
+}
+
+void WriteList(std::FILE* out) {
+    std::string text;
+    for (std::int32_t i = 0; i < kCatalogueSize; ++i) {
+        text += std::to_string(i);
+        text += '\t';
+        AppendUtf16ToUtf8(text, CatalogueRow(i).ListText);
+        text += '\t';
+        AppendUtf16ToUtf8(text, CatalogueRow(i).HelpText);
+        text += '\n';
+    }
+    Write(out, text);
+}
+
+// The row named by CALC: a whole number, or a row's list text. nullopt when it names none.
+std::optional<std::int32_t> ParseCalc(std::string_view arg) {
+    const TText text = Utf8ToUtf16(arg);
+    std::int32_t index = 0;
+    if (TryParseInt(text, index)) {
+        if (index == -1 || IsCatalogueIndex(index)) return index;
+        return std::nullopt;
+    }
+    const std::int32_t row = FindCatalogueRow(text);
+    if (row < 0) return std::nullopt;
+    return row;
+}
+
+void WriteResult(std::FILE* out, const TText& text) {
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    AppendUtf16ToUtf8(utf8, text);
+    if (!utf8.empty() && utf8.back() != '\n') utf8 += '\n';
+    Write(out, utf8);
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
+    std::optional<TDateTime> now;
+    std::uint64_t uptime = 0;
+    bool uptimeFixed = false;
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--help" || a == "-h") {
+            Write(out, kUsage);
+            return kExitOk;
+        }
+        if (a == "--list") {
+            WriteList(out);
+            return kExitOk;
+        }
+        if (a == "--now" || a == "--uptime-ms") {
+            if (i + 1 >= args.size()) return Usage(err, std::string(a) + " needs a value");
+            const TText value = Utf8ToUtf16(args[++i]);
+            if (a == "--now") {
+                TDateTime v = 0;
+                if (!ParseDateTimeLine(value, v)) return Usage(err, "--now takes yyyymmdd[:hhnnss]");
+                now = v;
+            } else {
+                std::uint64_t ms = 0;
+                if (value.empty() || value.size() > 19) return Usage(err, "--uptime-ms takes a whole number");
+                for (const char16_t c : value) {
+                    if (c < u'0' || c > u'9') return Usage(err, "--uptime-ms takes a whole number");
+                    ms = ms * 10 + static_cast<std::uint64_t>(c - u'0');
+                }
+                uptime = ms;
+                uptimeFixed = true;
+            }
+            continue;
+        }
+        if (a.size() > 2 && a.starts_with("--")) return Usage(err, "unknown option " + std::string(a));
+        break;
+    }
+    if (i >= args.size()) return Usage(err, "missing CALC");
+    const std::optional<std::int32_t> index = ParseCalc(args[i]);
+    if (!index) return Usage(err, "CALC must be -1, 0..42 or a row's list text");
+    const std::size_t paramCount = args.size() - i - 1;
+    if (paramCount > 2) return Usage(err, "too many parameters");
+    if (paramCount == 2 && args[i + 1] == "-" && args[i + 2] == "-") {
+        return Usage(err, "only one parameter can be read from standard input");
+    }
+    if (*index == -1) return kExitOk;
+
+    auto paramText = [&](std::size_t k) -> TText {
+        if (k >= paramCount) return {};
+        if (args[i + 1 + k] == "-") return Utf8ToUtf16(ReadAll(in));
+        return Utf8ToUtf16(args[i + 1 + k]);
+    };
+    TTextLines p1(paramText(0));
+    TTextLines p2(paramText(1));
+    TResultArea memo1;
+    const TSystemClock systemClock;
+    const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
+                                 uptimeFixed ? uptime : systemClock.MillisecondsSinceStart());
+    TCalcFrame frame{p1, p2, memo1, fixedClock};
+    try {
+        RunCalculation(*index, frame);
+    } catch (const TFailure& failure) {
+        WriteResult(out, memo1.Text());
+        std::fflush(out);
+        Write(err, failure.what());
+        Write(err, "\n");
+        return kExitFailed;
+    }
+    WriteResult(out, memo1.Text());
+    return memo1.Text().find(kBadInputMessage) == TText::npos ? kExitOk : kExitFailed;
+}
+
+}  // namespace datecalc

@@ -1,0 +1,262 @@
+#include "core/DateTime.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+// Days from 1970-01-01 to 1899-12-30 is -25569; day numbers here count from 1899-12-30.
+constexpr std::int64_t kCivilEpochShift = 719'468 - 25'569;  // days_from_civil offset to day numbers
+
+// Beyond this many days a value is far outside anything writable; clamping keeps the millisecond
+// count inside 64 bits. [-1e11, 1e11] days x 86,400,000 < 9.2e18.
+constexpr double kClampDays = 1e11;
+
+constexpr std::int32_t kDaysPerMonth[1 + 12] = {-1, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+struct TDecoded {
+    std::int64_t Day;  // day number
+    std::int64_t Ms;   // [0, 86'399'999]
+};
+
+// Rounds a value to the millisecond on the true timeline and splits it into day and time.
+TDecoded Decode(TDateTime value) noexcept {
+    double linear = ToLinearDays(value);
+    if (!(linear == linear)) linear = 0;  // NaN
+    if (linear > kClampDays) linear = kClampDays;
+    if (linear < -kClampDays) linear = -kClampDays;
+    const std::int64_t ms = std::llround(linear * static_cast<double>(kMsPerDay));
+    std::int64_t day = ms / kMsPerDay;
+    std::int64_t rem = ms % kMsPerDay;
+    if (rem < 0) {
+        rem += kMsPerDay;
+        --day;
+    }
+    return {day, rem};
+}
+
+char16_t Digit(std::int64_t d) { return static_cast<char16_t>(u'0' + d); }
+
+void AppendDigits(TText& out, std::int64_t value, int width) {
+    char16_t buf[20];
+    int n = 0;
+    do {
+        buf[n++] = Digit(value % 10);
+        value /= 10;
+    } while (value > 0 || n < width);
+    while (n > 0) out.push_back(buf[--n]);
+}
+
+}  // namespace
+
+bool LeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+    return (month == 2 && LeapYear(year)) ? 29 : kDaysPerMonth[month];
+}
+
+// After H. Hinnant, "chrono-Compatible Low-Level Date Algorithms", days_from_civil.
+std::int64_t DayNumberFromCivil(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {
+    const std::int64_t y = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;                                   // [0, 399]
+    const std::int64_t mp = month > 2 ? month - 3 : month + 9;                // [0, 11]
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;                    // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
+    return era * 146'097 + doe - kCivilEpochShift;
+}
+
+// After H. Hinnant, civil_from_days.
+TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept {
+    const std::int64_t z = dayNumber + kCivilEpochShift;
+    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t doe = z - era * 146'097;                                     // [0, 146096]
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;  // [0, 399]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                    // [0, 11]
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;                            // [1, 31]
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;                               // [1, 12]
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
+}
+static_assert(kMinDayNumber == -693'593 && kMaxDayNumber == 2'958'465);
+
+bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                     std::int32_t minute, std::int32_t second, std::int32_t millisecond,
+                     TDateTime& value) noexcept {
+    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
+        return false;
+    }
+    const double days = static_cast<double>(DayNumberFromCivil(year, month, day));
+    const double time =
+        static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond) /
+        static_cast<double>(kMsPerDay);
+    value = days >= 0 ? days + time : days - time;
+    return true;
+}
+
+TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return MakeDateTime(year, month, day, 0, 0, 0, 0);
+}
+
+TDateTime MakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                       std::int32_t minute, std::int32_t second, std::int32_t millisecond) {
+    TDateTime value = 0;
+    if (!TryMakeDateTime(year, month, day, hour, minute, second, millisecond, value)) {
+        ThrowDateEncodeError();
+    }
+    return value;
+}
+
+double ToLinearDays(TDateTime value) noexcept {
+    const double whole = std::trunc(value);
+    return whole + std::fabs(value - whole);
+}
+
+TDateTime FromLinearDays(double linearDays) noexcept {
+    const double day = std::floor(linearDays);
+    const double time = linearDays - day;
+    return day >= 0 ? day + time : day - time;
+}
+
+std::int64_t DayNumberOf(TDateTime value) noexcept { return Decode(value).Day; }
+
+TDateParts SplitDate(TDateTime value) noexcept { return CivilFromDayNumber(Decode(value).Day); }
+
+TTimeParts SplitTime(TDateTime value) noexcept {
+    const std::int64_t ms = Decode(value).Ms;
+    return {static_cast<std::int32_t>(ms / 3'600'000), static_cast<std::int32_t>(ms / 60'000 % 60),
+            static_cast<std::int32_t>(ms / 1000 % 60), static_cast<std::int32_t>(ms % 1000)};
+}
+
+std::int32_t YearPart(TDateTime value) noexcept { return SplitDate(value).Year; }
+std::int32_t MonthPart(TDateTime value) noexcept { return SplitDate(value).Month; }
+std::int32_t DayPart(TDateTime value) noexcept { return SplitDate(value).Day; }
+
+std::int32_t WeekdayNumber(TDateTime value) noexcept {
+    // Day number 0 (1899-12-30) was a Saturday, weekday number 7.
+    std::int64_t r = (Decode(value).Day + 6) % 7;
+    if (r < 0) r += 7;
+    return static_cast<std::int32_t>(r + 1);
+}
+
+std::int32_t WeekdayOccurrence(TDateTime value) noexcept { return (DayPart(value) - 1) / 7 + 1; }
+
+bool IsWritable(TDateTime value) noexcept {
+    if (!std::isfinite(value)) return false;
+    const std::int64_t day = Decode(value).Day;
+    return day >= kMinDayNumber && day <= kMaxDayNumber;
+}
+
+namespace {
+TDateTime Shift(TDateTime value, double perDay, std::int64_t count) noexcept {
+    const double linear = ToLinearDays(value);
+    return FromLinearDays((linear * perDay + static_cast<double>(count)) / perDay);
+}
+}  // namespace
+
+TDateTime AddDaysToValue(TDateTime value, std::int64_t days) noexcept {
+    return FromLinearDays(ToLinearDays(value) + static_cast<double>(days));
+}
+TDateTime AddHours(TDateTime value, std::int64_t hours) noexcept { return Shift(value, 24.0, hours); }
+TDateTime AddMinutes(TDateTime value, std::int64_t minutes) noexcept {
+    return Shift(value, 1440.0, minutes);
+}
+TDateTime AddSeconds(TDateTime value, std::int64_t seconds) noexcept {
+    return Shift(value, 86'400.0, seconds);
+}
+TDateTime AddMilliseconds(TDateTime value, std::int64_t milliseconds) noexcept {
+    return Shift(value, 86'400'000.0, milliseconds);
+}
+
+double DaysApart(TDateTime from, TDateTime to) noexcept { return ToLinearDays(to) - ToLinearDays(from); }
+
+double SecondsApart(TDateTime a, TDateTime b) noexcept { return std::fabs(DaysApart(a, b)) * 86'400.0; }
+
+std::int32_t CompareDateTimes(TDateTime a, TDateTime b) noexcept {
+    const double d = DaysApart(b, a);  // a - b
+    if (std::fabs(d) < 1.0 / static_cast<double>(kMsPerDay)) return 0;
+    return d > 0 ? 1 : -1;
+}
+
+void AppendDateTimeText(TText& out, std::u16string_view picture, TDateTime value) {
+    if (!IsWritable(value)) ThrowDateEncodeError();
+    const TDecoded decoded = Decode(value);
+    const TDateParts date = CivilFromDayNumber(decoded.Day);
+    const std::int64_t ms = decoded.Ms;
+    for (std::size_t i = 0; i < picture.size();) {
+        const std::u16string_view rest = picture.substr(i);
+        if (rest.starts_with(u"yyyy")) {
+            AppendDigits(out, date.Year, 4);
+            i += 4;
+        } else if (rest.starts_with(u"mm")) {
+            AppendDigits(out, date.Month, 2);
+            i += 2;
+        } else if (rest.starts_with(u"dd")) {
+            AppendDigits(out, date.Day, 2);
+            i += 2;
+        } else if (rest.starts_with(u"hh")) {
+            AppendDigits(out, ms / 3'600'000, 2);
+            i += 2;
+        } else if (rest.starts_with(u"nn")) {
+            AppendDigits(out, ms / 60'000 % 60, 2);
+            i += 2;
+        } else if (rest.starts_with(u"ss")) {
+            AppendDigits(out, ms / 1000 % 60, 2);
+            i += 2;
+        } else {
+            out.push_back(picture[i]);
+            ++i;
+        }
+    }
+}
+
+TText DateTimeText(std::u16string_view picture, TDateTime value) {
+    TText out;
+    AppendDateTimeText(out, picture, value);
+    return out;
+}
+
+void AppendIsoDate(TText& out, TDateTime value) {
+    if (!IsWritable(value)) ThrowDateEncodeError();
+    const TDateParts date = CivilFromDayNumber(Decode(value).Day);
+    const std::size_t at = out.size();
+    out.resize(at + 10);
+    char16_t* p = out.data() + at;
+    p[0] = Digit(date.Year / 1000);
+    p[1] = Digit(date.Year / 100 % 10);
+    p[2] = Digit(date.Year / 10 % 10);
+    p[3] = Digit(date.Year % 10);
+    p[4] = u'-';
+    p[5] = Digit(date.Month / 10);
+    p[6] = Digit(date.Month % 10);
+    p[7] = u'-';
+    p[8] = Digit(date.Day / 10);
+    p[9] = Digit(date.Day % 10);
+}
+
+TDateTime ParseTime(std::u16string_view text) {
+    std::int32_t parts[3] = {0, 0, 0};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (count < 3) {
+        const std::size_t colon = text.find(u':', start);
+        const std::u16string_view piece =
+            text.substr(start, colon == std::u16string_view::npos ? std::u16string_view::npos : colon - start);
+        parts[count++] = ParseInt(piece);
+        if (colon == std::u16string_view::npos) break;
+        start = colon + 1;
+    }
+    if (count < 2 || parts[0] < 0 || parts[0] > 23 || parts[1] < 0 || parts[1] > 59 || parts[2] < 0 ||
+        parts[2] > 59) {
+        throw TFailure(u"''" + TText(text) + u"'' is not a valid time");
+    }
+    return static_cast<double>((parts[0] * 60 + parts[1]) * 60 + parts[2]) / 86'400.0;
+}
+
+}  // namespace datecalc

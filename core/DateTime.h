@@ -1,0 +1,103 @@
+#pragma once
+// The date-time value and the calendar operations every calculation relies on.
+//
+// A TDateTime is a double: the integral part counts days from 1899-12-30 (value 0), the fraction is
+// the time of day. Before 1899-12-30 the value is negative and its fraction still means the time of
+// day, so -1.25 is 1899-12-29 06:00, not 1899-12-28 18:00. In this program 0 means "no valid value".
+//
+//   MakeDate(2020, 5, 23)                          // 43974
+//   MakeDate(1, 1, 1)                              // -693593
+//   DateTimeText(u"yyyy-mm-dd hh:nn:ss", 43974.5)  // u"2020-05-23 12:00:00"
+//   WeekdayNumber(MakeDate(2020, 1, 1))            // 4 (1 = Sunday .. 7 = Saturday)
+//   AddHours(MakeDateTime(1899,12,29,18,0,0,0), 12)   // 1899-12-30 06:00, the value 0.25
+//
+// Arithmetic works on the true timeline: every shift, difference and comparison first maps the value
+// to linear days (ToLinearDays), computes there and maps back (FromLinearDays). For values from
+// 1899-12-30 on the two are the same number, so results there equal plain arithmetic on the value.
+//
+// Error policy: building from fields is strict, MakeDate and MakeDateTime throw TFailure
+// (kDateEncodeMessage) for any field out of range; DateTimeText throws the same for a value outside
+// the years 1..9999 rather than print a wrong year. Decomposition rounds to the millisecond, so a
+// value a hair before midnight reads as the next day at 00:00:00.000, never as 24:00:00.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Text.h"
+
+namespace datecalc {
+
+using TDateTime = double;
+
+inline constexpr std::int64_t kMsPerDay = 86'400'000;
+inline constexpr std::int32_t kMinYear = 1;
+inline constexpr std::int32_t kMaxYear = 9999;
+inline constexpr std::int64_t kMinDayNumber = -693'593;    // 0001-01-01
+inline constexpr std::int64_t kMaxDayNumber = 2'958'465;   // 9999-12-31
+inline constexpr std::int64_t kUnixEpochDayNumber = 25'569;  // 1970-01-01
+
+struct TDateParts {
+    std::int32_t Year;   // any, proleptic Gregorian (1..9999 for writable values)
+    std::int32_t Month;  // [1, 12]
+    std::int32_t Day;    // [1, 31]
+};
+
+struct TTimeParts {
+    std::int32_t Hour;         // [0, 23]
+    std::int32_t Minute;       // [0, 59]
+    std::int32_t Second;       // [0, 59]
+    std::int32_t Millisecond;  // [0, 999]
+};
+
+// --- building ------------------------------------------------------------------------------
+bool LeapYear(std::int32_t year);
+std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);  // month in [1, 12]
+// Day number (days since 1899-12-30) of a proleptic Gregorian date; no range check.
+std::int64_t DayNumberFromCivil(std::int64_t year, std::int32_t month, std::int32_t day) noexcept;
+TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept;
+
+TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day);
+TDateTime MakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                       std::int32_t minute, std::int32_t second, std::int32_t millisecond);
+bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                     std::int32_t minute, std::int32_t second, std::int32_t millisecond,
+                     TDateTime& value) noexcept;
+
+// --- the true timeline ---------------------------------------------------------------------
+// L = trunc(v) + |v - trunc(v)|; back: day = floor(L), time = L - day, v = day + time (day >= 0)
+// or day - time (day < 0).
+double ToLinearDays(TDateTime value) noexcept;
+TDateTime FromLinearDays(double linearDays) noexcept;
+
+// --- splitting (rounded to the millisecond on the true timeline) ---------------------------
+std::int64_t DayNumberOf(TDateTime value) noexcept;  // the day the value's date falls on
+TDateParts SplitDate(TDateTime value) noexcept;
+TTimeParts SplitTime(TDateTime value) noexcept;
+std::int32_t YearPart(TDateTime value) noexcept;
+std::int32_t MonthPart(TDateTime value) noexcept;
+std::int32_t DayPart(TDateTime value) noexcept;
+std::int32_t WeekdayNumber(TDateTime value) noexcept;      // 1 = Sunday .. 7 = Saturday
+std::int32_t WeekdayOccurrence(TDateTime value) noexcept;  // (day of month - 1) div 7 + 1
+bool IsWritable(TDateTime value) noexcept;  // finite and within 0001-01-01 .. 9999-12-31
+
+// --- arithmetic ----------------------------------------------------------------------------
+TDateTime AddDaysToValue(TDateTime value, std::int64_t days) noexcept;
+TDateTime AddHours(TDateTime value, std::int64_t hours) noexcept;
+TDateTime AddMinutes(TDateTime value, std::int64_t minutes) noexcept;
+TDateTime AddSeconds(TDateTime value, std::int64_t seconds) noexcept;
+TDateTime AddMilliseconds(TDateTime value, std::int64_t milliseconds) noexcept;
+double DaysApart(TDateTime from, TDateTime to) noexcept;  // signed, to - from on the true timeline
+double SecondsApart(TDateTime a, TDateTime b) noexcept;   // |b - a| x 86400
+std::int32_t CompareDateTimes(TDateTime a, TDateTime b) noexcept;  // 0 within one millisecond
+
+// --- text ----------------------------------------------------------------------------------
+// "yyyy" four-digit year, "mm" month, "dd" day, "hh" hour, "nn" minute, "ss" second; other
+// characters copied. Throws TFailure(kDateEncodeMessage) for a value that is not writable.
+TText DateTimeText(std::u16string_view picture, TDateTime value);
+void AppendDateTimeText(TText& out, std::u16string_view picture, TDateTime value);
+// Appends "yyyy-mm-dd" of a writable value; the fast form of the most used picture.
+void AppendIsoDate(TText& out, TDateTime value);
+// "hh:nn" or "hh:nn:ss" to a time-of-day fraction; throws TFailure on anything else.
+TDateTime ParseTime(std::u16string_view text);
+
+}  // namespace datecalc

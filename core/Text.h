@@ -1,0 +1,59 @@
+#pragma once
+// Text and number conversions. Text is UTF-16 throughout; positions count UTF-16 units from 1.
+//
+//   ParseInt(u"  -42")        // -42
+//   ParseInt(u"$1F")          // 31
+//   ParseInt(u"12 ")          // throws TFailure u"''12 '' is not a valid integer value"
+//   IntText(-7)               // u"-7"
+//   RealText(2020.0)          // u"2020"
+//   FormatText(u"%-.2d:%-.2d", {5, 123})   // u"05:123"
+//   FormatText(u"%f小时", {1.5})           // u"1.50小时"
+//   Pos(u"历", u"农历")        // 2
+//   Copy(u"abc", 2, 5)        // u"bc"
+//   ReplaceAllText(u"aXbx", u"x", u"")     // u"ab" (letters compared without regard to case)
+//
+// Error policy: parsing is strict and throws TFailure with the user-visible message; the Try*
+// forms report failure through their result instead, for loops that must not unwind per line.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace datecalc {
+
+using TText = std::u16string;
+
+// --- numbers -------------------------------------------------------------------------------
+std::int64_t Trunc(double x);          // toward zero
+std::int64_t RoundHalfEven(double x);  // to nearest, ties to even
+std::int32_t Ceil32(double x);         // truncate, then +1 when the fraction is above 0
+
+// Decimal, or hexadecimal after "$", "x", "X", "0x", "0X"; leading blanks (U+0020) and one sign
+// allowed; anything else fails. The value must fit a signed 32-bit integer.
+std::int32_t ParseInt(std::u16string_view text);
+bool TryParseInt(std::u16string_view text, std::int32_t& value) noexcept;
+TText InvalidIntegerMessage(std::u16string_view text);
+
+TText IntText(std::int64_t n);
+void AppendInt(TText& out, std::int64_t n);
+TText RealText(double x);  // shortest general form, up to 15 significant digits
+
+// "%d" integer, "%f" real with two decimals, "%-.2d" integer zero-filled to at least two digits.
+using TFormatArg = std::variant<std::int64_t, double>;
+TText FormatText(std::u16string_view picture, std::initializer_list<TFormatArg> values);
+
+// --- texts ---------------------------------------------------------------------------------
+std::size_t Pos(std::u16string_view part, std::u16string_view text);  // 1-based, 0 when absent
+TText Copy(std::u16string_view text, std::int64_t index, std::int64_t count);  // 1-based
+std::u16string_view Trim(std::u16string_view text);  // drops blanks and control characters
+TText ReplaceAllText(std::u16string_view text, std::u16string_view oldPart, std::u16string_view newPart);
+
+// --- encodings -----------------------------------------------------------------------------
+// Invalid UTF-8 sequences and lone surrogates each become U+FFFD.
+TText Utf8ToUtf16(std::string_view utf8);
+void AppendUtf8ToUtf16(TText& out, std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view text);
+void AppendUtf16ToUtf8(std::string& out, std::u16string_view text);
+
+}  // namespace datecalc
