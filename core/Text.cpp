@@ -284,8 +284,8 @@ void AppendUtf8ToUtf16(TText& out, std::string_view in) {
             for (; k < len && i + k < n && (s[i + k] & 0xC0) == 0x80; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
         }
         if (len == 0 || k < len || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(u'\uFFFD');  // one replacement per bad sequence start
-            i += (len == 0 || k == 0) ? 1 : k;
+            out.push_back(u'\uFFFD');  // each byte of a bad sequence reads as one replacement
+            ++i;
             continue;
         }
         if (cp >= 0x10000) {
