@@ -1,13 +1,52 @@
-// Placeholder handlers: each row reports that its calculation is not in this build yet.
+// Rows 14, 18, 19, 20, 21 and 32: dates in Chinese characters, zodiac animals, solar terms and the
+// stem-branch names.
 #include "app/Calculations.h"
+#include "app/Patterns.h"
+#include "calendar/ganzhi/ChineseDate.h"
+#include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/ganzhi/SolarTerms.h"
+#include "calendar/ganzhi/Zodiac.h"
+#include "core/Clock.h"
 
 namespace datecalc {
 
-void CalcChineseCharacters(TCalcFrame&) { NotAvailable(14); }  // 日期转换汉字日期
-void CalcZodiac(TCalcFrame&) { NotAvailable(18); }  // 出生年月计算属相
-void CalcSolarTerm(TCalcFrame&) { NotAvailable(19); }  // 日期计算十二节气
-void CalcDateGanZhi(TCalcFrame&) { NotAvailable(20); }  // 日期计算天干地支
-void CalcHourGanZhi(TCalcFrame&) { NotAvailable(21); }  // 时间计算天干地支
-void CalcZodiacYears(TCalcFrame&) { NotAvailable(32); }  // 前后一百年同属相
+// 日期转换汉字日期
+void CalcChineseCharacters(TCalcFrame& frame) {
+    RunBatch(frame, TBatchLine::DateAndAnswer,
+             [](TDateTime value, std::u16string& out) { AppendDateToChineseText(out, value); });
+}
+
+// 出生年月计算属相
+void CalcZodiac(TCalcFrame& frame) {
+    RunBatch(frame, TBatchLine::DateAndAnswer,
+             [](TDateTime value, std::u16string& out) { out.append(ZodiacAnimalName(value)); });
+}
+
+// 日期计算十二节气
+void CalcSolarTerm(TCalcFrame& frame) {
+    RunBatch(frame, TBatchLine::DateAndAnswer,
+             [](TDateTime value, std::u16string& out) { out.append(SolarTermName(value)); });
+}
+
+// 日期计算天干地支
+void CalcDateGanZhi(TCalcFrame&) { NotAvailable(20); }
+
+// 时间计算天干地支
+void CalcHourGanZhi(TCalcFrame& frame) {
+    RunBatch(frame, TBatchLine::DateAndAnswer,
+             [](TDateTime value, std::u16string& out) { out.append(HourGanZhi(value)); });
+}
+
+// 前后一百年同属相: the years within a hundred either side of the current one whose animal is the
+// text of parameter one's first line, exactly as typed.
+void CalcZodiacYears(TCalcFrame& frame) {
+    const std::int32_t current = YearPart(Today(frame.Clock));
+    const TText animal(frame.Param1.Line(0));
+    for (std::int32_t year = current - 100; year <= current + 100; ++year) {
+        if (ZodiacAnimalName(MakeDate(year, 5, 1)) == animal) {
+            frame.Memo1.AddLine(FormatText(u"%d年", {std::int64_t{year}}));
+        }
+    }
+}
 
 }  // namespace datecalc

@@ -1,0 +1,53 @@
+#include "calendar/ganzhi/Sexagenary.h"
+
+#include <cmath>
+
+#include "calendar/gregorian/Intervals.h"
+
+namespace datecalc {
+
+namespace {
+
+constexpr std::int64_t kYearAnchor = 4;           // the year 4 (and 1984) is 甲子
+constexpr std::int64_t kDayAnchor = 52;           // day number of 1900-02-20, a 甲子 day
+constexpr TDateTime kPeriodAnchor = 27232;        // 1974-07-22 00:00, inside a 甲子 period
+
+std::int32_t FirstMonthPosition(char16_t stem) noexcept {
+    for (const TFirstMonthRow& row : FirstMonthPositions) {
+        if (row.Stem == stem || row.OtherStem == stem) return row.Position;
+    }
+    return 0;  // not reached: every year name starts with one of the ten stems
+}
+
+// floor(a / 2) for any sign of a.
+std::int64_t FloorHalf(std::int64_t a) noexcept { return a >= 0 ? a / 2 : -((1 - a) / 2); }
+
+}  // namespace
+
+std::int32_t CyclePosition(std::int64_t p) noexcept {
+    std::int64_t r = p % 60;
+    if (r < 0) r += 60;
+    return static_cast<std::int32_t>(r);
+}
+
+std::u16string_view YearGanZhi(std::int64_t year) noexcept {
+    return SexagenaryNames[CyclePosition(year - kYearAnchor)];
+}
+
+std::u16string_view MonthGanZhi(std::int64_t year, std::int32_t lunarMonth) noexcept {
+    const std::int32_t first = FirstMonthPosition(YearGanZhi(year).front());
+    return SexagenaryNames[CyclePosition(first + lunarMonth - 1)];
+}
+
+std::u16string_view DayGanZhi(TDateTime x) noexcept {
+    return SexagenaryNames[CyclePosition(DayNumberOf(x) - kDayAnchor)];
+}
+
+std::u16string_view HourGanZhi(TDateTime x) noexcept {
+    // Hours from the anchor, in whole seconds; the period of hour h begins at the odd hour h or h-1.
+    const double hours = TimeSpanBetween(1, kPeriodAnchor, x);
+    const auto h = static_cast<std::int64_t>(std::floor(hours));
+    return SexagenaryNames[CyclePosition(FloorHalf(h + 1))];
+}
+
+}  // namespace datecalc
