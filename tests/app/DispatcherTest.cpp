@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/Dispatcher.h"
+#include "app/Patterns.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+struct TPress {
+    TTextLines P1;
+    TTextLines P2;
+    TResultArea Memo1;
+    TFixedClock Clock;
+    TCalcFrame Frame{P1, P2, Memo1, Clock};
+    TPress(std::u16string p1, std::u16string p2, std::uint64_t uptimeMs = 0)
+        : P1(std::move(p1)), P2(std::move(p2)), Clock(MakeDate(2020, 1, 1), uptimeMs) {}
+};
+
+TEST(RunCalculation, AnIndexOutsideTheListOnlyEmptiesTheResultArea) {
+    for (const std::int32_t index : {-1, 43, 1000, -7}) {
+        TPress press(u"20200101", u"20200102");
+        press.Memo1.SetText(u"old");
+        RunCalculation(index, press.Frame);
+        EXPECT_TRUE(press.Memo1.IsEmpty()) << index;
+    }
+}
+
+struct TUptimeCase {
+    std::uint64_t Ms;
+    std::u16string_view Text;
+};
+const TUptimeCase kUptimes[] = {
+    {0, u"00:00:00"},
+    {999, u"00:00:00"},
+    {3'599'000, u"00:59:59"},
+    {90'061'000, u"25:01:01"},
+    {4'294'967'295, u"1193:02:47"},
+    {4'294'967'296 + 90'061'000, u"1218:03:48"},  // a 64-bit count does not wrap after 49.7 days
+    {std::uint64_t{1} << 62, u"1281023894007:36:27"},
+};
+
+TEST(Uptime, WritesWholeHoursMinutesAndSecondsAsTheWholeText) {
+    for (const auto& c : kUptimes) {
+        TPress press(u"", u"", c.Ms);
+        press.Memo1.SetText(u"old");
+        RunCalculation(0, press.Frame);
+        EXPECT_EQ(press.Memo1.Text(), c.Text) << c.Ms;
+    }
+}
+
+TEST(SecondsToClockText, ZeroFillsToTwoDigitsAndKeepsLongerNumbers) {
+    EXPECT_EQ(SecondsToClockText(0), u"00:00:00");
+    EXPECT_EQ(SecondsToClockText(3599), u"00:59:59");
+    EXPECT_EQ(SecondsToClockText(90'061), u"25:01:01");
+    EXPECT_EQ(SecondsToClockText(4'294'967), u"1193:02:47");
+}
+
+// The batch pattern, with an answer that shows which value it received.
+void DayAnswer(TDateTime v, std::u16string& out) { AppendInt(out, DayNumberOf(v)); }
+
+struct TBatchCase {
+    std::u16string_view Lines;
+    std::u16string_view Result;
+};
+const TBatchCase kBatches[] = {
+    {u"", u""},
+    {u"20200101", u"2020-01-01\t43831\n"},
+    {u"20200101\n", u"2020-01-01\t43831\n"},  // no extra empty line
+    // A line that does not parse keeps the answers around it.
+    {u"20200101\nabc\n20200102", u"2020-01-01\t43831\nabc\t输入格式有误\n2020-01-02\t43832\n"},
+    {u"20200101\n\n20200102", u"2020-01-01\t43831\n\t输入格式有误\n2020-01-02\t43832\n"},
+    {u"18991230\n20200101", u"2020-01-01\t43831\n"},  // 0 adds nothing
+    {u" 2020\r\n", u" 2020\t输入格式有误\n"},            // the line as typed
+};
+
+TEST(RunBatch, AnswersEveryLineAndMarksTheOnesThatDoNotParse) {
+    for (const auto& c : kBatches) {
+        TPress press{TText(c.Lines), u""};
+        RunBatch(press.Frame, TBatchLine::DateAndAnswer, DayAnswer);
+        EXPECT_EQ(Utf16ToUtf8(press.Memo1.Text()), Utf16ToUtf8(c.Result)) << Utf16ToUtf8(c.Lines);
+    }
+}
+
+TEST(RunBatch, AnswerOnlyLinesLeaveOutTheDate) {
+    TPress press(u"20200101\nx", u"");
+    RunBatch(press.Frame, TBatchLine::AnswerOnly, DayAnswer);
+    EXPECT_EQ(press.Memo1.Text(), u"43831\nx\t输入格式有误\n");
+}
+
+TEST(RunBatch, AFailureInsideKeepsTheLinesAlreadyAdded) {
+    TPress press(u"20200101\n20200102\n20200103", u"");
+    EXPECT_THROW(RunBatch(press.Frame, TBatchLine::DateAndAnswer,
+                          [](TDateTime v, std::u16string& out) {
+                              if (DayPart(v) == 2) throw TFailure(u"boom");
+                              out += u"ok";
+                          }),
+                 TFailure);
+    EXPECT_EQ(press.Memo1.Text().substr(0, 14), u"2020-01-01\tok\n");
+}
+
+}  // namespace
+}  // namespace datecalc
