@@ -1,11 +1,13 @@
 #include "cli/CommandLine.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Catalogue.h"
 #include "app/Dispatcher.h"
 #include "app/Params.h"
+#include "cli/StreamLines.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -27,14 +29,6 @@ int Usage(std::FILE* err, std::string_view problem) {
     Write(err, "\n");
     Write(err, kUsage);
     return kExitUsage;
-}
-
-std::string ReadAll(std::FILE* in) {
-    std::string data;
-    char buf[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) data.append(buf, n);
-    return data;
 }
 
 void WriteList(std::FILE* out) {
@@ -120,18 +114,18 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     }
     if (*index == -1) return kExitOk;
 
-    auto paramText = [&](std::size_t k) -> TText {
-        if (k >= paramCount) return {};
-        if (args[i + 1 + k] == "-") return Utf8ToUtf16(ReadAll(in));
-        return Utf8ToUtf16(args[i + 1 + k]);
+    // A parameter given as "-" streams from standard input; the others are the argument's text.
+    auto param = [&](std::size_t k) -> std::unique_ptr<TLineList> {
+        if (k < paramCount && args[i + 1 + k] == "-") return std::make_unique<TStreamLines>(in);
+        return std::make_unique<TTextLines>(k < paramCount ? Utf8ToUtf16(args[i + 1 + k]) : TText());
     };
-    TTextLines p1(paramText(0));
-    TTextLines p2(paramText(1));
+    const std::unique_ptr<TLineList> p1 = param(0);
+    const std::unique_ptr<TLineList> p2 = param(1);
     TResultArea memo1;
     const TSystemClock systemClock;
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
                                  uptimeFixed ? uptime : systemClock.MillisecondsSinceStart());
-    TCalcFrame frame{p1, p2, memo1, fixedClock};
+    TCalcFrame frame{*p1, *p2, memo1, fixedClock};
     try {
         RunCalculation(*index, frame);
     } catch (const TFailure& failure) {

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/StreamLines.h"
+
+namespace datecalc {
+namespace {
+
+struct TRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadBack(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+TRun RunCli(std::vector<std::string_view> args, std::string_view input = {}) {
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    const int status = RunCommandLine(args, in, out, err);
+    std::fclose(in);
+    return {status, ReadBack(out), ReadBack(err)};
+}
+
+TEST(CommandLine, RefusesBadUsageWithStatusTwo) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {},
+        {"43"},
+        {"-2"},
+        {"不存在的功能"},
+        {"--bogus", "0"},
+        {"--now"},
+        {"--now", "20201301", "0"},
+        {"--uptime-ms", "12x", "0"},
+        {"12", "-", "-"},
+        {"12", "a", "b", "c"},
+    };
+    for (const auto& args : bad) {
+        const TRun r = RunCli(args);
+        EXPECT_EQ(r.Status, kExitUsage) << (args.empty() ? "" : args[0]);
+        EXPECT_TRUE(r.Out.empty());
+        EXPECT_NE(r.Err.find("usage: datecalc-cli"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, NothingSelectedPrintsNothing) {
+    const TRun r = RunCli({"-1", "20200101"});
+    EXPECT_EQ(r.Status, kExitOk);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "");
+}
+
+TEST(CommandLine, ListsEveryRowWithItsHelpText) {
+    const TRun r = RunCli({"--list"});
+    EXPECT_EQ(r.Status, kExitOk);
+    std::size_t lines = 0;
+    for (const char c : r.Out) lines += c == '\n';
+    EXPECT_EQ(lines, 43u);
+    EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "0\t计算开机多长时间\t直接点击“计算”");
+    EXPECT_NE(r.Out.find("\n42\t身份证推出生日期\t参数一为身份证号"), std::string::npos);
+}
+
+TEST(CommandLine, AnswersByIndexOrByListTextWithAFixedUptime) {
+    for (const std::string_view calc : {"0", "计算开机多长时间"}) {
+        const TRun r = RunCli({"--uptime-ms", "90061000", calc});
+        EXPECT_EQ(r.Status, kExitOk);
+        EXPECT_EQ(r.Out, "25:01:01\n");
+    }
+}
+
+TEST(CommandLine, HelpGoesToStandardOutput) {
+    const TRun r = RunCli({"--help"});
+    EXPECT_EQ(r.Status, kExitOk);
+    EXPECT_NE(r.Out.find("--list"), std::string::npos);
+}
+
+struct TStreamCase {
+    std::string_view Input;
+    std::vector<std::u16string> Lines;
+};
+
+TEST(StreamLines, SplitLikeTheTextListsAndReplaceBadBytes) {
+    const TStreamCase cases[] = {
+        {"", {}},
+        {"a", {u"a"}},
+        {"a\n", {u"a"}},
+        {"a\r\n\r\nb", {u"a", u"", u"b"}},
+        {"a\rb\r", {u"a", u"b"}},
+        {"\xE5\x86\x9C\xFF\n\n", {u"农\uFFFD", u""}},
+        {std::string_view("x\0y", 3), {std::u16string{u'x', u'\0', u'y'}}},
+    };
+    for (const auto& c : cases) {
+        std::FILE* f = std::tmpfile();
+        if (!c.Input.empty()) std::fwrite(c.Input.data(), 1, c.Input.size(), f);
+        std::rewind(f);
+        TStreamLines lines(f);
+        std::vector<std::u16string> got;
+        for (std::int64_t i = 0; lines.HasLine(i); ++i) got.emplace_back(lines.Line(i));
+        EXPECT_EQ(got, c.Lines) << c.Input;
+        EXPECT_EQ(lines.Line(0), c.Lines.empty() ? u"" : c.Lines[0]);  // line 0 can be read again
+        std::fclose(f);
+    }
+}
+
+TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
+    const std::string longLine(200'000, '7');
+    std::FILE* f = std::tmpfile();
+    const std::string input = longLine + "\r\n" + longLine;
+    std::fwrite(input.data(), 1, input.size(), f);
+    std::rewind(f);
+    TStreamLines lines(f);
+    EXPECT_EQ(lines.Line(0).size(), 200'000u);
+    EXPECT_EQ(lines.Line(1).size(), 200'000u);
+    EXPECT_FALSE(lines.HasLine(2));
+    std::fclose(f);
+}
+
+}  // namespace
+}  // namespace datecalc
