@@ -1,0 +1,39 @@
+// One press of the compute button with any index and any two parameter lists: every run ends with a
+// result area and at most one failure, whose message is one the program knows.
+#include <cstring>
+
+#include "app/Dispatcher.h"
+#include "core/Failure.h"
+#include "fuzz/FuzzInput.h"
+
+using namespace datecalc;
+
+namespace {
+
+bool KnownMessage(const TText& m) {
+    if (m == kDateEncodeMessage) return true;
+    return m.starts_with(u"''") && m.ends_with(u"'' is not a valid integer value");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) return 0;
+    // Byte 0: the index, -2..44. Byte 1: where parameter one ends. Byte 2: the clock's year offset.
+    const std::int32_t index = static_cast<std::int32_t>(data[0] % 47) - 2;
+    const std::size_t rest = size - 3;
+    const std::size_t split = rest == 0 ? 0 : (data[1] * rest) / 255;
+    const std::string_view bytes = fuzz::Bytes(data + 3, rest);
+    TTextLines p1(Utf8ToUtf16(bytes.substr(0, split)));
+    TTextLines p2(Utf8ToUtf16(bytes.substr(split)));
+    TResultArea memo1;
+    const TFixedClock clock(MakeDateTime(1900 + data[2] * 8 % 8000, 6, 15, 12, 30, 0, 0), 90'061'000);
+    TCalcFrame frame{p1, p2, memo1, clock};
+    try {
+        RunCalculation(index, frame);
+    } catch (const TFailure& f) {
+        if (!KnownMessage(f.Message())) fuzz::Fail("unknown failure message");
+    }
+    if ((index < 0 || index > 42) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
+    return 0;
+}
