@@ -1,0 +1,107 @@
+#include "calendar/lunar/SolarToLunar.h"
+
+#include <cmath>
+
+#include "calendar/lunar/LunarIndex.h"
+
+namespace datecalc {
+namespace {
+
+struct TLunarDay {
+    std::int32_t GregorianYear;
+    std::int32_t GregorianMonth;
+    std::int32_t Code;  // 0 outside Gregorian 1901..2050
+};
+
+TLunarDay LunarDayOf(TDateTime date) noexcept {
+    const std::int64_t dayNumber = DayNumberOf(date);
+    const TDateParts parts = CivilFromDayNumber(dayNumber);
+    return {parts.Year, parts.Month, lunar_index::SolarCodeOfDay(dayNumber, parts.Year)};
+}
+
+std::int32_t MonthNumberOf(std::int32_t code) noexcept { return (code < 0 ? -code : code) / 100; }
+
+std::int32_t LunarYearOf(const TLunarDay& day) noexcept {
+    return MonthNumberOf(day.Code) > day.GregorianMonth ? day.GregorianYear - 1 : day.GregorianYear;
+}
+
+void AppendMonthText(TText& out, std::int32_t code) {
+    if (code == 0) return;
+    if (code < 0) out.append(u"闰");
+    out.append(LunarMonthNames[MonthNumberOf(code)]);
+    if (code > 0) out.append(u"月");
+}
+
+void AppendDayText(TText& out, std::int32_t code) {
+    if (code == 0) return;
+    out.append(LunarDayNames[(code < 0 ? -code : code) % 100]);
+}
+
+void AppendChineseNumber(TText& out, std::int64_t n) {
+    if (n < 0) out.push_back(u'-');
+    char16_t digits[20];
+    int count = 0;
+    do {
+        const std::int64_t d = n % 10;
+        digits[count++] = static_cast<char16_t>(d < 0 ? -d : d);
+        n /= 10;
+    } while (n != 0);
+    while (count > 0) out.append(ChineseDigits[digits[--count]]);
+}
+
+void AppendYearText(TText& out, const TLunarDay& day) {
+    AppendChineseNumber(out, LunarYearOf(day));
+    out.append(u"年");
+}
+
+}  // namespace
+
+std::int32_t SolarDayOfYear(TDateTime date) noexcept {
+    const std::int64_t dayNumber = DayNumberOf(date);
+    const TDateParts parts = CivilFromDayNumber(dayNumber);
+    return static_cast<std::int32_t>(dayNumber - DayNumberFromCivil(parts.Year, 1, 1) + 1);
+}
+
+std::int32_t SolarToLunarCode(TDateTime date) noexcept { return LunarDayOf(date).Code; }
+
+std::int32_t LunarYearOf(TDateTime date) noexcept { return LunarYearOf(LunarDayOf(date)); }
+
+TText LunarMonthText(TDateTime date) {
+    TText text;
+    AppendMonthText(text, SolarToLunarCode(date));
+    return text;
+}
+
+TText LunarDayText(TDateTime date) {
+    TText text;
+    AppendDayText(text, SolarToLunarCode(date));
+    return text;
+}
+
+TText LunarYearText(TDateTime date) {
+    TText text;
+    AppendYearText(text, LunarDayOf(date));
+    return text;
+}
+
+TText SolarToLunarText(TDateTime date) {
+    TText text;
+    AppendSolarToLunarText(text, date);
+    return text;
+}
+
+void AppendSolarToLunarText(TText& out, TDateTime date) {
+    const TLunarDay day = LunarDayOf(date);
+    AppendYearText(out, day);
+    AppendMonthText(out, day.Code);
+    AppendDayText(out, day.Code);
+}
+
+TText NumberToChineseText(double value) {
+    TText text;
+    if (!(std::fabs(value) < 9.2e18)) return text;
+    AppendChineseNumber(text, static_cast<std::int64_t>(std::trunc(value)));
+    return text;
+}
+
+}  // namespace datecalc
