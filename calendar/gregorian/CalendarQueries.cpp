@@ -72,6 +72,8 @@ TDateTime FathersDay(std::int32_t year) { return NthSunday(year, 6, 3); }
 
 TDateTime WorkingDaysLater(TDateTime start, std::int64_t count) {
     if (count <= 0) return start;
+    // Each working day takes at least one day, so a count past the last writable day cannot fit.
+    if (count > kMaxDayNumber - DayNumberOf(start)) ThrowDateEncodeError();
     // Every seven days hold five working days: after 7 * weeks days the weekday is the start's again
     // and 5 * weeks are counted; at most seven more days reach the remaining 1..5.
     const std::int64_t weeks = (count - 1) / 5;
