@@ -29,7 +29,12 @@ void CalcSolarTerm(TCalcFrame& frame) {
 }
 
 // 日期计算天干地支
-void CalcDateGanZhi(TCalcFrame&) { NotAvailable(20); }
+void CalcDateGanZhi(TCalcFrame& frame) {
+    RunBatch(frame, TBatchLine::DateAndAnswer, [](TDateTime value, std::u16string& out) {
+        const TDateGanZhi names = DateGanZhi(value);
+        out.append(names.Year).append(u"年").append(names.Month).append(u"月").append(names.Day).append(u"日");
+    });
+}
 
 // 时间计算天干地支
 void CalcHourGanZhi(TCalcFrame& frame) {

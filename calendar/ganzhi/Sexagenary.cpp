@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar/gregorian/Intervals.h"
+#include "calendar/lunar/SolarToLunar.h"
 
 namespace datecalc {
 
@@ -48,6 +49,25 @@ std::u16string_view HourGanZhi(TDateTime x) noexcept {
     const double hours = TimeSpanBetween(1, kPeriodAnchor, x);
     const auto h = static_cast<std::int64_t>(std::floor(hours));
     return SexagenaryNames[CyclePosition(FloorHalf(h + 1))];
+}
+
+TDateGanZhi DateGanZhi(TDateTime x) {
+    const TDateParts date = SplitDate(x);
+    std::int64_t year = date.Year;
+    const std::int32_t code = SolarToLunarCode(x);
+    const std::int32_t lunarMonth = code < 0 ? -code / 100 : code / 100;
+    if (code != 0) {
+        // Months 11 and 12 seen in January or February began in the previous lunar year. The first
+        // month name found in the month text decides, as for the lunar year text.
+        const TText monthText = LunarMonthText(x);
+        for (std::int32_t i = 1; i <= 12; ++i) {
+            if (Pos(LunarMonthNames[i], monthText) > 0) {
+                if (i > date.Month) --year;
+                break;
+            }
+        }
+    }
+    return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), DayGanZhi(x)};
 }
 
 }  // namespace datecalc

@@ -59,4 +59,13 @@ std::u16string_view MonthGanZhi(std::int64_t year, std::int32_t lunarMonth) noex
 std::u16string_view DayGanZhi(TDateTime x) noexcept;
 std::u16string_view HourGanZhi(TDateTime x) noexcept;
 
+struct TDateGanZhi {
+    std::u16string_view Year;
+    std::u16string_view Month;
+    std::u16string_view Day;
+};
+// The year and month names follow the lunar calendar (the year changes at the lunar new year, a leap
+// month shares the name of the month it follows); the day name is DayGanZhi(x).
+TDateGanZhi DateGanZhi(TDateTime x);
+
 }  // namespace datecalc

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/lunar/SolarToLunar.h"
 #include "IcuChinese.h"
 
 namespace datecalc {
@@ -165,6 +166,61 @@ TEST(HourGanZhi, AdvancesByOneEveryTwoHoursAndMatchesTheDay) {
             ASSERT_EQ(BranchOf(name), branch) << d << ' ' << hour;
             ASSERT_EQ(StemOf(name), (2 * dayStem + branch) % 10) << d << ' ' << hour;
         }
+    }
+}
+
+struct TDateNamesCase {
+    std::int32_t Year, Month, Day;
+    std::u16string_view YearName, MonthName, DayName;
+};
+const TDateNamesCase kDateNames[] = {
+    {2020, 8, 1, u"庚子", u"癸未", u"丙子"},
+    {2020, 1, 24, u"己亥", u"丁丑", u"丙寅"},   // month 12 of the lunar year 2019
+    {2020, 1, 25, u"庚子", u"戊寅", u"丁卯"},   // the lunar new year
+    {2020, 5, 23, u"庚子", u"辛巳", u"丙寅"},   // a leap fourth month is named as the fourth
+    {2019, 1, 12, u"戊戌", u"乙丑", u"己酉"},   // month position 50 + 12 - 1 wraps to 1
+    {1974, 7, 22, u"甲寅", u"辛未", u"甲子"},
+    {1901, 2, 18, u"庚子", u"己丑", u"丁卯"},   // the lunar year 1900 within the table
+    {1901, 2, 19, u"辛丑", u"庚寅", u"戊辰"},
+    {2033, 12, 22, u"癸丑", u"甲子", u"丁未"},  // leap month 11: position 50 + 11 - 1 wraps to 0
+    {2034, 1, 1, u"癸丑", u"甲子", u"丁巳"},    // still that leap month, of the lunar year 2033
+    // Outside the lunar table: the Gregorian year and month 0, one position before month 1.
+    {1900, 12, 31, u"庚子", u"丁丑", u"戊寅"},
+    {2051, 1, 1, u"辛未", u"己丑", u"丙戌"},
+    {2100, 1, 1, u"庚申", u"丁丑", u"癸卯"},
+    {1, 1, 1, u"辛酉", u"己丑", u"己卯"},
+};
+
+TEST(DateGanZhi, NamesTheLunarYearAndMonthAndTheDay) {
+    for (const auto& c : kDateNames) {
+        const TDateGanZhi names = DateGanZhi(MakeDateTime(c.Year, c.Month, c.Day, 23, 30, 0, 0));
+        EXPECT_EQ(names.Year, c.YearName) << c.Year << '-' << c.Month << '-' << c.Day;
+        EXPECT_EQ(names.Month, c.MonthName) << c.Year << '-' << c.Month << '-' << c.Day;
+        EXPECT_EQ(names.Day, c.DayName) << c.Year << '-' << c.Month << '-' << c.Day;
+    }
+}
+
+// Over 1901..2050, on the days where a name could change (the first, fifteenth and last days of
+// every lunar month, the first and last days of every Gregorian month) and ICU's astronomical Chinese
+// calendar and the lunar table name the same month and day (they part on a few hundred days, where
+// new moons fall near midnight or the old leap-month rules differ): the year is ICU's cycle year,
+// and the month name follows from it, since month names repeat every five years and month 1 of a
+// 甲子 year is 丙寅 (position 2).
+TEST(DateGanZhi, AgreesWithIcuWhereTheLunarMonthsAgree) {
+    TIcuChinese icu;
+    for (std::int64_t d = DayNumberFromCivil(1901, 1, 1); d <= DayNumberFromCivil(2050, 12, 31); ++d) {
+        const std::int32_t code = SolarToLunarCode(static_cast<double>(d));
+        const std::int32_t packed = code < 0 ? -code : code;
+        const TDateParts date = CivilFromDayNumber(d);
+        const bool edge = packed % 100 == 1 || packed % 100 == 15 || packed % 100 >= 29 || date.Day == 1 ||
+                          date.Day == DaysInMonth(date.Year, date.Month);
+        if (!edge) continue;
+        const TIcuChineseDay lunar = icu.At(d);
+        if (packed / 100 != lunar.Month || packed % 100 != lunar.Day || (code < 0) != lunar.LeapMonth) continue;
+        const TDateGanZhi names = DateGanZhi(static_cast<double>(d));
+        ASSERT_EQ(names.Year, SexagenaryNames[lunar.CycleYear - 1]) << d;
+        ASSERT_EQ(names.Month, SexagenaryNames[(12 * (lunar.CycleYear - 1) + lunar.Month - 1 + 2) % 60]) << d;
+        ASSERT_EQ(names.Day, DayGanZhi(static_cast<double>(d))) << d;
     }
 }
 
