@@ -1,8 +1,6 @@
 // Calculations of the application shell itself.
 #include "app/Calculations.h"
-#include "app/Catalogue.h"
 #include "app/Dispatcher.h"
-#include "core/Failure.h"
 
 namespace datecalc {
 
@@ -10,13 +8,6 @@ namespace datecalc {
 void CalcUptime(TCalcFrame& frame) {
     const std::uint64_t seconds = frame.Clock.MillisecondsSinceStart() / 1000u;
     frame.Memo1.SetText(SecondsToClockText(static_cast<std::int64_t>(seconds)));
-}
-
-void NotAvailable(int index) {
-    TText message = u"“";
-    message.append(CatalogueRow(index).ListText);
-    message.append(u"”在此版本中尚不可用");
-    throw TFailure(std::move(message));
 }
 
 }  // namespace datecalc

@@ -59,7 +59,4 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
-// Raised by a row whose calculation is not part of this build yet.
-[[noreturn]] void NotAvailable(int index);
-
 }  // namespace datecalc

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds in Release and prints the performance figures: Google Benchmark for the routines (with
+# ICU's Chinese calendar in the same run), then whole-program runs of datecalc-cli over a million
+# dated lines against the floor program, and the window's start-up and a large batch offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDATECALC_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release -j "$(nproc)"
+exec python3 tools/bench_report.py build-release "$@"

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks of a Release build and prints a table of figures and ratios.
+
+usage: bench_report.py BUILD_DIR [--lines N] [--runs K]
+"""
+import json
+import os
+import random
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import date, timedelta
+
+
+def run_timed(cmd, stdin_path=None, env=None):
+    """Runs cmd once; returns (seconds, max RSS of the child in MiB, exit status)."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    with open(stdin_path or os.devnull, "rb") as fin, open(os.devnull, "wb") as fout:
+        start = time.perf_counter()
+        status = subprocess.run(cmd, stdin=fin, stdout=fout, env=env).returncode
+        elapsed = time.perf_counter() - start
+    rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    return elapsed, max(rss, before) / 1024.0, status
+
+
+def best_of(runs, cmd, stdin_path=None, env=None):
+    results = [run_timed(cmd, stdin_path, env) for _ in range(runs)]
+    return min(r[0] for r in results), max(r[1] for r in results), results[-1][2]
+
+
+def write_dates(path, lines):
+    rng = random.Random(20200523)
+    first, last = date(1901, 1, 1).toordinal(), date(2050, 12, 31).toordinal()
+    with open(path, "w") as f:
+        for _ in range(lines):
+            f.write(date.fromordinal(rng.randint(first, last)).strftime("%Y%m%d") + "\n")
+
+
+def main():
+    build = sys.argv[1]
+    lines = 1_000_000
+    runs = 3
+    args = sys.argv[2:]
+    if "--lines" in args:
+        lines = int(args[args.index("--lines") + 1])
+    if "--runs" in args:
+        runs = int(args[args.index("--runs") + 1])
+
+    print("## Routines (Google Benchmark)\n")
+    out = subprocess.run([f"{build}/bench/datecalc_bench", "--benchmark_format=json",
+                          "--benchmark_min_time=0.5"], capture_output=True, text=True, check=True).stdout
+    bench = {b["name"]: b for b in json.loads(out)["benchmarks"]}
+    rate = {name: b.get("items_per_second", 0.0) for name, b in bench.items()}
+    print("| benchmark | time per call | items/s |")
+    print("|---|---|---|")
+    for name, b in bench.items():
+        print(f"| {name} | {b['real_time']:.1f} {b['time_unit']} | {rate[name]:,.0f} |")
+    print()
+    for ours, icu in (("BM_SolarToLunarCode", "BM_IcuSolarToLunar"), ("BM_LunarToSolar", "BM_IcuLunarToSolar")):
+        if rate.get(icu):
+            print(f"- {ours} / {icu}: {rate[ours] / rate[icu]:,.0f} times ICU's rate")
+    print()
+
+    with tempfile.TemporaryDirectory() as tmp:
+        dates = os.path.join(tmp, "dates.txt")
+        write_dates(dates, lines)
+        floor_s, floor_rss, _ = best_of(runs, [f"{build}/bench/datecalc_floor"], dates)
+        print(f"## Command line over {lines:,} dated lines (best of {runs})\n")
+        print("| run | seconds | x floor | max RSS MiB | exit |")
+        print("|---|---|---|---|---|")
+        print(f"| floor program | {floor_s:.3f} | 1.00 | {floor_rss:.0f} | 0 |")
+        cli = f"{build}/cli/datecalc-cli"
+        for calc in ("12", "9", "14", "20"):
+            s, rss, status = best_of(runs, [cli, "--now", "20201216", calc, "-"], dates)
+            print(f"| datecalc-cli {calc} - | {s:.3f} | {s / floor_s:.2f} | {rss:.0f} | {status} |")
+        half = os.path.join(tmp, "half.txt")
+        write_dates(half, lines // 2)
+        s, rss, _ = best_of(1, [cli, "12", "-"], half)
+        print(f"| datecalc-cli 12 - ({lines // 2:,} lines) | {s:.3f} | {s / floor_s:.2f} | {rss:.0f} | |")
+        for label, cmd in (("41, count 2,000,000,000", [cli, "41", "20200103", "2000000000"]),
+                           ("33, 101 birthdays", [cli, "33", "19900815"])):
+            s, rss, status = best_of(runs, cmd)
+            print(f"| datecalc-cli {label} | {s:.4f} | | {rss:.0f} | {status} |")
+        print()
+
+    window = f"{build}/ui/datecalc"
+    if os.path.exists(window):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        out = subprocess.run([window, "--measure", "100000"], capture_output=True, text=True, env=env)
+        print("## Window (offscreen)\n")
+        print(out.stdout.strip() or out.stderr.strip())
+
+
+if __name__ == "__main__":
+    main()
