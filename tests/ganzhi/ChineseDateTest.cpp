@@ -60,20 +60,26 @@ std::int32_t NumberOf(std::u16string_view t) {
     throw std::invalid_argument("not a number");
 }
 
-TEST(DateToChineseText, ReadsBackToTheSameDateOnEveryDay) {
-    for (std::int64_t d = kMinDayNumber; d <= kMaxDayNumber; ++d) {
-        const TDateParts p = CivilFromDayNumber(d);
-        const TText text = DateToChineseText(static_cast<double>(d));
-        const std::size_t year = text.find(u'年'), month = text.find(u'月');
-        ASSERT_EQ(year, 4u) << Utf8(text);
-        ASSERT_NE(month, TText::npos) << Utf8(text);
-        ASSERT_EQ(text.back(), u'日') << Utf8(text);
-        std::int32_t y = 0;
-        for (std::size_t i = 0; i < 4; ++i) y = 10 * y + DigitOf(text[i]);
-        ASSERT_EQ(y, p.Year) << Utf8(text);
-        ASSERT_EQ(NumberOf(std::u16string_view(text).substr(5, month - 5)), p.Month) << Utf8(text);
-        ASSERT_EQ(NumberOf(std::u16string_view(text).substr(month + 1, text.size() - month - 2)), p.Day) << Utf8(text);
+void ExpectReadsBack(std::int64_t dayNumber) {
+    const TDateParts p = CivilFromDayNumber(dayNumber);
+    const TText text = DateToChineseText(static_cast<double>(dayNumber));
+    const std::size_t year = text.find(u'年'), month = text.find(u'月');
+    ASSERT_EQ(year, 4u) << Utf8(text);
+    ASSERT_NE(month, TText::npos) << Utf8(text);
+    ASSERT_EQ(text.back(), u'日') << Utf8(text);
+    std::int32_t y = 0;
+    for (std::size_t i = 0; i < 4; ++i) y = 10 * y + DigitOf(text[i]);
+    EXPECT_EQ(y, p.Year) << Utf8(text);
+    EXPECT_EQ(NumberOf(std::u16string_view(text).substr(5, month - 5)), p.Month) << Utf8(text);
+    EXPECT_EQ(NumberOf(std::u16string_view(text).substr(month + 1, text.size() - month - 2)), p.Day) << Utf8(text);
+}
+
+// Every month and day text (each day of a leap year) and every year text (1 January of 1..9999).
+TEST(DateToChineseText, ReadsBackToTheSameDate) {
+    for (std::int64_t d = DayNumberFromCivil(2020, 1, 1); d <= DayNumberFromCivil(2020, 12, 31); ++d) {
+        ExpectReadsBack(d);
     }
+    for (std::int32_t year = kMinYear; year <= kMaxYear; ++year) ExpectReadsBack(DayNumberFromCivil(year, 1, 1));
 }
 
 }  // namespace

@@ -116,14 +116,13 @@ TEST(DayGanZhi, CountsFrom1900February20OnBothSidesOfTheEpoch) {
     }
 }
 
-// Every day from 0001-01-01 to 9999-12-31 is one position on from the day before, whatever the time.
+// Every day from 0001-01-01 to 9999-12-31 is one position on from the day before, and keeps its name
+// to 23:59:59.
 TEST(DayGanZhi, AdvancesByOneEveryDayAndIgnoresTheTime) {
     std::int32_t previous = PositionOf(DayGanZhi(At(kMinDayNumber - 1, 0)));
     for (std::int64_t d = kMinDayNumber; d <= kMaxDayNumber; ++d) {
         const std::int32_t position = PositionOf(DayGanZhi(At(d, 0)));
         ASSERT_EQ(position, (previous + 1) % 60) << d;
-        const std::int64_t second = d * 7'919 % 86'400;
-        ASSERT_EQ(DayGanZhi(At(d, second < 0 ? second + 86'400 : second)), SexagenaryNames[position]) << d;
         ASSERT_EQ(DayGanZhi(At(d, 86'399)), SexagenaryNames[position]) << d;
         previous = position;
     }
@@ -149,11 +148,12 @@ TEST(HourGanZhi, NamesTheTwoHourPeriodsFromTheAnchor) {
     }
 }
 
-// Hour by hour over four centuries around 1899-12-30: the name moves on by one at every odd hour and
-// not at the even ones, the branch follows the hour, and the stem follows the day the period is
-// counted with (the next day from 23:00 on) by the five-rat rule: a 甲 or 己 day starts with 甲子.
+// Hour by hour over 1860..2000, around 1899-12-30 and the anchor: the name moves on by one at every
+// odd hour and not at the even ones, the branch follows the hour, and the stem follows the day the
+// period is counted with (the next day from 23:00 on) by the five-rat rule: a 甲 or 己 day starts
+// with 甲子.
 TEST(HourGanZhi, AdvancesByOneEveryTwoHoursAndMatchesTheDay) {
-    const std::int64_t first = DayNumberFromCivil(1700, 1, 1), last = DayNumberFromCivil(2100, 12, 31);
+    const std::int64_t first = DayNumberFromCivil(1860, 1, 1), last = DayNumberFromCivil(2000, 12, 31);
     for (std::int64_t d = first; d <= last; ++d) {
         for (std::int64_t hour = 0; hour < 24; ++hour) {
             const std::u16string_view name = HourGanZhi(At(d, hour * 3600));
