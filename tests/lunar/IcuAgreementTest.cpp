@@ -1,0 +1,166 @@
+// Agreement with an independent Chinese calendar: ICU's, which computes new moons and solar terms
+// astronomically at UTC+8. Where a new moon or a major solar term falls within minutes of midnight
+// the two can fall on either side; every such difference is listed below, and any other fails.
+#include <gtest/gtest.h>
+
+#include <unicode/ucal.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/lunar/LunarToSolar.h"
+#include "calendar/lunar/SolarToLunar.h"
+
+namespace datecalc {
+namespace {
+
+constexpr std::int64_t kUnixDayNumber = 25'569;  // 1970-01-01
+constexpr std::int32_t kIcuYearOffset = 2637;    // ICU's extended Chinese year of lunar 2000 is 4637
+
+struct TLunarDay {
+    std::int32_t Year;
+    std::int32_t Month;
+    bool IsLeap;
+    std::int32_t Day;
+    bool operator==(const TLunarDay&) const = default;
+};
+
+// ICU's Chinese calendar, asked for one Gregorian day at noon UTC or for the day of a lunar date.
+class TIcuChinese {
+public:
+    TIcuChinese() {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar_ = ucal_open(u"UTC", -1, "zh@calendar=chinese", UCAL_DEFAULT, &status);
+        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar unavailable");
+    }
+    ~TIcuChinese() { ucal_close(calendar_); }
+    TIcuChinese(const TIcuChinese&) = delete;
+    TIcuChinese& operator=(const TIcuChinese&) = delete;
+
+    TLunarDay LunarDayOf(std::int64_t dayNumber) {
+        UErrorCode status = U_ZERO_ERROR;
+        ucal_setMillis(calendar_, (static_cast<double>(dayNumber - kUnixDayNumber) + 0.5) * 86'400'000.0, &status);
+        const TLunarDay day{ucal_get(calendar_, UCAL_EXTENDED_YEAR, &status) - kIcuYearOffset,
+                            ucal_get(calendar_, UCAL_MONTH, &status) + 1,
+                            ucal_get(calendar_, UCAL_IS_LEAP_MONTH, &status) != 0, ucal_get(calendar_, UCAL_DATE, &status)};
+        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar failed");
+        return day;
+    }
+
+    std::int64_t DayNumberOf(const TLunarDate& date) {
+        UErrorCode status = U_ZERO_ERROR;
+        ucal_clear(calendar_);
+        ucal_set(calendar_, UCAL_EXTENDED_YEAR, date.Year + kIcuYearOffset);
+        ucal_set(calendar_, UCAL_MONTH, date.Month - 1);
+        ucal_set(calendar_, UCAL_IS_LEAP_MONTH, date.IsLeap ? 1 : 0);
+        ucal_set(calendar_, UCAL_DATE, date.Day);
+        const double ms = ucal_getMillis(calendar_, &status);
+        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar failed");
+        return static_cast<std::int64_t>(std::floor(ms / 86'400'000.0)) + kUnixDayNumber;
+    }
+
+private:
+    UCalendar* calendar_ = nullptr;
+};
+
+// Gregorian days on which ICU names another lunar date; times are UTC+8.
+struct TIcuDifference {
+    TDateParts First;
+    TDateParts Last;
+    const char* Reason;
+};
+const TIcuDifference kIcuDifferences[] = {
+    {{1917, 3, 23}, {1917, 5, 20}, "leap month 2 here, 3 in ICU: 谷雨 at 00:10 on 04-21, which ICU puts on 04-20"},
+    {{1922, 6, 25}, {1922, 8, 22}, "leap month 5 here, 6 in ICU: 大暑 at 00:12 on 07-24, which ICU puts on 07-23"},
+    {{1954, 2, 3}, {1954, 3, 4}, "month 1 begins 02-03 (new moon 23:55), in ICU 02-04"},
+    {{1955, 2, 22}, {1955, 3, 23}, "month 2 begins 02-22 (new moon 23:54), in ICU 02-23"},
+    {{1987, 7, 26}, {1987, 9, 22}, "leap month 6 here, 7 in ICU: 处暑 at 00:08 on 08-24, which ICU puts on 08-23"},
+    {{1999, 1, 17}, {1999, 2, 15}, "month 12 of 1998 begins 01-17 (new moon 23:46), in ICU 01-18"},
+    {{2012, 8, 17}, {2012, 9, 15}, "month 7 begins 08-17 (new moon 23:54), in ICU 08-18"},
+    {{2018, 11, 7}, {2018, 12, 6}, "month 10 begins 11-08 (new moon 00:02), in ICU 11-07"},
+    {{2027, 2, 6}, {2027, 3, 7}, "month 1 begins 02-06 (new moon 23:56), in ICU 02-07"},
+    {{2030, 2, 2}, {2030, 3, 3}, "month 1 begins 02-03 (new moon 00:07), in ICU 02-02"},
+    {{2070, 3, 12}, {2070, 4, 10}, "month 2 begins 03-12 (new moon 23:52), in ICU 03-13"},
+    {{2089, 9, 4}, {2089, 10, 3}, "month 8 begins 09-05, in ICU 09-04 (new moon about 23:58 on 09-04)"},
+    {{2097, 8, 7}, {2097, 9, 5}, "month 7 begins 08-08, in ICU 08-07 (new moon within a minute of midnight)"},
+};
+
+std::int64_t DayNumber(const TDateParts& p) { return DayNumberFromCivil(p.Year, p.Month, p.Day); }
+
+// The listed difference that holds the day, or -1.
+int KnownDifferenceAt(std::int64_t dayNumber) {
+    for (std::size_t i = 0; i < std::size(kIcuDifferences); ++i) {
+        if (dayNumber >= DayNumber(kIcuDifferences[i].First) && dayNumber <= DayNumber(kIcuDifferences[i].Last)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string Iso(std::int64_t dayNumber) { return Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd", static_cast<double>(dayNumber))); }
+
+std::string Describe(const TLunarDay& d) {
+    return std::to_string(d.Year) + "-" + (d.IsLeap ? "leap " : "") + std::to_string(d.Month) + "-" +
+           std::to_string(d.Day);
+}
+
+TLunarDay OurLunarDay(std::int64_t dayNumber) {
+    const auto date = static_cast<TDateTime>(dayNumber);
+    const std::int32_t code = SolarToLunarCode(date);
+    return {LunarYearOf(date), std::abs(code) / 100, code < 0, std::abs(code) % 100};
+}
+
+// Every day of 1901..2050: the same lunar year, month, leap flag and day, except exactly on the
+// listed days.
+TEST(IcuChineseCalendar, NamesTheSameLunarDateOnEveryDayOf1901To2050ButTheListedOnes) {
+    TIcuChinese icu;
+    std::vector<std::string> unexpected;
+    for (std::int64_t day = DayNumberFromCivil(1901, 1, 1); day <= DayNumberFromCivil(2050, 12, 31); ++day) {
+        const TLunarDay ours = OurLunarDay(day);
+        const TLunarDay theirs = icu.LunarDayOf(day);
+        const bool listed = KnownDifferenceAt(day) >= 0;
+        if ((ours == theirs) == listed) {
+            unexpected.push_back(Iso(day) + ": here " + Describe(ours) + ", ICU " + Describe(theirs) +
+                                 (listed ? " (listed as a difference)" : ""));
+        }
+    }
+    EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " days, first " << unexpected.front();
+}
+
+// Every valid lunar date of 1901..2099 falls on the same day, except for dates on the listed days;
+// and every listed difference shows here or on the Gregorian side.
+TEST(IcuChineseCalendar, PutsEveryLunarDateOf1901To2099OnTheSameDayButTheListedOnes) {
+    TIcuChinese icu;
+    std::vector<std::string> unexpected;
+    std::vector<bool> seen(std::size(kIcuDifferences), false);
+    for (std::int32_t year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (const bool leap : {false, true}) {
+                for (std::int32_t day = 1; day <= 30; ++day) {
+                    const TLunarDate date{year, month, day, leap};
+                    if (!IsValidLunarDate(date)) continue;
+                    const auto ours = static_cast<std::int64_t>(LunarToSolar(date));
+                    const std::int64_t theirs = icu.DayNumberOf(date);
+                    if (ours == theirs) continue;
+                    const int known = KnownDifferenceAt(ours);
+                    if (known >= 0) {
+                        seen[static_cast<std::size_t>(known)] = true;
+                    } else {
+                        unexpected.push_back(Describe({year, month, leap, day}) + ": here " + Iso(ours) + ", ICU " +
+                                             Iso(theirs));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " dates, first " << unexpected.front();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i]) << "listed but no longer different: " << kIcuDifferences[i].Reason;
+    }
+}
+
+}  // namespace
+}  // namespace datecalc
