@@ -89,6 +89,44 @@ TEST(CommandLine, HelpGoesToStandardOutput) {
     EXPECT_NE(r.Out.find("--list"), std::string::npos);
 }
 
+TEST(CommandLine, AFailurePrintsTheResultAreaAndTheMessageWithStatusOne) {
+    const TRun empty = RunCli({"34"});
+    EXPECT_EQ(empty.Status, kExitFailed);
+    EXPECT_EQ(empty.Out, "");
+    EXPECT_EQ(empty.Err, "'''' is not a valid integer value\n");
+
+    const TRun qingming = RunCli({"36", "0000"});
+    EXPECT_EQ(qingming.Status, kExitFailed);
+    EXPECT_EQ(qingming.Err, "Invalid argument to date encode\n");
+}
+
+TEST(CommandLine, AnAnswerReportingBadInputGivesStatusOne) {
+    const TRun r = RunCli({"12", "20200523\nabc"});
+    EXPECT_EQ(r.Status, kExitFailed);
+    EXPECT_EQ(r.Out, "2020-05-23\t二零二零年闰四初一\nabc\t输入格式有误\n");
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(RunCli({"1", "20200101", ""}).Out, "输入格式有误\n");
+}
+
+TEST(CommandLine, ReadsAParameterFromStandardInput) {
+    const TRun one = RunCli({"公历日期转成农历", "-"}, "20200523\r\n20000101\n");
+    EXPECT_EQ(one.Status, kExitOk);
+    EXPECT_EQ(one.Out, "2020-05-23\t二零二零年闰四初一\n2000-01-01\t一九九九年冬月廿五\n");
+    const TRun two = RunCli({"5", "20200301", "-"}, "-1\n");
+    EXPECT_EQ(two.Out, "2020-02-29\n");
+    const TRun fixed = RunCli({"--now", "20200615:080000", "32", "-"}, "蛇");
+    EXPECT_EQ(fixed.Out.substr(0, fixed.Out.find('\n')), "1929年");
+}
+
+TEST(CommandLine, StreamsAMillionLineBatch) {
+    std::string input;
+    for (int i = 0; i < 1'000'000; ++i) input += (i % 2 == 0) ? "20200101\n" : "20200102\n";
+    const TRun r = RunCli({"9", "-"}, input);
+    EXPECT_EQ(r.Status, kExitOk);
+    EXPECT_EQ(r.Out.size(), 1'000'000u * std::string("星期三\n").size());
+    EXPECT_EQ(r.Out.substr(r.Out.size() - 20), "星期三\n星期四\n");
+}
+
 struct TStreamCase {
     std::string_view Input;
     std::vector<std::u16string> Lines;
