@@ -16,6 +16,19 @@ struct TCompacted {
     }
 };
 
+// Plain digits are the common case and read directly; anything else (a sign, a blank, a hex
+// prefix) goes through the full integer rules.
+bool ReadField(std::u16string_view piece, std::int32_t& value) noexcept {
+    std::int32_t v = 0;
+    for (const char16_t c : piece) {
+        if (c < u'0' || c > u'9') return TryParseInt(piece, value);
+        v = v * 10 + (c - u'0');  // at most four digits
+    }
+    if (piece.empty()) return false;
+    value = v;
+    return true;
+}
+
 TCompacted Compact(std::u16string_view line) noexcept {
     TCompacted c{};
     c.Length = 0;
@@ -32,12 +45,11 @@ TCompacted Compact(std::u16string_view line) noexcept {
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
     const TCompacted c = Compact(line);
     std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!TryParseInt(c.Piece(1, 4), year) || !TryParseInt(c.Piece(5, 2), month) ||
-        !TryParseInt(c.Piece(7, 2), day)) {
+    if (!ReadField(c.Piece(1, 4), year) || !ReadField(c.Piece(5, 2), month) || !ReadField(c.Piece(7, 2), day)) {
         return false;
     }
-    if (c.Length > 10 && (!TryParseInt(c.Piece(10, 2), hour) || !TryParseInt(c.Piece(12, 2), minute) ||
-                          !TryParseInt(c.Piece(14, 2), second))) {
+    if (c.Length > 10 && (!ReadField(c.Piece(10, 2), hour) || !ReadField(c.Piece(12, 2), minute) ||
+                          !ReadField(c.Piece(14, 2), second))) {
         return false;
     }
     return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,12 +58,23 @@ std::optional<std::int32_t> ParseCalc(std::string_view arg) {
     return row;
 }
 
+// Writes the text in UTF-8, a slice at a time so no second copy of a large result is held, and
+// ends it with a line break unless it is empty or has one.
 void WriteResult(std::FILE* out, const TText& text) {
+    constexpr std::size_t kSlice = 1 << 16;
     std::string utf8;
-    utf8.reserve(text.size() * 2);
-    AppendUtf16ToUtf8(utf8, text);
-    if (!utf8.empty() && utf8.back() != '\n') utf8 += '\n';
-    Write(out, utf8);
+    const std::u16string_view all(text);
+    for (std::size_t at = 0; at < all.size();) {
+        std::size_t len = std::min(kSlice, all.size() - at);
+        const char16_t last = all[at + len - 1];
+        if (at + len < all.size() && last >= 0xD800 && last <= 0xDBFF) --len;  // keep a pair together
+        if (len == 0) len = 1;
+        utf8.clear();
+        AppendUtf16ToUtf8(utf8, all.substr(at, len));
+        Write(out, utf8);
+        at += len;
+    }
+    if (!all.empty() && all.back() != u'\n') Write(out, "\n");
 }
 
 }  // namespace

@@ -28,7 +28,12 @@ TDecoded Decode(TDateTime value) noexcept {
     if (!(linear == linear)) linear = 0;  // NaN
     if (linear > kClampDays) linear = kClampDays;
     if (linear < -kClampDays) linear = -kClampDays;
-    const std::int64_t ms = std::llround(linear * static_cast<double>(kMsPerDay));
+    // Round half away from zero; the clamp above keeps the product inside 64 bits.
+    const double scaled = linear * static_cast<double>(kMsPerDay);
+    std::int64_t ms = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(ms);
+    if (fraction >= 0.5) ++ms;
+    if (fraction <= -0.5) --ms;
     std::int64_t day = ms / kMsPerDay;
     std::int64_t rem = ms % kMsPerDay;
     if (rem < 0) {
