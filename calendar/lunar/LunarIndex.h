@@ -108,10 +108,15 @@ inline constexpr std::array<TSolarYearRun, 150> kSolarYearRuns = [] {
     return runs;
 }();
 
-// The lunar code of a day number; 0 outside Gregorian 1901..2050.
-constexpr std::int32_t SolarCodeOfDay(std::int64_t dayNumber, std::int32_t year) noexcept {
-    if (year < kFirstSolarYear || year > kLastSolarYear) return 0;
-    const TSolarYearRun& run = kSolarYearRuns[static_cast<std::size_t>(year - 1901)];
+// The lunar code of a day number; 0 outside Gregorian 1901..2050. The year's run is found without
+// splitting the date: from 1901 to 2050 every fourth year is a leap year, so the offset from
+// 1901-01-01 gives the year index directly.
+constexpr std::int32_t SolarCodeOfDay(std::int64_t dayNumber) noexcept {
+    constexpr std::int64_t first = Jan1DayNumber(kFirstSolarYear);
+    constexpr std::int64_t end = Jan1DayNumber(kLastSolarYear + 1);
+    if (dayNumber < first || dayNumber >= end) return 0;
+    const std::int64_t index = (4 * (dayNumber - first) + 3) / 1461;
+    const TSolarYearRun& run = kSolarYearRuns[static_cast<std::size_t>(index)];
     return CodeInRun(run, static_cast<std::int32_t>(dayNumber - run.Jan1));
 }
 
@@ -143,6 +148,9 @@ constexpr bool RunsCoverTheirYears() {
         const std::int32_t lastDay = IsLeapGregorian(y) ? 365 : 364;
         if (run.Start[0] > 0 || run.Start[1] <= 0 || run.Start[1] > lastDay || run.Start[15] <= lastDay) return false;
         if (Jan1DayNumber(y + 1) - Jan1DayNumber(y) != lastDay + 1) return false;
+        // SolarCodeOfDay finds the year of its first and last day from the offset alone.
+        const std::int32_t offset = run.Jan1 - Jan1DayNumber(kFirstSolarYear);
+        if ((4 * offset + 3) / 1461 != y - 1901 || (4 * (offset + lastDay) + 3) / 1461 != y - 1901) return false;
     }
     return true;
 }

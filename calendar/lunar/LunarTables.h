@@ -11,14 +11,15 @@
 //   LunarYearCode[2020 - 1901] & 0xFF          // 4: the leap month of the lunar year that begins in 2020
 //
 // Corrections. The tables as commonly published give two neighbouring months opposite lengths in four
-// lunar years, so that each direction of conversion disagreed with the other there. The entries below
-// follow the astronomical new moons; in each case the new moon falls within minutes of midnight:
+// lunar years, so that the two directions of conversion disagreed there by a day. In each of them a
+// new moon falls within minutes of midnight; the entries below are set to the day of that new moon,
+// which makes the two tables agree (LunarIndex.h) and agree with ICU's Chinese calendar:
 //   1906 LunarMonthInfo 0x5554 -> 0x6554: month 3 has 30 days, month 4 29; month 4 begins 1906-04-24
-//        (new moon 1906-04-23 16:06 UT, 00:06 at UTC+8).
+//        (new moon 1906-04-23 16:06 UT, 00:06 on the 24th at UTC+8).
 //   1914 LunarMonthInfo 0xD295 -> 0xD255: month 9 has 29 days, month 10 30; month 10 begins 1914-11-17
-//        (new moon 1914-11-17 16:01 UT, 23:47 in Beijing local mean time, the reckoning of the time).
+//        (new moon 1914-11-17 16:01 UT, 23:47 on the 17th in Beijing local time, 00:01 on the 18th at UTC+8).
 //   1989 LunarYearCode 18 A4 DD 00 -> 18 A5 5D 00: month 6 has 30 days, month 7 29; month 7 begins
-//        1989-08-02 (new moon 1989-08-01 16:06 UT, 00:06 at UTC+8).
+//        1989-08-02 (new moon 1989-08-01 16:06 UT, 00:06 on the 2nd at UTC+8).
 //   2013 LunarYearCode 14 AD 55 00 -> 14 AB 55 00: month 4 has 29 days, month 5 30; month 5 begins
 //        2013-06-08 (new moon 2013-06-08 15:56 UT, 23:56 at UTC+8).
 #include <cstdint>

@@ -16,7 +16,7 @@ struct TLunarDay {
 TLunarDay LunarDayOf(TDateTime date) noexcept {
     const std::int64_t dayNumber = DayNumberOf(date);
     const TDateParts parts = CivilFromDayNumber(dayNumber);
-    return {parts.Year, parts.Month, lunar_index::SolarCodeOfDay(dayNumber, parts.Year)};
+    return {parts.Year, parts.Month, lunar_index::SolarCodeOfDay(dayNumber)};
 }
 
 std::int32_t MonthNumberOf(std::int32_t code) noexcept { return (code < 0 ? -code : code) / 100; }
@@ -62,7 +62,7 @@ std::int32_t SolarDayOfYear(TDateTime date) noexcept {
     return static_cast<std::int32_t>(dayNumber - DayNumberFromCivil(parts.Year, 1, 1) + 1);
 }
 
-std::int32_t SolarToLunarCode(TDateTime date) noexcept { return LunarDayOf(date).Code; }
+std::int32_t SolarToLunarCode(TDateTime date) noexcept { return lunar_index::SolarCodeOfDay(DayNumberOf(date)); }
 
 std::int32_t LunarYearOf(TDateTime date) noexcept { return LunarYearOf(LunarDayOf(date)); }
 
