@@ -1,6 +1,6 @@
 #pragma once
 // What the two lunar tables imply, worked out at compile time, so that a conversion in either
-// direction is a few table look-ups. Internal to calendar/lunar (and its tests).
+// direction is a few table look-ups. Internal to calendar/lunar.
 //
 //   lunar_index::kNewYearDay[2000 - 1901]                     // 36561, day number of 2000-02-05
 //   lunar_index::DayNumberOfLunarDate({2020, 4, 1, true})     // 43974, 2020-05-23
