@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Dispatcher.h"
 #include "app/Patterns.h"
 #include "core/Failure.h"
@@ -97,6 +99,57 @@ TEST(RunBatch, AFailureInsideKeepsTheLinesAlreadyAdded) {
                           }),
                  TFailure);
     EXPECT_EQ(press.Memo1.Text().substr(0, 14), u"2020-01-01\tok\n");
+}
+
+// One press through the real rows: what the result area shows and the failure, if any.
+struct TPressCase {
+    std::string_view Name;
+    std::int32_t Index;
+    std::u16string_view P1;
+    std::u16string_view P2;
+    std::u16string_view Result;
+    std::u16string_view Failure;  // empty: none
+};
+const TPressCase kPresses[] = {
+    {"single value with an empty list one", 25, u"", u"", u"输入格式有误", u""},
+    {"two values, list two does not parse", 1, u"20200101", u"x", u"输入格式有误", u""},
+    {"two values, both fail: one message", 2, u"a", u"b", u"输入格式有误", u""},
+    {"two values, empty list two", 4, u"20200101", u"", u"输入格式有误", u""},
+    {"shift stops on a bad date and leaves list two unread", 5, u"bad", u"not a number", u"输入格式有误", u""},
+    {"shift by minutes reads minutes", 7, u"20200101", u"90", u"2020-01-01 01:30:00", u""},
+    {"shift by hours reads hours", 6, u"20201231:230000", u"2", u"2021-01-01 01:00:00", u""},
+    {"shift with letters in list two", 8, u"20200101", u"ten", u"", u"''ten'' is not a valid integer value"},
+    {"weeks between stops on a bad date", 22, u"20200101", u"", u"输入格式有误", u""},
+    {"year with an empty list one", 34, u"", u"", u"", u"'''' is not a valid integer value"},
+    {"year from a date line", 40, u"20240315:120000", u"", u"2024年的端午节为：2024-06-10\n", u""},
+    {"Qingming of year 0000", 36, u"0000", u"", u"", u"Invalid argument to date encode"},
+    {"the epoch line is skipped silently", 9, u"18991230\n20200101", u"", u"星期三\n", u""},
+    {"working days read line 0 only", 41, u"20200103\n20200104", u"1", u"2020-01-06\n", u""},
+    {"batch with a bad line keeps both answers", 15, u"20200101\nabc\n20201231", u"",
+     u"2020-01-01\t1天\nabc\t输入格式有误\n2020-12-31\t366天\n", u""},
+};
+
+TEST(RunCalculation, ReadsParametersAndWritesAsEachPatternSays) {
+    for (const auto& c : kPresses) {
+        TPress press{TText(c.P1), TText(c.P2)};
+        press.Memo1.SetText(u"left from before");
+        TText failure;
+        try {
+            RunCalculation(c.Index, press.Frame);
+        } catch (const TFailure& f) {
+            failure = f.Message();
+        }
+        EXPECT_EQ(Utf16ToUtf8(failure), Utf16ToUtf8(c.Failure)) << c.Name;
+        EXPECT_EQ(Utf16ToUtf8(press.Memo1.Text()), Utf16ToUtf8(c.Result)) << c.Name;
+    }
+}
+
+TEST(RunCalculation, BirthdaysReadLineZeroOnly) {
+    TPress press(u"20000130\n19900815", u"");
+    RunCalculation(33, press.Frame);
+    const TText& text = press.Memo1.Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'\n'), 101);
+    EXPECT_TRUE(text.starts_with(u"0岁的公历生日为:2000-03-05\n")) << Utf16ToUtf8(text.substr(0, 40));
 }
 
 }  // namespace
