@@ -5,7 +5,7 @@
 
 #include "calendar/ganzhi/Sexagenary.h"
 #include "calendar/lunar/SolarToLunar.h"
-#include "IcuChinese.h"
+#include "tests/support/IcuChinese.h"
 
 namespace datecalc {
 namespace {
@@ -216,7 +216,7 @@ TEST(DateGanZhi, AgreesWithIcuWhereTheLunarMonthsAgree) {
                           date.Day == DaysInMonth(date.Year, date.Month);
         if (!edge) continue;
         const TIcuChineseDay lunar = icu.At(d);
-        if (packed / 100 != lunar.Month || packed % 100 != lunar.Day || (code < 0) != lunar.LeapMonth) continue;
+        if (packed / 100 != lunar.Month || packed % 100 != lunar.Day || (code < 0) != lunar.IsLeap) continue;
         const TDateGanZhi names = DateGanZhi(static_cast<double>(d));
         ASSERT_EQ(names.Year, SexagenaryNames[lunar.CycleYear - 1]) << d;
         ASSERT_EQ(names.Month, SexagenaryNames[(12 * (lunar.CycleYear - 1) + lunar.Month - 1 + 2) % 60]) << d;

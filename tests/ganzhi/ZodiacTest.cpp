@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "calendar/ganzhi/Zodiac.h"
-#include "IcuChinese.h"
+#include "tests/support/IcuChinese.h"
 
 namespace datecalc {
 namespace {

@@ -3,22 +3,18 @@
 // the two can fall on either side; every such difference is listed below, and any other fails.
 #include <gtest/gtest.h>
 
-#include <unicode/ucal.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
+#include "tests/support/IcuChinese.h"
 
 namespace datecalc {
 namespace {
 
-constexpr std::int64_t kUnixDayNumber = 25'569;  // 1970-01-01
-constexpr std::int32_t kIcuYearOffset = 2637;    // ICU's extended Chinese year of lunar 2000 is 4637
 
 struct TLunarDay {
     std::int32_t Year;
@@ -26,44 +22,6 @@ struct TLunarDay {
     bool IsLeap;
     std::int32_t Day;
     bool operator==(const TLunarDay&) const = default;
-};
-
-// ICU's Chinese calendar, asked for one Gregorian day at noon UTC or for the day of a lunar date.
-class TIcuChinese {
-public:
-    TIcuChinese() {
-        UErrorCode status = U_ZERO_ERROR;
-        calendar_ = ucal_open(u"UTC", -1, "zh@calendar=chinese", UCAL_DEFAULT, &status);
-        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar unavailable");
-    }
-    ~TIcuChinese() { ucal_close(calendar_); }
-    TIcuChinese(const TIcuChinese&) = delete;
-    TIcuChinese& operator=(const TIcuChinese&) = delete;
-
-    TLunarDay LunarDayOf(std::int64_t dayNumber) {
-        UErrorCode status = U_ZERO_ERROR;
-        ucal_setMillis(calendar_, (static_cast<double>(dayNumber - kUnixDayNumber) + 0.5) * 86'400'000.0, &status);
-        const TLunarDay day{ucal_get(calendar_, UCAL_EXTENDED_YEAR, &status) - kIcuYearOffset,
-                            ucal_get(calendar_, UCAL_MONTH, &status) + 1,
-                            ucal_get(calendar_, UCAL_IS_LEAP_MONTH, &status) != 0, ucal_get(calendar_, UCAL_DATE, &status)};
-        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar failed");
-        return day;
-    }
-
-    std::int64_t DayNumberOf(const TLunarDate& date) {
-        UErrorCode status = U_ZERO_ERROR;
-        ucal_clear(calendar_);
-        ucal_set(calendar_, UCAL_EXTENDED_YEAR, date.Year + kIcuYearOffset);
-        ucal_set(calendar_, UCAL_MONTH, date.Month - 1);
-        ucal_set(calendar_, UCAL_IS_LEAP_MONTH, date.IsLeap ? 1 : 0);
-        ucal_set(calendar_, UCAL_DATE, date.Day);
-        const double ms = ucal_getMillis(calendar_, &status);
-        if (U_FAILURE(status)) throw std::runtime_error("ICU Chinese calendar failed");
-        return static_cast<std::int64_t>(std::floor(ms / 86'400'000.0)) + kUnixDayNumber;
-    }
-
-private:
-    UCalendar* calendar_ = nullptr;
 };
 
 // Gregorian days on which ICU names another lunar date; times are UTC+8.
@@ -120,7 +78,8 @@ TEST(IcuChineseCalendar, NamesTheSameLunarDateOnEveryDayOf1901To2050ButTheListed
     std::vector<std::string> unexpected;
     for (std::int64_t day = DayNumberFromCivil(1901, 1, 1); day <= DayNumberFromCivil(2050, 12, 31); ++day) {
         const TLunarDay ours = OurLunarDay(day);
-        const TLunarDay theirs = icu.LunarDayOf(day);
+        const TIcuChineseDay icuDay = icu.At(day);
+        const TLunarDay theirs{icuDay.Year, icuDay.Month, icuDay.IsLeap, icuDay.Day};
         const bool listed = KnownDifferenceAt(day) >= 0;
         if ((ours == theirs) == listed) {
             unexpected.push_back(Iso(day) + ": here " + Describe(ours) + ", ICU " + Describe(theirs) +
@@ -143,7 +102,7 @@ TEST(IcuChineseCalendar, PutsEveryLunarDateOf1901To2099OnTheSameDayButTheListedO
                     const TLunarDate date{year, month, day, leap};
                     if (!IsValidLunarDate(date)) continue;
                     const auto ours = static_cast<std::int64_t>(LunarToSolar(date));
-                    const std::int64_t theirs = icu.DayNumberOf(date);
+                    const std::int64_t theirs = icu.DayNumberOf(year, month, leap, day);
                     if (ours == theirs) continue;
                     const int known = KnownDifferenceAt(ours);
                     if (known >= 0) {
