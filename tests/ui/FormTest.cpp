@@ -1,0 +1,601 @@
+// The main window driven on the offscreen platform: the function list and its help texts, the quick
+// search, the compute, copy, clear and add buttons, the error box of a failed press, the status bar,
+// the start-up question and the layout when the window is resized.
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimeEdit>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/Dispatcher.h"
+#include "app/LineList.h"
+#include "app/ResultArea.h"
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/Failure.h"
+#include "ui/Controls.h"
+#include "ui/MakerWebAddress.h"
+#include "ui/QtBridge.h"
+#include "ui/SkinData.h"
+#include "ui/Unit_main.h"
+
+// Readable failure messages for Qt texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace datecalc::ui {
+namespace {
+
+QString Q(std::u16string_view text) { return ToQString(text); }
+
+// Records every question, error box and opened document; answers questions with `Answer`.
+class TFakeDesktop final : public TDesktop {
+public:
+    bool Answer = false;
+    std::vector<QString> Questions;
+    std::vector<QString> Failures;
+    std::vector<QString> Opened;
+
+    bool AskYesNo(QWidget*, const QString& text) override {
+        Questions.push_back(text);
+        return Answer;
+    }
+    void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
+    bool OpenDocument(const QString& target, const QString& parameters, std::int32_t showMode) override {
+        EXPECT_TRUE(parameters.isEmpty());
+        EXPECT_EQ(showMode, 1);
+        Opened.push_back(target);
+        return true;
+    }
+};
+
+// Gives the scripted draws in order (0 once they run out) and records each bound asked for.
+class TScriptedRandom final : public TRandomSource {
+public:
+    std::deque<std::int32_t> Draws;
+    std::vector<std::int32_t> Bounds;
+    int Seeds = 0;
+
+    void Seed(const TClock&) override { ++Seeds; }
+    std::int32_t RandomBelow(std::int32_t n) override {
+        Bounds.push_back(n);
+        if (Draws.empty()) return 0;
+        const std::int32_t value = Draws.front();
+        Draws.pop_front();
+        return value;
+    }
+};
+
+class FormTest : public testing::Test {
+protected:
+    // 2020-05-23 10:20:30, up for 25 hours, 1 minute and 1 second.
+    TFixedClock clock_{MakeDateTime(2020, 5, 23, 10, 20, 30, 0), 90'061'000};
+    TFakeDesktop desktop_;
+    TScriptedRandom random_;
+    std::unique_ptr<TForm_main> form_;
+
+    void SetUp() override { form_ = MakeForm(); }
+
+    std::unique_ptr<TForm_main> MakeForm(TCalculate calculate = {}) {
+        return std::make_unique<TForm_main>(
+            TFormDeps{.Clock = &clock_, .Random = &random_, .Desktop = &desktop_, .Calculate = std::move(calculate)});
+    }
+
+    void ShowForm() {
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void Select(int row) { form_->ListBox1->setCurrentRow(row); }
+    void Type(const QString& text) { form_->Edit1->insert(text); }  // as typed: textChanged per insert
+    QString Result() const { return form_->Memo1->toPlainText(); }
+};
+
+TEST_F(FormTest, EveryControlIsThereUnderItsNameWithItsCaption) {
+    struct TCaption {
+        const char* Name;
+        const char16_t* Text;
+    };
+    const TCaption kButtons[] = {
+        {"Button1", u"添加"}, {"Button2", u"添加"},  {"Button3", u"计  算"}, {"Button4", u"复  制"},
+        {"Button5", u"清  除"}, {"Button6", u"清除"}, {"Button7", u"清除"},
+    };
+    const TCaption kLabels[] = {
+        {"Label1", u"参数一"}, {"Label2", u"日期"}, {"Label3", u"时间"},
+        {"Label4", u"时间"},   {"Label5", u"日期"}, {"Label6", u"参数二"},
+    };
+    for (const auto& b : kButtons) {
+        auto* button = form_->findChild<QPushButton*>(QString::fromLatin1(b.Name));
+        ASSERT_NE(button, nullptr) << b.Name;
+        EXPECT_EQ(button->text(), QString::fromUtf16(b.Text)) << b.Name;
+    }
+    for (const auto& l : kLabels) {
+        auto* label = form_->findChild<QLabel*>(QString::fromLatin1(l.Name));
+        ASSERT_NE(label, nullptr) << l.Name;
+        EXPECT_EQ(label->text(), QString::fromUtf16(l.Text)) << l.Name;
+    }
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "ListBox1", "Edit1",
+                             "Memo1", "Memo2", "Memo3", "Memo4", "DateTimePicker1", "DateTimePicker2",
+                             "DateTimePicker3", "DateTimePicker4", "StatusBar1", "SkinData1"}) {
+        EXPECT_NE(form_->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    EXPECT_EQ(form_->objectName(), QStringLiteral("Form_main"));
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("青松白鹤大全日期计算器"));
+    EXPECT_FALSE(form_->windowIcon().isNull());
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("快捷搜索功能"));
+    EXPECT_EQ(form_->StatusPanel1->text(), QStringLiteral("本软件由青松白鹤软件工作室设计,专业定做各类软件"));
+    EXPECT_EQ(form_->StatusPanel2->text(), Q(MakerWebAddress) + QStringLiteral("  推荐客户可提成"));
+    ASSERT_EQ(form_->ListBox1->count(), kCatalogueSize);
+    for (int i = 0; i < kCatalogueSize; ++i) EXPECT_EQ(form_->ListBox1->item(i)->text(), Q(CatalogueRow(i).ListText));
+}
+
+TEST_F(FormTest, StartsWithNothingSelectedAndThePickersAtTodayAndMidnight) {
+    EXPECT_EQ(form_->SelectedIndex(), -1);
+    EXPECT_TRUE(form_->Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(form_->Memo3->toPlainText().isEmpty());
+    EXPECT_TRUE(form_->Memo4->toPlainText().isEmpty());
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_EQ(form_->DateTimePicker1->date(), QDate(2020, 5, 23));
+    EXPECT_EQ(form_->DateTimePicker3->date(), QDate(2020, 5, 23));
+    EXPECT_EQ(form_->DateTimePicker2->time(), QTime(0, 0, 0));
+    EXPECT_EQ(form_->DateTimePicker4->time(), QTime(0, 0, 0));
+    EXPECT_TRUE(form_->DateTimePicker1->calendarPopup());
+    EXPECT_TRUE(form_->Memo1->isReadOnly());
+    EXPECT_FALSE(form_->Memo2->isReadOnly());
+    EXPECT_EQ(random_.Seeds, 1);
+    EXPECT_TRUE(random_.Bounds.empty());  // no question before the window is active
+}
+
+TEST_F(FormTest, SelectingARowShowsItsHelpText) {
+    struct TCase {
+        int Row;
+        const char16_t* Help;
+    };
+    const TCase kCases[] = {
+        {0, u"直接点击“计算”"},
+        {30, u"参数一为年份如2020"},
+        {32, u"参数一为属相名如：龙"},
+        {42, u"参数一为身份证号，可以多个，一行一个身份证号。"},
+    };
+    for (const auto& c : kCases) {
+        Select(c.Row);
+        EXPECT_EQ(form_->Memo2->toPlainText(), QString::fromUtf16(c.Help)) << c.Row;
+    }
+    Select(1);
+    const QString daysBetween = form_->Memo2->toPlainText();
+    Select(22);
+    EXPECT_EQ(form_->Memo2->toPlainText(), daysBetween);
+
+    for (int row = 0; row < kCatalogueSize; ++row) {
+        Select(row);
+        EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(row).HelpText)) << row;
+    }
+}
+
+TEST_F(FormTest, MouseAndKeyboardSelectionShowTheHelpText) {
+    ShowForm();
+    QListWidget* list = form_->ListBox1;
+    const QRect row9 = list->visualItemRect(list->item(9));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row9.center());
+    EXPECT_EQ(form_->SelectedIndex(), 9);
+    EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(9).HelpText));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(form_->SelectedIndex(), 8);
+    EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(8).HelpText));
+}
+
+TEST_F(FormTest, PeriodRowPresetsParameterTwoAndOtherRowsLeaveItAlone) {
+    form_->Memo4->setPlainText(QStringLiteral("31\n30"));
+    form_->Memo3->setPlainText(QStringLiteral("20200213"));
+    form_->Memo1->setPlainText(QStringLiteral("earlier"));
+    Select(25);
+    EXPECT_EQ(form_->Memo4->toPlainText(), QStringLiteral("31\n30"));
+    Select(kPeriodRow);
+    EXPECT_EQ(form_->Memo4->toPlainText(), QStringLiteral("28"));
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("20200213"));
+    EXPECT_EQ(Result(), QStringLiteral("earlier"));
+    form_->Memo4->setPlainText(QStringLiteral("35"));
+    Select(27);
+    EXPECT_EQ(form_->Memo4->toPlainText(), QStringLiteral("35"));
+}
+
+// Each step types (or, with a leading '-', deletes that many characters) and names the row selected
+// afterwards; -1 means none.
+struct TSearchStep {
+    const char16_t* Typed;
+    int Backspaces;
+    int Selected;
+};
+struct TSearchCase {
+    const char* Name;
+    int StartRow;
+    std::vector<TSearchStep> Steps;
+};
+
+TEST_F(FormTest, QuickSearchMovesToTheNextMatchingRowBelowTheSelection) {
+    const TSearchCase kCases[] = {
+        {"农 then 历 moves on from 12 to 13", -1, {{u"农", 0, 12}, {u"历", 0, 13}}},
+        {"deleting searches again after the selection", -1, {{u"日期", 0, 1}, {u"加", 0, 5}, {u"", 1, 6}}},
+        {"no row after 42", 42, {{u"日", 0, 42}, {u"计算", 0, 42}}},
+        {"the prompt matches nothing", -1, {{u"快捷搜索功能", 0, -1}}},
+        {"Latin text is case-sensitive", -1, {{u"unix", 0, -1}}},
+        {"Unix is found", -1, {{u"Unix", 0, 28}}},
+        {"never wraps to rows above", 13, {{u"农", 0, 13}}},
+    };
+    for (const auto& c : kCases) {
+        form_ = MakeForm();
+        form_->Edit1->clear();
+        if (c.StartRow >= 0) Select(c.StartRow);
+        for (const auto& step : c.Steps) {
+            for (int i = 0; i < step.Backspaces; ++i) form_->Edit1->backspace();
+            if (*step.Typed != u'\0') Type(QString::fromUtf16(step.Typed));
+            EXPECT_EQ(form_->SelectedIndex(), step.Selected) << c.Name;
+        }
+    }
+}
+
+TEST_F(FormTest, QuickSearchLandingOnThePeriodRowPresetsParameterTwo) {
+    form_->Memo4->setPlainText(QStringLiteral("30"));
+    form_->Edit1->clear();
+    Type(QStringLiteral("月经"));
+    EXPECT_EQ(form_->SelectedIndex(), kPeriodRow);
+    EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(kPeriodRow).HelpText));
+    EXPECT_EQ(form_->Memo4->toPlainText(), QStringLiteral("28"));
+}
+
+TEST_F(FormTest, ClickingTheSearchBoxEmptiesItEveryTimeWithoutMovingTheSelection) {
+    ShowForm();
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    EXPECT_TRUE(form_->Edit1->text().isEmpty());
+    Type(QStringLiteral("农"));
+    ASSERT_EQ(form_->SelectedIndex(), 12);
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    EXPECT_TRUE(form_->Edit1->text().isEmpty());
+    EXPECT_EQ(form_->SelectedIndex(), 12);
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    EXPECT_EQ(form_->SelectedIndex(), 12);
+}
+
+TEST_F(FormTest, ComputeShowsTheTimeSinceStartFromTheClock) {
+    Select(0);
+    form_->Button3->click();
+    EXPECT_EQ(Result(), QStringLiteral("25:01:01"));
+    EXPECT_TRUE(desktop_.Failures.empty());
+}
+
+TEST_F(FormTest, ComputeWithNothingSelectedOnlyEmptiesTheResult) {
+    Select(0);
+    form_->Button3->click();
+    ASSERT_FALSE(Result().isEmpty());
+    form_->ListBox1->clearSelection();
+    form_->Button3->click();
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_TRUE(desktop_.Failures.empty());
+}
+
+// Whatever each row does with these parameters, the window shows exactly what the dispatcher gives
+// for them, or its failure in the error box with the text written before the failure.
+TEST_F(FormTest, ComputeShowsWhatTheDispatcherGivesForEveryRow) {
+    const std::u16string param1 = u"20200523\n20200101:120000\nabc\n";
+    const std::u16string param2 = u"3";
+    form_->Memo3->setPlainText(Q(param1));
+    for (int row = 0; row < kCatalogueSize; ++row) {
+        Select(row);
+        form_->Memo4->setPlainText(Q(param2));
+        desktop_.Failures.clear();
+        form_->Button3->click();
+
+        TTextLines p1(param1);
+        TTextLines p2(param2);
+        TResultArea expected;
+        TCalcFrame frame{p1, p2, expected, clock_};
+        QString failure;
+        try {
+            RunCalculation(row, frame);
+        } catch (const TFailure& f) {
+            failure = Q(f.Message());
+        }
+        EXPECT_EQ(Result(), Q(expected.Text())) << row;
+        if (failure.isNull()) {
+            EXPECT_TRUE(desktop_.Failures.empty()) << row;
+        } else {
+            ASSERT_EQ(desktop_.Failures.size(), 1u) << row;
+            EXPECT_EQ(desktop_.Failures.front(), failure) << row;
+        }
+        EXPECT_EQ(form_->Memo3->toPlainText(), Q(param1)) << "the lists are never changed";
+    }
+}
+
+TEST_F(FormTest, EnterInTheSearchBoxAndCtrlEnterAnywhereCompute) {
+    ShowForm();
+    Select(0);
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("25:01:01"));
+
+    form_->Memo1->clear();
+    QApplication::setActiveWindow(form_.get());
+    form_->Memo3->setFocus();
+    QTest::keyClick(form_->Memo3, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Result(), QStringLiteral("25:01:01"));
+    EXPECT_TRUE(form_->Memo3->toPlainText().isEmpty()) << "Ctrl+Enter computes rather than adding a line";
+}
+
+TEST_F(FormTest, FailureShowsTheErrorBoxAndKeepsWhatWasWritten) {
+    form_ = MakeForm([](std::int32_t index, TCalcFrame& frame) {
+        if (index != 5) throw std::logic_error("unexpected row");
+        frame.Memo1.SetText(u"输入格式有误");
+        throw TFailure(u"''abc'' is not a valid integer value");
+    });
+    form_->Memo3->setPlainText(QStringLiteral("abc"));
+    Select(5);
+    form_->Button3->click();
+    ASSERT_EQ(desktop_.Failures.size(), 1u);
+    EXPECT_EQ(desktop_.Failures[0], QStringLiteral("''abc'' is not a valid integer value"));
+    EXPECT_EQ(Result(), QStringLiteral("输入格式有误"));
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("abc"));
+
+    // Still usable: the next press starts afresh.
+    Select(6);
+    form_->Button3->click();
+    ASSERT_EQ(desktop_.Failures.size(), 2u);
+    EXPECT_EQ(desktop_.Failures[1], QStringLiteral("unexpected row"));
+    EXPECT_TRUE(Result().isEmpty());
+}
+
+TEST_F(FormTest, YearRowWithoutAYearFailsInTheErrorBoxWithAnEmptyResult) {
+    Select(30);
+    form_->Button3->click();
+    ASSERT_EQ(desktop_.Failures.size(), 1u);
+    EXPECT_FALSE(desktop_.Failures[0].isEmpty());
+    EXPECT_TRUE(Result().isEmpty());
+}
+
+TEST_F(FormTest, CopyPutsExactlyTheResultTextOnTheClipboard) {
+    const std::u16string answer = u"2020-05-23\t二零二零年闰四初一\n2020-01-01\t二零一九年腊月初七\n";
+    form_ = MakeForm([&answer](std::int32_t, TCalcFrame& frame) { frame.Memo1.SetText(answer); });
+    Select(12);
+    form_->Button3->click();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form_->Button4->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Q(answer));
+    EXPECT_EQ(form_->Memo1->textCursor().selectedText().size(), Result().size()) << "the text stays selected";
+}
+
+TEST_F(FormTest, CopyOfAnEmptyResultLeavesTheClipboardAlone) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form_->Button4->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST_F(FormTest, ClearButtonsEmptyTheirOwnAreasOnly) {
+    struct TCase {
+        const char* Button;
+        bool Param1Kept, Param2Kept, ResultKept;
+    };
+    const TCase kCases[] = {
+        {"Button5", false, false, false},
+        {"Button6", false, true, true},
+        {"Button7", true, false, true},
+    };
+    for (const auto& c : kCases) {
+        form_ = MakeForm();
+        Select(12);
+        form_->Edit1->setText(QStringLiteral("zz"));
+        form_->Memo3->setPlainText(QStringLiteral("20200523"));
+        form_->Memo4->setPlainText(QStringLiteral("7"));
+        form_->Memo1->setPlainText(QStringLiteral("result"));
+        form_->findChild<QPushButton*>(QString::fromLatin1(c.Button))->click();
+        EXPECT_EQ(form_->Memo3->toPlainText().isEmpty(), !c.Param1Kept) << c.Button;
+        EXPECT_EQ(form_->Memo4->toPlainText().isEmpty(), !c.Param2Kept) << c.Button;
+        EXPECT_EQ(Result().isEmpty(), !c.ResultKept) << c.Button;
+        EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(12).HelpText)) << c.Button;
+        EXPECT_EQ(form_->SelectedIndex(), 12) << c.Button;
+        EXPECT_EQ(form_->Edit1->text(), QStringLiteral("zz")) << c.Button;
+        EXPECT_EQ(form_->DateTimePicker1->date(), QDate(2020, 5, 23)) << c.Button;
+    }
+}
+
+TEST_F(FormTest, AddButtonsAddThePickedLineAsTheNewLastLine) {
+    form_->Button1->click();
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("20200523:000000\n"));
+    form_->Button1->click();
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("20200523:000000\n20200523:000000\n"));
+
+    form_->Memo4->setPlainText(QStringLiteral("abc"));
+    form_->DateTimePicker3->setDate(QDate(2019, 1, 12));
+    form_->DateTimePicker4->setTime(QTime(23, 12, 39));
+    form_->Button2->click();
+    EXPECT_EQ(form_->Memo4->toPlainText(), QStringLiteral("abc\n20190112:231239"));
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("20200523:000000\n20200523:000000\n"));
+}
+
+TEST_F(FormTest, ClickingTheStatusBarOpensTheMakersAddressWithoutAQuestion) {
+    ShowForm();
+    QTest::mouseClick(form_->StatusPanel1, Qt::LeftButton);
+    QTest::mouseClick(form_->StatusPanel2, Qt::LeftButton);
+    QTest::mouseClick(form_->StatusBar1, Qt::LeftButton, {}, QPoint(form_->StatusBar1->width() - 3, 9));
+    ASSERT_EQ(desktop_.Opened.size(), 3u);
+    for (const QString& opened : desktop_.Opened) EXPECT_EQ(opened, Q(MakerWebAddress));
+    EXPECT_TRUE(desktop_.Questions.empty());
+    EXPECT_EQ(form_->StatusBar1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(form_->StatusPanel2->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(FormTest, StartupQuestionFollowsTheDraws) {
+    const QString freeSoftware = QStringLiteral("需要查看官方网站有没有更多免费软件吗？");
+    const QString newVersion = QStringLiteral("需要查看有没有新版软件吗？");
+    struct TCase {
+        std::deque<std::int32_t> Draws;
+        bool Answer;
+        std::vector<std::int32_t> Bounds;
+        std::vector<QString> Questions;
+        std::size_t Opened;
+    };
+    const TCase kCases[] = {
+        {{3}, true, {10}, {freeSoftware}, 1},
+        {{3}, false, {10}, {freeSoftware}, 0},
+        {{5, 3}, true, {10, 8}, {newVersion}, 1},
+        {{5, 3}, false, {10, 8}, {newVersion}, 0},
+        {{5, 4}, true, {10, 8}, {}, 0},
+        {{0, 0}, true, {10, 8}, {}, 0},
+    };
+    for (const auto& c : kCases) {
+        random_ = TScriptedRandom{};
+        random_.Draws = c.Draws;
+        desktop_ = TFakeDesktop{};
+        desktop_.Answer = c.Answer;
+        form_->FormActivate();
+        EXPECT_EQ(random_.Bounds, c.Bounds);
+        EXPECT_EQ(desktop_.Questions, c.Questions);
+        EXPECT_EQ(desktop_.Opened.size(), c.Opened);
+    }
+}
+
+TEST_F(FormTest, OnlyTheFirstActivationDrawsTheQuestion) {
+    random_.Draws = {3};
+    desktop_.Answer = true;
+    ShowForm();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(random_.Bounds.size(), std::size_t{1});
+    EXPECT_EQ(desktop_.Opened.size(), 1u);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(form_.get());
+    QApplication::processEvents();
+    EXPECT_EQ(random_.Bounds.size(), 1u);
+}
+
+TEST_F(FormTest, TabMovesThroughTheControlsInTheirOrder) {
+    ShowForm();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const QStringList expected = {
+        QStringLiteral("Memo3"),   QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        QStringLiteral("Button1"), QStringLiteral("Button6"),         QStringLiteral("Memo4"),
+        QStringLiteral("Button2"), QStringLiteral("DateTimePicker4"), QStringLiteral("DateTimePicker3"),
+        QStringLiteral("Button7"), QStringLiteral("Button3"),         QStringLiteral("Button4"),
+        QStringLiteral("Button5"), QStringLiteral("Memo1"),           QStringLiteral("ListBox1"),
+        QStringLiteral("Edit1"),   QStringLiteral("Memo2")};
+    // The named control that holds the focus (a picker's inner edit box counts as the picker).
+    const auto focusName = []() {
+        for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) return w->objectName();
+        }
+        return QString();
+    };
+    form_->Memo2->setFocus();
+    ASSERT_EQ(focusName(), QStringLiteral("Memo2"));
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName();
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(FormTest, ResizingKeepsTheListWidthThePanelHeightsAndTheParameterWidths) {
+    ShowForm();
+    struct TPlace {
+        const char* Name;
+        QRect At680x562;
+        QRect At900x760;
+    };
+    // Relative to the container, as x, y, width, height.
+    const TPlace kPlaces[] = {
+        {"Panel6", {0, 0, 185, 543}, {0, 0, 185, 741}},
+        {"ListBox1", {1, 1, 183, 517}, {1, 1, 183, 715}},
+        {"Edit1", {1, 518, 183, 24}, {1, 716, 183, 24}},
+        {"Panel1", {185, 0, 495, 543}, {185, 0, 715, 741}},
+        {"Panel2", {1, 1, 493, 114}, {1, 1, 713, 114}},
+        {"Memo2", {1, 1, 491, 112}, {1, 1, 711, 112}},
+        {"Panel3", {1, 115, 493, 120}, {1, 115, 713, 120}},
+        {"Memo3", {1, 1, 288, 118}, {1, 1, 288, 118}},
+        {"DateTimePicker1", {351, 28, 122, 24}, {351, 28, 122, 24}},
+        {"DateTimePicker2", {351, 58, 122, 24}, {351, 58, 122, 24}},
+        {"Button6", {295, 84, 84, 30}, {295, 84, 84, 30}},
+        {"Button1", {389, 84, 84, 30}, {389, 84, 84, 30}},
+        {"Panel4", {1, 235, 493, 122}, {1, 235, 713, 122}},
+        {"Memo4", {1, 1, 288, 120}, {1, 1, 288, 120}},
+        {"DateTimePicker3", {351, 28, 122, 24}, {351, 28, 122, 24}},
+        {"DateTimePicker4", {351, 58, 122, 24}, {351, 58, 122, 24}},
+        {"Button7", {295, 84, 84, 30}, {295, 84, 84, 30}},
+        {"Button2", {397, 86, 84, 30}, {397, 86, 84, 30}},
+        {"Panel5", {1, 357, 493, 57}, {1, 357, 713, 57}},
+        {"Button3", {72, 6, 89, 45}, {72, 6, 89, 45}},
+        {"Button4", {212, 6, 89, 45}, {212, 6, 89, 45}},
+        {"Button5", {352, 6, 89, 45}, {352, 6, 89, 45}},
+        {"Memo1", {1, 414, 493, 128}, {1, 414, 713, 326}},
+        {"StatusBar1", {0, 543, 680, 19}, {0, 741, 900, 19}},
+    };
+    const auto check = [&](QSize size, QRect TPlace::*place) {
+        form_->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(form_->size(), size);
+        for (const auto& p : kPlaces) {
+            auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(p.Name));
+            ASSERT_NE(widget, nullptr) << p.Name;
+            EXPECT_EQ(widget->geometry(), p.*place) << p.Name << " at " << size.width() << "x" << size.height();
+        }
+    };
+    check(QSize(680, 562), &TPlace::At680x562);
+    check(QSize(900, 760), &TPlace::At900x760);
+    check(QSize(680, 562), &TPlace::At680x562);
+}
+
+TEST_F(FormTest, LabelsKeepTheirPlaceAndShowTheirWholeText) {
+    struct TLabel {
+        const char* Name;
+        QRect Box;
+    };
+    const TLabel kLabels[] = {
+        {"Label1", {368, 6, 48, 16}}, {"Label2", {295, 30, 32, 16}}, {"Label3", {295, 62, 32, 16}},
+        {"Label6", {368, 6, 48, 16}}, {"Label5", {295, 30, 32, 16}}, {"Label4", {295, 62, 32, 16}},
+    };
+    for (const auto& l : kLabels) {
+        auto* label = form_->findChild<QLabel*>(QString::fromLatin1(l.Name));
+        ASSERT_NE(label, nullptr) << l.Name;
+        EXPECT_EQ(label->geometry().left(), l.Box.left()) << l.Name;
+        EXPECT_TRUE(label->geometry().contains(l.Box.center())) << l.Name;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << l.Name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << l.Name;
+    }
+}
+
+TEST_F(FormTest, SkinAndFontsAreInPlaceFromTheStart) {
+    EXPECT_TRUE(form_->SkinData1->Active());
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    EXPECT_EQ(form_->styleSheet(), TSkinData::StyleSheet());
+    const QFontInfo memoFont(form_->Memo1->font());
+    EXPECT_EQ(memoFont.pixelSize(), 16);
+    EXPECT_TRUE(QStringList({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")})
+                    .contains(memoFont.family()))
+        << memoFont.family().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(form_->ListBox1), static_cast<QWidget*>(form_->Button3),
+                       static_cast<QWidget*>(form_->Label1), static_cast<QWidget*>(form_->DateTimePicker1)}) {
+        EXPECT_EQ(w->font(), form_->Memo1->font()) << w->objectName().toStdString();
+    }
+    const QFontInfo systemFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    for (QWidget* w : {static_cast<QWidget*>(form_->StatusPanel1), static_cast<QWidget*>(form_->StatusPanel2)}) {
+        const QFontInfo panelFont(w->font());
+        EXPECT_EQ(panelFont.family(), systemFont.family());
+        EXPECT_EQ(panelFont.pixelSize(), systemFont.pixelSize());
+    }
+}
+
+}  // namespace
+}  // namespace datecalc::ui

@@ -1,0 +1,114 @@
+// A measuring tool for the window, not a test: start-up time, the time to show a large result, and
+// a picture of the window.
+//
+//   datecalc-ui-probe startup            // ms from main() to the window drawn, then quits
+//   datecalc-ui-probe bulk 100000        // ms for one press that shows a 100000-line result
+//   datecalc-ui-probe snapshot out.png   // the window after a sample press, as a PNG
+//   datecalc-ui-probe screen out.png     // the whole screen (for a running datecalc under Xvfb)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Frame.h"
+#include "app/ResultArea.h"
+#include "core/DateTime.h"
+#include "ui/AppIcon.h"
+#include "ui/Unit_main.h"
+
+namespace {
+
+using namespace datecalc;
+using namespace datecalc::ui;
+
+// Answers no question and opens nothing, so that a measurement never waits on a dialog.
+class TQuietDesktop final : public TDesktop {
+public:
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
+    void ShowFailure(QWidget*, const QString& message) override {
+        std::fprintf(stderr, "failure: %s\n", qPrintable(message));
+    }
+    bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
+};
+
+// Answers every press with `lines` lines of the batch shape "yyyy-mm-dd<tab>answer".
+void BulkAnswer(std::int64_t lines, TCalcFrame& frame) {
+    for (std::int64_t i = 0; i < lines; ++i) {
+        std::u16string& out = frame.Memo1.BeginLine();
+        AppendDateTimeText(out, u"yyyy-mm-dd", MakeDate(2000, 1, 1) + static_cast<double>(i % 3000));
+        out.append(u"\t二零二零年闰四初一");
+        frame.Memo1.EndLine();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(AppIcon());
+
+    if (mode == "startup") {
+        TQuietDesktop desktop;
+        TForm_main form({.Desktop = &desktop});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        QApplication::processEvents();
+        std::printf("start-up to window drawn: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+        return 0;
+    }
+    if (mode == "bulk" && argc == 3) {
+        const std::int64_t lines = std::atoll(argv[2]);
+        TQuietDesktop desktop;
+        TForm_main form({.Desktop = &desktop, .Calculate = [lines](std::int32_t, TCalcFrame& frame) { BulkAnswer(lines, frame); }});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        form.ListBox1->setCurrentRow(12);
+        QElapsedTimer press;
+        press.start();
+        form.Button3->click();
+        form.Memo1->repaint();
+        QApplication::processEvents();
+        std::printf("%lld-line result shown: %lld ms (%d blocks)\n", static_cast<long long>(lines),
+                    static_cast<long long>(press.elapsed()), form.Memo1->blockCount());
+        return 0;
+    }
+    if (mode == "snapshot" && argc == 3) {
+        TQuietDesktop desktop;
+        TForm_main form({.Desktop = &desktop, .Calculate = [](std::int32_t, TCalcFrame& frame) { BulkAnswer(12, frame); }});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        form.ListBox1->setCurrentRow(12);
+        form.Memo3->setPlainText(QStringLiteral("20200523\n20200101:120000"));
+        form.Memo4->setPlainText(QStringLiteral("28"));
+        form.Button3->click();
+        QApplication::processEvents();
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        const QPixmap window = form.grab();
+        // Close-ups of the parameter panels and the status bar, three times enlarged.
+        const QRect pickers(form.Panel1->x() + 280, 110, 215, 250);
+        const QRect statusBar(0, form.height() - 40, form.width(), 40);
+        const bool saved = window.save(path, "PNG") &&
+                           window.copy(pickers).scaled(pickers.size() * 3).save(path + QStringLiteral(".pickers.png"), "PNG") &&
+                           window.copy(statusBar).scaled(statusBar.size() * 2).save(path + QStringLiteral(".status.png"), "PNG");
+        return saved ? 0 : 1;
+    }
+    if (mode == "screen" && argc == 3) {
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+    return 2;
+}

@@ -1,0 +1,434 @@
+#include "ui/Unit_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/Catalogue.h"
+#include "app/Dispatcher.h"
+#include "app/LineList.h"
+#include "app/Params.h"
+#include "app/ResultArea.h"
+#include "core/Failure.h"
+#include "ui/AppIcon.h"
+#include "ui/Controls.h"
+#include "ui/MakerWebAddress.h"
+#include "ui/QtBridge.h"
+#include "ui/SkinData.h"
+
+namespace datecalc::ui {
+namespace {
+
+constexpr int kClientWidth = 680;
+constexpr int kClientHeight = 562;
+constexpr int kFontPixelHeight = 16;
+
+const char16_t kCaption[] = u"青松白鹤大全日期计算器";
+const char16_t kStatusText1[] = u"本软件由青松白鹤软件工作室设计,专业定做各类软件";
+const char16_t kStatusText2Tail[] = u"  推荐客户可提成";
+const char16_t kAskFreeSoftware[] = u"需要查看官方网站有没有更多免费软件吗？";
+const char16_t kAskNewVersion[] = u"需要查看有没有新版软件吗？";
+
+// 宋体 where the desktop has it, else a CJK serif face, 16 pixels high. It is the program's font,
+// so that every control and box has it: a control under a style sheet takes its font from the
+// program rather than from its container.
+QFont WindowFont() {
+    QString family = QStringLiteral("Noto Serif CJK SC");
+    for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun")}) {
+        if (QFontDatabase::hasFamily(name)) {
+            family = name;
+            break;
+        }
+    }
+    QFont font(family);
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(kFontPixelHeight);
+    return font;
+}
+
+// A panel: a one-pixel raised border and no caption.
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, Qt::ScrollBarPolicy verticalBar) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->setVerticalScrollBarPolicy(verticalBar);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+// A label at the given place. Where the font's line is taller or the text wider than the box, the
+// box grows around the same centre line, so the text is never cut.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char16_t* text, int x, int y, int w, int h) {
+    auto* label = new QLabel(QString::fromUtf16(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    const QSize hint = label->sizeHint();
+    const int height = std::max(h, hint.height());
+    label->setGeometry(x, y + (h - height) / 2, std::max(w, hint.width()), height);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char16_t* caption, int x, int y, int w, int h) {
+    auto* button = new QPushButton(QString::fromUtf16(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+TDatePicker* MakeDatePicker(QWidget* parent, const char* name, int x, int y) {
+    auto* picker = new TDatePicker(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setCalendarPopup(true);
+    picker->setDateRange(QDate(kMinYear, 1, 1), QDate(kMaxYear, 12, 31));
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    picker->setGeometry(x, y, 122, 24);
+    return picker;
+}
+
+TTimePicker* MakeTimePicker(QWidget* parent, const char* name, int x, int y) {
+    auto* picker = new TTimePicker(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    picker->setGeometry(x, y, 122, 24);
+    return picker;
+}
+
+// Adds `line` after the last line of `memo` by the add-a-line rule of the result area. The rule
+// looks only at the last character, so it runs on that character alone and the memo's document
+// gets just the appended piece (the user can still undo it).
+void AddLineTo(QPlainTextEdit* memo, const TText& line) {
+    QTextDocument* document = memo->document();
+    const int count = document->characterCount();  // includes the final paragraph separator
+    TText last;
+    if (count > 1) {
+        const QChar c = document->characterAt(count - 2);
+        last.push_back(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? u'\n' : c.unicode());
+    }
+    TResultArea area;
+    area.SetText(last);
+    area.AddLine(line);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToQString(std::u16string_view(area.Text()).substr(last.size())));
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+}
+
+}  // namespace
+
+TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
+    : QWidget(parent),
+      clock_(deps.Clock),
+      random_(deps.Random),
+      desktop_(deps.Desktop),
+      calculate_(std::move(deps.Calculate)) {
+    if (clock_ == nullptr) {
+        ownClock_ = std::make_unique<TSystemClock>();
+        clock_ = ownClock_.get();
+    }
+    if (random_ == nullptr) {
+        ownRandom_ = std::make_unique<TClockRandom>();
+        random_ = ownRandom_.get();
+    }
+    if (desktop_ == nullptr) {
+        ownDesktop_ = std::make_unique<TSystemDesktop>();
+        desktop_ = ownDesktop_.get();
+    }
+    if (!calculate_) calculate_ = RunCalculation;
+
+    setObjectName(QStringLiteral("Form_main"));
+    setWindowTitle(QString::fromUtf16(kCaption));
+    setWindowIcon(AppIcon());
+    QApplication::setFont(WindowFont());
+
+    SkinData1 = new TSkinData(this);
+    SkinData1->setObjectName(QStringLiteral("SkinData1"));
+    SkinData1->Activate(this);
+
+    BuildControls();
+    ConnectHandlers();
+    SetTabOrder();
+
+    // Client area 680 x 562, in the middle of the desktop.
+    const QRect desktop = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, kClientWidth, kClientHeight);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(kClientWidth, kClientHeight), desktop));
+
+    FormCreate();
+}
+
+TForm_main::~TForm_main() = default;
+
+void TForm_main::BuildControls() {
+    // The window: the function list on the left, Panel1 filling the rest, the status bar below.
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    root->addLayout(body, 1);
+
+    // Panel6: ListBox1 filling it above Edit1.
+    Panel6 = MakePanel(this, "Panel6");
+    Panel6->setFixedWidth(185);
+    body->addWidget(Panel6);
+    auto* panel6Layout = new QVBoxLayout(Panel6);
+    panel6Layout->setContentsMargins(0, 0, 0, 0);
+    panel6Layout->setSpacing(0);
+    ListBox1 = new QListWidget(Panel6);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (std::int32_t i = 0; i < kCatalogueSize; ++i) ListBox1->addItem(ToQString(CatalogueRow(i).ListText));
+    panel6Layout->addWidget(ListBox1, 1);
+    Edit1 = new TClickEdit(ToQString(kSearchPrompt), Panel6);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFixedHeight(24);
+    panel6Layout->addWidget(Edit1);
+
+    // Panel1: four panels of fixed height on top, the result area taking the rest.
+    Panel1 = MakePanel(this, "Panel1");
+    body->addWidget(Panel1, 1);
+    auto* panel1Layout = new QVBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(0, 0, 0, 0);
+    panel1Layout->setSpacing(0);
+
+    Panel2 = MakePanel(Panel1, "Panel2");
+    Panel2->setFixedHeight(114);
+    panel1Layout->addWidget(Panel2);
+    auto* panel2Layout = new QVBoxLayout(Panel2);
+    panel2Layout->setContentsMargins(0, 0, 0, 0);
+    Memo2 = MakeMemo(Panel2, "Memo2", Qt::ScrollBarAlwaysOff);
+    panel2Layout->addWidget(Memo2);
+
+    Panel3 = MakePanel(Panel1, "Panel3");
+    Panel3->setFixedHeight(120);
+    panel1Layout->addWidget(Panel3);
+    auto* panel3Layout = new QHBoxLayout(Panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 0);
+    Memo3 = MakeMemo(Panel3, "Memo3", Qt::ScrollBarAlwaysOn);
+    Memo3->setFixedWidth(288);
+    panel3Layout->addWidget(Memo3);
+    panel3Layout->addStretch(1);
+    Label1 = MakeLabel(Panel3, "Label1", u"参数一", 368, 6, 48, 16);
+    Label2 = MakeLabel(Panel3, "Label2", u"日期", 295, 30, 32, 16);
+    DateTimePicker1 = MakeDatePicker(Panel3, "DateTimePicker1", 351, 28);
+    Label3 = MakeLabel(Panel3, "Label3", u"时间", 295, 62, 32, 16);
+    DateTimePicker2 = MakeTimePicker(Panel3, "DateTimePicker2", 351, 58);
+    Button6 = MakeButton(Panel3, "Button6", u"清除", 295, 84, 84, 30);
+    Button1 = MakeButton(Panel3, "Button1", u"添加", 389, 84, 84, 30);
+
+    Panel4 = MakePanel(Panel1, "Panel4");
+    Panel4->setFixedHeight(122);
+    panel1Layout->addWidget(Panel4);
+    auto* panel4Layout = new QHBoxLayout(Panel4);
+    panel4Layout->setContentsMargins(0, 0, 0, 0);
+    Memo4 = MakeMemo(Panel4, "Memo4", Qt::ScrollBarAlwaysOn);
+    Memo4->setFixedWidth(288);
+    panel4Layout->addWidget(Memo4);
+    panel4Layout->addStretch(1);
+    Label6 = MakeLabel(Panel4, "Label6", u"参数二", 368, 6, 48, 16);
+    Label5 = MakeLabel(Panel4, "Label5", u"日期", 295, 30, 32, 16);
+    DateTimePicker3 = MakeDatePicker(Panel4, "DateTimePicker3", 351, 28);
+    Label4 = MakeLabel(Panel4, "Label4", u"时间", 295, 62, 32, 16);
+    DateTimePicker4 = MakeTimePicker(Panel4, "DateTimePicker4", 351, 58);
+    Button7 = MakeButton(Panel4, "Button7", u"清除", 295, 84, 84, 30);
+    Button2 = MakeButton(Panel4, "Button2", u"添加", 397, 86, 84, 30);
+
+    Panel5 = MakePanel(Panel1, "Panel5");
+    Panel5->setFixedHeight(57);
+    panel1Layout->addWidget(Panel5);
+    Button3 = MakeButton(Panel5, "Button3", u"计  算", 72, 6, 89, 45);
+    Button4 = MakeButton(Panel5, "Button4", u"复  制", 212, 6, 89, 45);
+    Button5 = MakeButton(Panel5, "Button5", u"清  除", 352, 6, 89, 45);
+
+    Memo1 = MakeMemo(Panel1, "Memo1", Qt::ScrollBarAlwaysOn);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    panel1Layout->addWidget(Memo1, 1);
+
+    // The status bar: two sunken text panels, the first 300 pixels wide, the second taking the
+    // rest. It keeps the desktop's own font and shows a hand over all of it.
+    StatusBar1 = new TClickStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->setCursor(Qt::PointingHandCursor);
+    auto* statusLayout = new QHBoxLayout(StatusBar1);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(2);
+    StatusPanel1 = new QLabel(QString::fromUtf16(kStatusText1), StatusBar1);
+    StatusPanel1->setFixedWidth(300);
+    StatusPanel2 = new QLabel(ToQString(MakerWebAddress) + QString::fromUtf16(kStatusText2Tail), StatusBar1);
+    StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // may be cut, never widens
+    for (QLabel* panel : {StatusPanel1, StatusPanel2}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(3);
+    }
+    for (QWidget* part : {static_cast<QWidget*>(StatusBar1), static_cast<QWidget*>(StatusPanel1),
+                          static_cast<QWidget*>(StatusPanel2)}) {
+        part->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
+    statusLayout->addWidget(StatusPanel1);
+    statusLayout->addWidget(StatusPanel2, 1);
+    root->addWidget(StatusBar1);
+}
+
+void TForm_main::ConnectHandlers() {
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm_main::ListBox1Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm_main::Edit1Change);
+    connect(Edit1, &TClickEdit::Clicked, this, &TForm_main::Edit1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm_main::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm_main::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm_main::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm_main::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm_main::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm_main::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm_main::Button7Click);
+    connect(StatusBar1, &TClickStatusBar::Clicked, this, &TForm_main::StatusBar1Click);
+
+    // Enter in the search box, or Ctrl+Enter anywhere in the window, computes.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm_main::Button3Click);
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, &TForm_main::Button3Click);
+    }
+}
+
+// Panel1 (help, parameter one, parameter two, the buttons, the result), then Panel6 (list, search).
+void TForm_main::SetTabOrder() {
+    const QWidget* order[] = {Memo2,   Memo3,   DateTimePicker1, DateTimePicker2, Button1, Button6,
+                              Memo4,   Button2, DateTimePicker4, DateTimePicker3, Button7, Button3,
+                              Button4, Button5, Memo1,           ListBox1,        Edit1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    }
+}
+
+std::int32_t TForm_main::SelectedIndex() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : static_cast<std::int32_t>(ListBox1->row(selected.front()));
+}
+
+bool TForm_main::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        // After the activation has been handled, so the window is drawn behind the question.
+        QMetaObject::invokeMethod(this, &TForm_main::FormActivate, Qt::QueuedConnection);
+    }
+    return QWidget::event(e);
+}
+
+void TForm_main::FormCreate() {
+    random_->Seed(*clock_);
+    const QDate today = ToQDate(Today(*clock_));
+    const QTime midnight = ToQTime(ParseTime(u"00:00"));
+    DateTimePicker1->setDate(today);
+    DateTimePicker2->setTime(midnight);
+    DateTimePicker3->setDate(today);
+    DateTimePicker4->setTime(midnight);
+}
+
+void TForm_main::FormActivate() {
+    if (random_->RandomBelow(10) == 3) {
+        if (desktop_->AskYesNo(this, QString::fromUtf16(kAskFreeSoftware))) OpenMakerWebAddress();
+        return;
+    }
+    if (random_->RandomBelow(8) == 3 && desktop_->AskYesNo(this, QString::fromUtf16(kAskNewVersion))) {
+        OpenMakerWebAddress();
+    }
+}
+
+void TForm_main::StatusBar1Click() { OpenMakerWebAddress(); }
+
+void TForm_main::OpenMakerWebAddress() { desktop_->OpenDocument(ToQString(MakerWebAddress), QString(), 1); }
+
+void TForm_main::ListBox1Click() {
+    const std::int32_t index = SelectedIndex();
+    if (!IsCatalogueIndex(index)) return;
+    Memo2->setPlainText(ToQString(CatalogueRow(index).HelpText));
+    if (index == kPeriodRow) Memo4->setPlainText(ToQString(kCycleLengthPreset));
+}
+
+void TForm_main::Edit1Change() {
+    const std::int32_t row = QuickSearch(SelectedIndex(), ToText(Edit1->text()));
+    if (row < 0) return;
+    ListBox1->setCurrentRow(row);  // the selection change runs ListBox1Click
+    ListBox1->scrollToItem(ListBox1->item(row));
+}
+
+void TForm_main::Edit1Click() { Edit1->clear(); }
+
+void TForm_main::Button1Click() {
+    AddLineTo(Memo3, PickerLine(FromQDate(DateTimePicker1->date()), FromQTime(DateTimePicker2->time())));
+}
+
+void TForm_main::Button2Click() {
+    AddLineTo(Memo4, PickerLine(FromQDate(DateTimePicker3->date()), FromQTime(DateTimePicker4->time())));
+}
+
+// One press: the dispatcher works on copies of the two parameter lists and a fresh result area;
+// Memo1 then gets the whole result at once, also when the calculation failed part way.
+void TForm_main::Button3Click() {
+    TTextLines param1(ToText(Memo3->toPlainText()));
+    TTextLines param2(ToText(Memo4->toPlainText()));
+    TResultArea result;
+    TCalcFrame frame{param1, param2, result, *clock_};
+    QString failure;
+    try {
+        calculate_(SelectedIndex(), frame);
+    } catch (const TFailure& f) {
+        failure = ToQString(f.Message());
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    Memo1->setPlainText(ToQString(result.Text()));
+    if (!failure.isNull()) desktop_->ShowFailure(this, failure);
+}
+
+// The whole result, selected and copied as plain text; an empty result leaves the clipboard alone.
+void TForm_main::Button4Click() {
+    Memo1->selectAll();
+    if (!Memo1->textCursor().hasSelection()) return;
+    QString text = Memo1->textCursor().selection().toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TForm_main::Button5Click() {
+    Memo3->clear();
+    Memo4->clear();
+    Memo1->clear();
+}
+
+void TForm_main::Button6Click() { Memo3->clear(); }
+
+void TForm_main::Button7Click() { Memo4->clear(); }
+
+}  // namespace datecalc::ui

@@ -1,0 +1,135 @@
+#pragma once
+// The main window 青松白鹤大全日期计算器: the function list with its quick search on the left; on the
+// right the help area, parameter one and parameter two with their date and time pickers, the
+// compute, copy and clear buttons and the result area; the status bar at the bottom. Every handler
+// only moves text between the controls and app/, which does the work.
+//
+//   TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 0, 0, 0));
+//   TForm_main form({.Clock = &clock});      // built; FormCreate has run
+//   form.DateTimePicker1->date()             // 2020-05-23
+//   form.Button1->click();                   // Memo3: "20200523:000000\n"
+//   form.ListBox1->setCurrentRow(12);        // Memo2: the row's help text
+//   form.Button3->click();                   // Memo1: "2020-05-23\t二零二零年闰四初一\n"
+//   form.Button4->click();                   // the clipboard holds Memo1's text
+//
+// A press whose calculation fails shows what the calculation had written so far in Memo1 and the
+// failure's message in an error box; the window stays as it was otherwise.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/Frame.h"
+#include "core/Clock.h"
+#include "ui/Desktop.h"
+#include "ui/RandomSource.h"
+
+class QEvent;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace datecalc::ui {
+
+class TClickEdit;
+class TClickStatusBar;
+class TDatePicker;
+class TSkinData;
+class TTimePicker;
+
+// One press of the compute button on a calculation index (RunCalculation's signature).
+using TCalculate = std::function<void(std::int32_t index, TCalcFrame& frame)>;
+
+// What the window takes from outside. An empty member stands for the production one: the system
+// clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation.
+// Whatever is given must outlive the window.
+struct TFormDeps {
+    const TClock* Clock = nullptr;
+    TRandomSource* Random = nullptr;
+    TDesktop* Desktop = nullptr;
+    TCalculate Calculate{};
+};
+
+class TForm_main final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm_main(TFormDeps deps = {}, QWidget* parent = nullptr);
+    ~TForm_main() override;
+
+    // The controls, under their own names (also their object names).
+    QFrame* Panel6 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    TClickEdit* Edit1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;  // help
+    QFrame* Panel3 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;  // parameter one
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TDatePicker* DateTimePicker1 = nullptr;
+    QLabel* Label3 = nullptr;
+    TTimePicker* DateTimePicker2 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;  // parameter two
+    QLabel* Label6 = nullptr;
+    QLabel* Label5 = nullptr;
+    TDatePicker* DateTimePicker3 = nullptr;
+    QLabel* Label4 = nullptr;
+    TTimePicker* DateTimePicker4 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QPushButton* Button3 = nullptr;  // 计  算
+    QPushButton* Button4 = nullptr;  // 复  制
+    QPushButton* Button5 = nullptr;  // 清  除
+    QPlainTextEdit* Memo1 = nullptr;  // result
+    TClickStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel1 = nullptr;  // the bar's first text panel, 300 pixels wide
+    QLabel* StatusPanel2 = nullptr;  // the rest of the bar
+    TSkinData* SkinData1 = nullptr;
+
+    // The handlers.
+    void FormCreate();
+    void FormActivate();
+    void ListBox1Click();
+    void Edit1Change();
+    void Edit1Click();
+    void Button1Click();  // 添加 beside parameter one
+    void Button2Click();  // 添加 beside parameter two
+    void Button3Click();  // 计  算
+    void Button4Click();  // 复  制
+    void Button5Click();  // 清  除
+    void Button6Click();  // 清除 beside parameter one
+    void Button7Click();  // 清除 beside parameter two
+    void StatusBar1Click();
+
+    // ListBox1's selected row, -1 when no row is selected.
+    std::int32_t SelectedIndex() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void SetTabOrder();
+    void OpenMakerWebAddress();
+
+    std::unique_ptr<TClock> ownClock_;
+    std::unique_ptr<TRandomSource> ownRandom_;
+    std::unique_ptr<TDesktop> ownDesktop_;
+    const TClock* clock_;
+    TRandomSource* random_;
+    TDesktop* desktop_;
+    TCalculate calculate_;
+    bool activated_ = false;  // the start-up question is drawn on the first activation only
+};
+
+}  // namespace datecalc::ui

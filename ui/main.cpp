@@ -1,0 +1,18 @@
+// 日期计算器: the window program. No command-line arguments of its own; nothing is read at start or
+// saved at the end.
+#include <QApplication>
+
+#include "ui/AppIcon.h"
+#include "ui/Unit_main.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("datecalc"));
+    QApplication::setApplicationDisplayName(QStringLiteral("日期计算器"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("datecalc"));
+    QApplication::setWindowIcon(datecalc::ui::AppIcon());
+
+    datecalc::ui::TForm_main form;  // built with its skin; FormCreate has run
+    form.show();
+    return QApplication::exec();
+}
