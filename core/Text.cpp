@@ -191,11 +191,10 @@ TText FormatText(std::u16string_view picture, std::initializer_list<TFormatArg> 
             AppendInt(out, asInt(take()));
             i += 2;
         } else if (rest.starts_with(u"%-.2d")) {
-            const std::int64_t n = asInt(take());
-            TText digits = IntText(n < 0 ? -n : n);
-            if (n < 0) {
+            TText digits = IntText(asInt(take()));
+            if (digits[0] == u'-') {
                 out.push_back(u'-');
-                if (digits[0] == u'-') digits.erase(0, 1);  // the smallest 64-bit value
+                digits.erase(0, 1);
             }
             if (digits.size() < 2) out.push_back(u'0');
             out += digits;
