@@ -126,7 +126,11 @@ double ToLinearDays(TDateTime value) noexcept {
 TDateTime FromLinearDays(double linearDays) noexcept {
     const double day = std::floor(linearDays);
     const double time = linearDays - day;
-    return day >= 0 ? day + time : day - time;
+    if (day >= 0) return day + time;
+    // Before the epoch a time of day within rounding of 24:00 makes day - time land on the day
+    // before; the instant meant is the next midnight.
+    const double value = day - time;
+    return value > day - 1.0 ? value : day + 1.0;
 }
 
 std::int64_t DayNumberOf(TDateTime value) noexcept { return Decode(value).Day; }
