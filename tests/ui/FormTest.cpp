@@ -318,17 +318,30 @@ TEST_F(FormTest, ComputeShowsWhatTheDispatcherGivesForEveryRow) {
     }
 }
 
-TEST_F(FormTest, EnterInTheSearchBoxAndCtrlEnterAnywhereCompute) {
+// Enter in the search box, Ctrl+Enter (either Enter key) anywhere else.
+TEST_F(FormTest, EachKeyboardWayToComputeMakesOnePress) {
+    int presses = 0;
+    form_ = MakeForm([&presses](std::int32_t, TCalcFrame&) { ++presses; });
     ShowForm();
-    Select(0);
-    QTest::keyClick(form_->Edit1, Qt::Key_Return);
-    EXPECT_EQ(Result(), QStringLiteral("25:01:01"));
-
-    form_->Memo1->clear();
     QApplication::setActiveWindow(form_.get());
-    form_->Memo3->setFocus();
-    QTest::keyClick(form_->Memo3, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(Result(), QStringLiteral("25:01:01"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const struct {
+        QWidget* Target;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } kKeys[] = {
+        {form_->Edit1, Qt::Key_Return, Qt::NoModifier},
+        {form_->Edit1, Qt::Key_Return, Qt::ControlModifier},
+        {form_->Memo3, Qt::Key_Return, Qt::ControlModifier},
+        {form_->Memo1, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+        {form_->ListBox1, Qt::Key_Return, Qt::ControlModifier},
+    };
+    for (const auto& k : kKeys) {
+        presses = 0;
+        k.Target->setFocus();
+        QTest::keyClick(k.Target, k.Key, k.Modifiers);
+        EXPECT_EQ(presses, 1) << k.Target->objectName().toStdString();
+    }
     EXPECT_TRUE(form_->Memo3->toPlainText().isEmpty()) << "Ctrl+Enter computes rather than adding a line";
 }
 
