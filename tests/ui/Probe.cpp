@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
         TForm_main form({.Desktop = &desktop, .Calculate = [](std::int32_t, TCalcFrame& frame) { BulkAnswer(12, frame); }});
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 1;
-        form.ListBox1->setCurrentRow(12);
+        form.ListBox1->setCurrentRow(41);  // the longest help text
         form.Memo3->setPlainText(QStringLiteral("20200523\n20200101:120000"));
         form.Memo4->setPlainText(QStringLiteral("28"));
         form.Button3->click();
