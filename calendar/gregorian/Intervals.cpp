@@ -2,7 +2,12 @@
 
 namespace datecalc {
 
-std::int64_t WholeDaysBetween(TDateTime from, TDateTime to) noexcept { return Trunc(DaysApart(from, to)); }
+// A date-time holds whole milliseconds, but as a double its time of day carries a rounding error that
+// depends on the size of the day number, so the same time of day on two dates can lie a hair less
+// than whole days apart. The span is rounded to milliseconds before it is cut to whole days.
+std::int64_t WholeDaysBetween(TDateTime from, TDateTime to) noexcept {
+    return RoundHalfEven(DaysApart(from, to) * static_cast<double>(kMsPerDay)) / kMsPerDay;
+}
 
 double TimeSpanBetween(std::int32_t scale, TDateTime from, TDateTime to) noexcept {
     const double wholeSeconds = static_cast<double>(RoundHalfEven(SecondsApart(from, to)));
