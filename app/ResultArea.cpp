@@ -1,11 +1,21 @@
 #include "app/ResultArea.h"
 
+#include <stdexcept>
+
 namespace datecalc {
 namespace {
-bool EndsWithBreak(const std::u16string& text) {
-    return !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
-}
+bool IsBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
 }  // namespace
+
+bool TResultArea::EndsWithBreak() const noexcept {
+    if (!text_.empty()) return IsBreak(text_.back());
+    return streamed_ && IsBreak(lastStreamed_);
+}
+
+void TResultArea::SetText(std::u16string_view text) {
+    if (streamed_) throw std::logic_error("the result area was set after part of it was streamed");
+    text_.assign(text);
+}
 
 void TResultArea::AddLine(std::u16string_view line) {
     BeginLine().append(line);
@@ -13,7 +23,7 @@ void TResultArea::AddLine(std::u16string_view line) {
 }
 
 std::u16string& TResultArea::BeginLine() {
-    breakAfter_ = text_.empty() || EndsWithBreak(text_);
+    breakAfter_ = IsEmpty() || EndsWithBreak();
     if (!breakAfter_) text_.push_back(u'\n');
     return text_;
 }
@@ -21,6 +31,20 @@ std::u16string& TResultArea::BeginLine() {
 void TResultArea::EndLine() {
     if (breakAfter_) text_.push_back(u'\n');
     breakAfter_ = false;
+    if (sink_ && text_.size() >= threshold_) Flush();
+}
+
+void TResultArea::StreamTo(TSink sink, std::size_t threshold) {
+    sink_ = std::move(sink);
+    threshold_ = threshold;
+}
+
+void TResultArea::Flush() {
+    if (!sink_ || text_.empty()) return;
+    sink_(text_);
+    streamed_ = true;
+    lastStreamed_ = text_.back();
+    text_.clear();
 }
 
 }  // namespace datecalc

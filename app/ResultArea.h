@@ -10,6 +10,14 @@
 //   area.AddLine(u"b");        // u"a\nb\n"
 //   area.SetText(u"输入格式有误");
 //   area.AddLine(u"c");        // u"输入格式有误\nc"
+//
+// Streaming: a reader that only needs the final text (the command line) may hand the area a sink.
+// Once the held text passes a threshold at the end of an added line, it goes to the sink and the
+// area keeps only what follows. Calculations set or empty the whole text only before they add
+// their first line, so streamed text is final; setting or emptying after a part went to the sink
+// is a programming error and throws std::logic_error.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +25,10 @@ namespace datecalc {
 
 class TResultArea {
 public:
-    void SetText(std::u16string_view text) { text_.assign(text); }
-    void Clear() noexcept { text_.clear(); }
+    using TSink = std::function<void(std::u16string_view)>;
+
+    void SetText(std::u16string_view text);
+    void Clear() { SetText({}); }
     void AddLine(std::u16string_view line);
 
     // Builds one added line in place: BeginLine() writes the separator the add-a-line rule asks
@@ -27,12 +37,22 @@ public:
     std::u16string& BeginLine();
     void EndLine();
 
+    // The text held; with a sink, the part not yet streamed.
     const std::u16string& Text() const noexcept { return text_; }
-    bool IsEmpty() const noexcept { return text_.empty(); }
+    bool IsEmpty() const noexcept { return text_.empty() && !streamed_; }
+
+    void StreamTo(TSink sink, std::size_t threshold = std::size_t{1} << 16);
+    void Flush();  // hands everything held to the sink
 
 private:
+    bool EndsWithBreak() const noexcept;
+
     std::u16string text_;
     bool breakAfter_ = false;  // set by BeginLine: the rule puts the break after this line
+    TSink sink_;
+    std::size_t threshold_ = 0;
+    bool streamed_ = false;      // some text went to the sink
+    char16_t lastStreamed_ = 0;  // its last character
 };
 
 }  // namespace datecalc

@@ -1,6 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,24 +57,31 @@ std::optional<std::int32_t> ParseCalc(std::string_view arg) {
     return row;
 }
 
-// Writes the text in UTF-8, a slice at a time so no second copy of a large result is held, and
-// ends it with a line break unless it is empty or has one.
-void WriteResult(std::FILE* out, const TText& text) {
-    constexpr std::size_t kSlice = 1 << 16;
-    std::string utf8;
-    const std::u16string_view all(text);
-    for (std::size_t at = 0; at < all.size();) {
-        std::size_t len = std::min(kSlice, all.size() - at);
-        const char16_t last = all[at + len - 1];
-        if (at + len < all.size() && last >= 0xD800 && last <= 0xDBFF) --len;  // keep a pair together
-        if (len == 0) len = 1;
-        utf8.clear();
-        AppendUtf16ToUtf8(utf8, all.substr(at, len));
-        Write(out, utf8);
-        at += len;
+// Writes the result area's text in UTF-8 as it is streamed (whole lines at a time, so a surrogate
+// pair never splits), and remembers what the closing line break and the exit status need.
+class TResultWriter {
+public:
+    explicit TResultWriter(std::FILE* out) : out_(out) {}
+    void Put(std::u16string_view part) {
+        if (part.empty()) return;
+        utf8_.clear();
+        AppendUtf16ToUtf8(utf8_, part);
+        Write(out_, utf8_);
+        last_ = part.back();
+        badInput_ = badInput_ || part.find(kBadInputMessage) != std::u16string_view::npos;
     }
-    if (!all.empty() && all.back() != u'\n') Write(out, "\n");
-}
+    // Ends the text with a line break unless it is empty or has one.
+    void Finish() {
+        if (last_ != 0 && last_ != u'\n') Write(out_, "\n");
+    }
+    bool SawBadInput() const { return badInput_; }
+
+private:
+    std::FILE* out_;
+    std::string utf8_;
+    char16_t last_ = 0;
+    bool badInput_ = false;
+};
 
 }  // namespace
 
@@ -133,7 +139,9 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     };
     const std::unique_ptr<TLineList> p1 = param(0);
     const std::unique_ptr<TLineList> p2 = param(1);
+    TResultWriter writer(out);
     TResultArea memo1;
+    memo1.StreamTo([&writer](std::u16string_view part) { writer.Put(part); });
     const TSystemClock systemClock;
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
                                  uptimeFixed ? uptime : systemClock.MillisecondsSinceStart());
@@ -141,14 +149,16 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     try {
         RunCalculation(*index, frame);
     } catch (const TFailure& failure) {
-        WriteResult(out, memo1.Text());
+        memo1.Flush();
+        writer.Finish();
         std::fflush(out);
         Write(err, failure.what());
         Write(err, "\n");
         return kExitFailed;
     }
-    WriteResult(out, memo1.Text());
-    return memo1.Text().find(kBadInputMessage) == TText::npos ? kExitOk : kExitFailed;
+    memo1.Flush();
+    writer.Finish();
+    return writer.SawBadInput() ? kExitFailed : kExitOk;
 }
 
 }  // namespace datecalc

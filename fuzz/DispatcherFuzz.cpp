@@ -24,16 +24,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t rest = size - 3;
     const std::size_t split = rest == 0 ? 0 : (data[1] * rest) / 255;
     const std::string_view bytes = fuzz::Bytes(data + 3, rest);
-    TTextLines p1(Utf8ToUtf16(bytes.substr(0, split)));
-    TTextLines p2(Utf8ToUtf16(bytes.substr(split)));
-    TResultArea memo1;
+    const TText first = Utf8ToUtf16(bytes.substr(0, split));
+    const TText second = Utf8ToUtf16(bytes.substr(split));
     const TFixedClock clock(MakeDateTime(1900 + data[2] * 8 % 8000, 6, 15, 12, 30, 0, 0), 90'061'000);
-    TCalcFrame frame{p1, p2, memo1, clock};
-    try {
-        RunCalculation(index, frame);
-    } catch (const TFailure& f) {
-        if (!KnownMessage(f.Message())) fuzz::Fail("unknown failure message");
+
+    // The same press twice: holding the result, and streaming it as the command line does. Both
+    // must end alike (a row that set the text after streaming began would throw logic_error).
+    TText results[2];
+    TText failures[2];
+    for (int streamed = 0; streamed < 2; ++streamed) {
+        TTextLines p1(first);
+        TTextLines p2(second);
+        TResultArea memo1;
+        if (streamed) memo1.StreamTo([&](std::u16string_view part) { results[1].append(part); }, 1);
+        TCalcFrame frame{p1, p2, memo1, clock};
+        try {
+            RunCalculation(index, frame);
+        } catch (const TFailure& f) {
+            if (!KnownMessage(f.Message())) fuzz::Fail("unknown failure message");
+            failures[streamed] = f.Message();
+        }
+        memo1.Flush();
+        if (!streamed) results[0] = memo1.Text();
+        if ((index < 0 || index > 42) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
     }
-    if ((index < 0 || index > 42) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
+    if (results[0] != results[1] || failures[0] != failures[1]) fuzz::Fail("streaming changed the result");
     return 0;
 }

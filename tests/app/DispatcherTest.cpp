@@ -144,6 +144,39 @@ TEST(RunCalculation, ReadsParametersAndWritesAsEachPatternSays) {
     }
 }
 
+// Every row sets or empties the whole text only before it adds a line, so the command line may stream
+// what was added: the streamed text equals the held one, for every row and a spread of inputs.
+TEST(RunCalculation, EveryRowCanStreamItsResult) {
+    const std::u16string_view firsts[] = {u"", u"20200523", u"bad", u"20200101\nabc\n20201231", u"18991230",
+                                          u"2024", u"龙", u"110101199003150012\n11010190031500"};
+    const std::u16string_view seconds[] = {u"", u"3", u"20200601", u"x", u"-5"};
+    for (std::int32_t index = -1; index <= kCalculationCount; ++index) {
+        for (const auto p1 : firsts) {
+            for (const auto p2 : seconds) {
+                TPress held{TText(p1), TText(p2)};
+                TPress streamed{TText(p1), TText(p2)};
+                TText sent;
+                streamed.Memo1.StreamTo([&sent](std::u16string_view part) { sent.append(part); }, 1);
+                TText heldFailure;
+                TText streamedFailure;
+                try {
+                    RunCalculation(index, held.Frame);
+                } catch (const TFailure& f) {
+                    heldFailure = f.Message();
+                }
+                try {
+                    RunCalculation(index, streamed.Frame);
+                } catch (const TFailure& f) {
+                    streamedFailure = f.Message();
+                }
+                streamed.Memo1.Flush();
+                ASSERT_EQ(sent, held.Memo1.Text()) << index << ' ' << Utf16ToUtf8(p1) << ' ' << Utf16ToUtf8(p2);
+                ASSERT_EQ(streamedFailure, heldFailure) << index;
+            }
+        }
+    }
+}
+
 TEST(RunCalculation, BirthdaysReadLineZeroOnly) {
     TPress press(u"20000130\n19900815", u"");
     RunCalculation(33, press.Frame);

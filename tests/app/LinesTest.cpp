@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "app/LineList.h"
@@ -74,6 +75,38 @@ TEST(ResultArea, BuildsALineInPlaceByTheSameRule) {
     area.BeginLine().append(u"y");
     area.EndLine();
     EXPECT_EQ(area.Text(), u"m\ny");
+}
+
+TEST(ResultArea, StreamingGivesTheSameTextAsHoldingIt) {
+    TResultArea held;
+    TResultArea streamed;
+    std::u16string sent;
+    streamed.StreamTo([&sent](std::u16string_view part) { sent.append(part); }, 1);
+    for (TResultArea* area : {&held, &streamed}) {
+        area->SetText(u"输入格式有误");
+        area->AddLine(u"a");
+        area->AddLine(u"");
+        area->AddLine(u"b");
+        area->BeginLine().append(u"c");
+        area->EndLine();
+    }
+    streamed.Flush();
+    EXPECT_EQ(sent, held.Text());
+    EXPECT_TRUE(streamed.Text().empty());
+    EXPECT_FALSE(streamed.IsEmpty());
+    EXPECT_THROW(streamed.SetText(u"late"), std::logic_error);
+    EXPECT_THROW(streamed.Clear(), std::logic_error);
+}
+
+TEST(ResultArea, StreamsOnlyPastTheThresholdAndAtTheEndOfALine) {
+    TResultArea area;
+    std::vector<std::u16string> parts;
+    area.StreamTo([&parts](std::u16string_view part) { parts.emplace_back(part); }, 4);
+    area.AddLine(u"ab");
+    EXPECT_TRUE(parts.empty());
+    area.AddLine(u"cd");
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0], u"ab\ncd\n");
 }
 
 }  // namespace
