@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDATECALC_BUILD_TESTS=OFF >/dev/null
-cmake --build build-release -j "$(nproc)"
+# Only the window's tests folder is configured, for its measuring probe.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDATECALC_TEST_AREAS=ui >/dev/null
+cmake --build build-release -j "$(nproc)" --target datecalc-cli datecalc_floor datecalc_bench datecalc-ui-probe
 exec python3 tools/bench_report.py build-release "$@"

@@ -6,7 +6,7 @@ usage: bench_report.py BUILD_DIR [--lines N] [--runs K]
 import json
 import os
 import random
-import resource
+import re
 import subprocess
 import sys
 import tempfile
@@ -15,14 +15,13 @@ from datetime import date, timedelta
 
 
 def run_timed(cmd, stdin_path=None, env=None):
-    """Runs cmd once; returns (seconds, max RSS of the child in MiB, exit status)."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    """Runs cmd once; returns (seconds, max RSS of that process in MiB, exit status)."""
     with open(stdin_path or os.devnull, "rb") as fin, open(os.devnull, "wb") as fout:
         start = time.perf_counter()
-        status = subprocess.run(cmd, stdin=fin, stdout=fout, env=env).returncode
+        child = subprocess.Popen(cmd, stdin=fin, stdout=fout, stderr=subprocess.DEVNULL, env=env)
+        _, status, usage = os.wait4(child.pid, 0)
         elapsed = time.perf_counter() - start
-    rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    return elapsed, max(rss, before) / 1024.0, status
+    return elapsed, usage.ru_maxrss / 1024.0, os.waitstatus_to_exitcode(status)
 
 
 def best_of(runs, cmd, stdin_path=None, env=None):
@@ -85,12 +84,16 @@ def main():
             print(f"| datecalc-cli {label} | {s:.4f} | | {rss:.0f} | {status} |")
         print()
 
-    window = f"{build}/ui/datecalc"
-    if os.path.exists(window):
+    probe = f"{build}/tests/ui/datecalc-ui-probe"
+    if os.path.exists(probe):
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        out = subprocess.run([window, "--measure", "100000"], capture_output=True, text=True, env=env)
-        print("## Window (offscreen)\n")
-        print(out.stdout.strip() or out.stderr.strip())
+        print(f"## Window, offscreen (best of {runs})\n")
+        for what in (["startup"], ["bulk", "100000"]):
+            outs = [subprocess.run([probe, *what], capture_output=True, text=True, env=env).stdout.strip()
+                    for _ in range(runs)]
+            timed = [o for o in outs if re.search(r":\s*(\d+) ms", o)]
+            best = min(timed, key=lambda o: int(re.search(r":\s*(\d+) ms", o).group(1)), default="no figure")
+            print(f"- {best}")
 
 
 if __name__ == "__main__":
