@@ -14,14 +14,18 @@ import time
 from datetime import date, timedelta
 
 
+TIME = "/usr/bin/time"  # GNU time (Debian package "time"): the program's own peak memory
+
+
 def run_timed(cmd, stdin_path=None, env=None):
-    """Runs cmd once; returns (seconds, max RSS of that process in MiB, exit status)."""
+    """Runs cmd once; returns (seconds, max RSS of that process in MiB or nan, exit status)."""
+    measured = [TIME, "-f", "rss=%M", *cmd] if os.path.exists(TIME) else cmd
     with open(stdin_path or os.devnull, "rb") as fin, open(os.devnull, "wb") as fout:
         start = time.perf_counter()
-        child = subprocess.Popen(cmd, stdin=fin, stdout=fout, stderr=subprocess.DEVNULL, env=env)
-        _, status, usage = os.wait4(child.pid, 0)
+        done = subprocess.run(measured, stdin=fin, stdout=fout, stderr=subprocess.PIPE, env=env)
         elapsed = time.perf_counter() - start
-    return elapsed, usage.ru_maxrss / 1024.0, os.waitstatus_to_exitcode(status)
+    rss = re.findall(rb"rss=(\d+)", done.stderr)
+    return elapsed, int(rss[-1]) / 1024.0 if rss else float("nan"), done.returncode
 
 
 def best_of(runs, cmd, stdin_path=None, env=None):

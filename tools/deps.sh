@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools            # the window
   fonts-noto-cjk                             # a CJK serif font for the window
   clang-14 libclang-rt-14-dev                # fuzz targets (libFuzzer)
+  time python3                               # benchmark report (peak memory per run)
 )
 
 missing=()
