@@ -18,7 +18,7 @@ for t in "${targets[@]}"; do
   build-fuzz/fuzz/"$t" "$work" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -artifact_prefix=build-fuzz/findings/"$t"- -print_final_stats=1 2>build-fuzz/"$t".log \
     || { tail -n 40 build-fuzz/"$t".log; rm -rf "$work"; exit 1; }
-  grep -E '^stat::number_of_executed_runs' build-fuzz/"$t".log || true
+  grep -E '^stat::number_of_executed_units' build-fuzz/"$t".log || true
   rm -rf "$work"
 done
 echo "fuzzing passed"
