@@ -31,39 +31,35 @@ std::vector<TLunarDate> SpreadOfLunarDates() {
     return dates;
 }
 
-void BM_SolarToLunarCode(benchmark::State& state) {
-    const auto days = SpreadOfDays();
+// Calls step(item) once an iteration, going round the items, and reports items per second.
+template <class TItem, class TStep>
+void CycleThrough(benchmark::State& state, const std::vector<TItem>& items, TStep step) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SolarToLunarCode(days[i]));
-        if (++i == days.size()) i = 0;
+        step(items[i]);
+        if (++i == items.size()) i = 0;
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SolarToLunarCode(benchmark::State& state) {
+    CycleThrough(state, SpreadOfDays(), [](TDateTime day) { benchmark::DoNotOptimize(SolarToLunarCode(day)); });
 }
 BENCHMARK(BM_SolarToLunarCode);
 
 void BM_SolarToLunarText(benchmark::State& state) {
-    const auto days = SpreadOfDays();
-    std::size_t i = 0;
     TText out;
-    for (auto _ : state) {
+    CycleThrough(state, SpreadOfDays(), [&out](TDateTime day) {
         out.clear();
-        AppendSolarToLunarText(out, days[i]);
+        AppendSolarToLunarText(out, day);
         benchmark::DoNotOptimize(out.data());
-        if (++i == days.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_SolarToLunarText);
 
 void BM_LunarToSolar(benchmark::State& state) {
-    const auto dates = SpreadOfLunarDates();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LunarToSolar(dates[i]));
-        if (++i == dates.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    CycleThrough(state, SpreadOfLunarDates(),
+                 [](const TLunarDate& date) { benchmark::DoNotOptimize(LunarToSolar(date)); });
 }
 BENCHMARK(BM_LunarToSolar);
 
@@ -86,15 +82,12 @@ void BM_IcuSolarToLunar(benchmark::State& state) {
         state.SkipWithError("ICU Chinese calendar unavailable");
         return;
     }
-    std::size_t i = 0;
-    for (auto _ : state) {
+    CycleThrough(state, days, [&cal](TDateTime day) {
         UErrorCode status = U_ZERO_ERROR;
-        cal->setTime((days[i] - kUnixEpochDay) * kMsPerDayIcu, status);
+        cal->setTime((day - kUnixEpochDay) * kMsPerDayIcu, status);
         const std::int32_t code = 100 * (cal->get(UCAL_MONTH, status) + 1) + cal->get(UCAL_DATE, status);
         benchmark::DoNotOptimize(cal->get(UCAL_IS_LEAP_MONTH, status) ? -code : code);
-        if (++i == days.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_IcuSolarToLunar);
 
@@ -105,18 +98,15 @@ void BM_IcuLunarToSolar(benchmark::State& state) {
         state.SkipWithError("ICU Chinese calendar unavailable");
         return;
     }
-    std::size_t i = 0;
-    for (auto _ : state) {
+    CycleThrough(state, dates, [&cal](const TLunarDate& date) {
         UErrorCode status = U_ZERO_ERROR;
         cal->clear();
-        cal->set(UCAL_EXTENDED_YEAR, dates[i].Year + kChineseEraOffset);
-        cal->set(UCAL_MONTH, dates[i].Month - 1);
+        cal->set(UCAL_EXTENDED_YEAR, date.Year + kChineseEraOffset);
+        cal->set(UCAL_MONTH, date.Month - 1);
         cal->set(UCAL_IS_LEAP_MONTH, 0);
-        cal->set(UCAL_DATE, dates[i].Day);
+        cal->set(UCAL_DATE, date.Day);
         benchmark::DoNotOptimize(cal->getTime(status));
-        if (++i == dates.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_IcuLunarToSolar);
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/Dispatcher.h"
+#include "core/Failure.h"
 
 namespace {
 
@@ -38,33 +39,28 @@ void BM_Batch(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch)->Arg(9)->Arg(12)->Arg(14)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_WorkingDays(benchmark::State& state) {
+// One press of a row whose parameters are single lines; a failure counts as its answer.
+void PressRepeatedly(benchmark::State& state, std::int32_t index, std::u16string_view first,
+                     std::u16string_view second) {
     const TFixedClock clock(MakeDate(2020, 1, 1));
     for (auto _ : state) {
-        TTextLines p1(u"20200103");
-        TTextLines p2(u"2000000000");
+        TTextLines p1{std::u16string(first)};
+        TTextLines p2{std::u16string(second)};
         TResultArea memo1;
         TCalcFrame frame{p1, p2, memo1, clock};
         try {
-            RunCalculation(41, frame);
-        } catch (...) {
+            RunCalculation(index, frame);
+        } catch (const TFailure&) {
         }
         benchmark::DoNotOptimize(memo1.Text().data());
     }
 }
+
+// A count whose answer lies after 9999-12-31: the answer is the date-building failure.
+void BM_WorkingDays(benchmark::State& state) { PressRepeatedly(state, 41, u"20200103", u"2000000000"); }
 BENCHMARK(BM_WorkingDays)->Unit(benchmark::kMicrosecond);
 
-void BM_LunarBirthdays(benchmark::State& state) {
-    const TFixedClock clock(MakeDate(2020, 1, 1));
-    for (auto _ : state) {
-        TTextLines p1(u"19900815");
-        TTextLines p2(u"");
-        TResultArea memo1;
-        TCalcFrame frame{p1, p2, memo1, clock};
-        RunCalculation(33, frame);
-        benchmark::DoNotOptimize(memo1.Text().data());
-    }
-}
+void BM_LunarBirthdays(benchmark::State& state) { PressRepeatedly(state, 33, u"19900815", u""); }
 BENCHMARK(BM_LunarBirthdays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
