@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/Frame.h"
 #include "core/Clock.h"
@@ -44,14 +46,18 @@ class TTimePicker;
 using TCalculate = std::function<void(std::int32_t index, TCalcFrame& frame)>;
 
 // What the window takes from outside. An empty member stands for the production one: the system
-// clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation.
-// Whatever is given must outlive the window.
+// clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation,
+// the maker's web address configured at build time. Whatever is given must outlive the window.
 struct TFormDeps {
     const TClock* Clock = nullptr;
     TRandomSource* Random = nullptr;
     TDesktop* Desktop = nullptr;
     TCalculate Calculate{};
+    std::optional<std::u16string> MakerWebAddress{};  // an empty text: the maker has no address
 };
+
+// The hint the help area shows while no calculation is selected.
+inline constexpr std::u16string_view kHelpHint = u"请先在左侧选择一项计算，或在下方快捷搜索";
 
 class TForm_main final : public QWidget {
     Q_OBJECT
@@ -112,6 +118,8 @@ public:
 
     // ListBox1's selected row, -1 when no row is selected.
     std::int32_t SelectedIndex() const;
+    // The maker's web address the window uses; empty when there is none.
+    const std::u16string& MakerAddress() const noexcept { return makerWebAddress_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -129,6 +137,7 @@ private:
     TRandomSource* random_;
     TDesktop* desktop_;
     TCalculate calculate_;
+    std::u16string makerWebAddress_;
     bool activated_ = false;  // the start-up question is drawn on the first activation only
 };
 

@@ -20,7 +20,7 @@
 #include "app/Frame.h"
 #include "app/ResultArea.h"
 #include "core/DateTime.h"
-#include "ui/AppIcon.h"
+#include "ui/AppSetup.h"
 #include "ui/Unit_main.h"
 
 namespace {
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string mode = argv[1];
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication(app);
 
     if (mode == "startup") {
         TQuietDesktop desktop;
