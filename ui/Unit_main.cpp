@@ -33,6 +33,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
+#include "ui/MonthView.h"
 #include "ui/Placement.h"
 #include "ui/QtBridge.h"
 #include "ui/SkinData.h"
@@ -135,10 +136,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char16_t* capti
     return button;
 }
 
-TDatePicker* MakeDatePicker(QWidget* parent, const char* name, int x, int y) {
+// A date picker whose drop-down is the month calendar `view`.
+TDatePicker* MakeDatePicker(QWidget* parent, const char* name, int x, int y, TMonthView* view) {
     auto* picker = new TDatePicker(parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setCalendarPopup(true);
+    picker->setCalendarWidget(view);
     picker->setDateRange(QDate(kMinYear, 1, 1), QDate(kMaxYear, 12, 31));
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     picker->setGeometry(x, y, 122, 24);
@@ -182,6 +185,7 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
       random_(deps.Random),
       desktop_(deps.Desktop),
       calculate_(std::move(deps.Calculate)),
+      dayFacts_(deps.DayFacts != nullptr ? deps.DayFacts : DayFacts),
       makerWebAddress_(deps.MakerWebAddress.value_or(std::u16string(MakerWebAddress))) {
     if (clock_ == nullptr) {
         ownClock_ = std::make_unique<TSystemClock>();
@@ -278,7 +282,8 @@ void TForm_main::BuildControls() {
     panel3Layout->addStretch(1);
     Label1 = MakeLabel(Panel3, "Label1", u"参数一", 368, 6, 48, 16);
     Label2 = MakeLabel(Panel3, "Label2", u"日期", 295, 30, 32, 16);
-    DateTimePicker1 = MakeDatePicker(Panel3, "DateTimePicker1", 351, 28);
+    MonthView1 = new TMonthView(dayFacts_);
+    DateTimePicker1 = MakeDatePicker(Panel3, "DateTimePicker1", 351, 28, MonthView1);
     Label3 = MakeLabel(Panel3, "Label3", u"时间", 295, 62, 32, 16);
     DateTimePicker2 = MakeTimePicker(Panel3, "DateTimePicker2", 351, 58);
     Button6 = MakeButton(Panel3, "Button6", u"清除", 295, 84, 84, 30);
@@ -296,7 +301,8 @@ void TForm_main::BuildControls() {
     panel4Layout->addStretch(1);
     Label6 = MakeLabel(Panel4, "Label6", u"参数二", 368, 6, 48, 16);
     Label5 = MakeLabel(Panel4, "Label5", u"日期", 295, 30, 32, 16);
-    DateTimePicker3 = MakeDatePicker(Panel4, "DateTimePicker3", 351, 28);
+    MonthView3 = new TMonthView(dayFacts_);
+    DateTimePicker3 = MakeDatePicker(Panel4, "DateTimePicker3", 351, 28, MonthView3);
     Label4 = MakeLabel(Panel4, "Label4", u"时间", 295, 62, 32, 16);
     DateTimePicker4 = MakeTimePicker(Panel4, "DateTimePicker4", 351, 58);
     Button7 = MakeButton(Panel4, "Button7", u"清除", 295, 84, 84, 30);
@@ -400,6 +406,8 @@ void TForm_main::FormCreate() {
     random_->Seed(*clock_);
     const QDate today = ToQDate(Today(*clock_));
     const QTime midnight = ToQTime(ParseTime(u"00:00"));
+    MonthView1->SetToday(today);
+    MonthView3->SetToday(today);
     DateTimePicker1->setDate(today);
     DateTimePicker2->setTime(midnight);
     DateTimePicker3->setDate(today);

@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "app/DayFacts.h"
+#include "app/MonthCalendar.h"
 #include "app/Frame.h"
 #include "core/Clock.h"
 #include "ui/Desktop.h"
@@ -39,6 +41,7 @@ namespace datecalc::ui {
 class TClickEdit;
 class TClickStatusBar;
 class TDatePicker;
+class TMonthView;
 class TSkinData;
 class TTimePicker;
 
@@ -54,6 +57,7 @@ struct TFormDeps {
     TDesktop* Desktop = nullptr;
     TCalculate Calculate{};
     std::optional<std::u16string> MakerWebAddress{};  // an empty text: the maker has no address
+    TDayFactsSource DayFacts = nullptr;               // the facts of the days in the month calendars
 };
 
 // The hint the help area shows while no calculation is selected.
@@ -100,6 +104,8 @@ public:
     QLabel* StatusPanel1 = nullptr;  // the bar's first text panel, 300 pixels wide
     QLabel* StatusPanel2 = nullptr;  // the rest of the bar
     TSkinData* SkinData1 = nullptr;
+    TMonthView* MonthView1 = nullptr;  // the month calendar of DateTimePicker1
+    TMonthView* MonthView3 = nullptr;  // the month calendar of DateTimePicker3
 
     // The handlers.
     void FormCreate();
@@ -137,6 +143,7 @@ private:
     TRandomSource* random_;
     TDesktop* desktop_;
     TCalculate calculate_;
+    TDayFactsSource dayFacts_;
     std::u16string makerWebAddress_;
     bool activated_ = false;  // the start-up question is drawn on the first activation only
 };

@@ -5,6 +5,8 @@
 //   datecalc-ui-probe bulk 100000        // ms for one press that shows a 100000-line result
 //   datecalc-ui-probe snapshot out.png   // the window after a sample press, as a PNG
 //   datecalc-ui-probe screen out.png     // the whole screen (for a running datecalc under Xvfb)
+//   datecalc-ui-probe month 20200523 out.png  // the open month calendar of parameter one's
+//                                             // picker on that day, taken as today (yyyymm: the 1st)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -21,6 +23,8 @@
 #include "app/ResultArea.h"
 #include "core/DateTime.h"
 #include "ui/AppSetup.h"
+#include "ui/Controls.h"
+#include "ui/MonthView.h"
 #include "ui/Unit_main.h"
 
 namespace {
@@ -54,7 +58,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -106,9 +110,34 @@ int main(int argc, char* argv[]) {
                            window.copy(statusBar).scaled(statusBar.size() * 2).save(path + QStringLiteral(".status.png"), "PNG");
         return saved ? 0 : 1;
     }
+    if (mode == "month" && argc == 4) {
+        const std::string day = argv[2];
+        const int year = day.size() >= 6 ? std::atoi(day.substr(0, 4).c_str()) : 0;
+        const int month = day.size() >= 6 ? std::atoi(day.substr(4, 2).c_str()) : 0;
+        const int dayOfMonth = day.size() == 8 ? std::atoi(day.substr(6, 2).c_str()) : 1;
+        TDateTime today = 0;
+        if ((day.size() != 6 && day.size() != 8) ||
+            !TryMakeDateTime(year, month, dayOfMonth, 0, 0, 0, 0, today)) {
+            std::fprintf(stderr, "month: a day yyyymmdd or a month yyyymm, not %s\n", argv[2]);
+            return 2;
+        }
+        TQuietDesktop desktop;
+        TFixedClock clock(today + 0.5);
+        TForm_main form({.Clock = &clock, .Desktop = &desktop});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        form.DateTimePicker1->setFocus();
+        // A click on the picker's arrow drops the calendar down.
+        QTest::mouseClick(form.DateTimePicker1, Qt::LeftButton, {},
+                          QPoint(form.DateTimePicker1->width() - 6, form.DateTimePicker1->height() / 2));
+        QWidget* popup = form.MonthView1->window();
+        if (popup == &form || !QTest::qWaitForWindowExposed(popup)) return 1;
+        QApplication::processEvents();
+        return popup->grab().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    }
     if (mode == "screen" && argc == 3) {
         return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
     return 2;
 }
