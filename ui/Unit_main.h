@@ -24,6 +24,7 @@
 #include "app/DayFacts.h"
 #include "app/MonthCalendar.h"
 #include "app/Frame.h"
+#include "app/Press.h"
 #include "core/Clock.h"
 #include "ui/Desktop.h"
 #include "ui/RandomSource.h"
@@ -45,8 +46,9 @@ class TMonthView;
 class TSkinData;
 class TTimePicker;
 
-// One press of the compute button on a calculation index (RunCalculation's signature).
-using TCalculate = std::function<void(std::int32_t index, TCalcFrame& frame)>;
+// What a press runs for a calculation index (RunCalculation's signature); the press around it
+// (app/Press.h) catches the failures.
+using TCalculate = TRowRunner;
 
 // What the window takes from outside. An empty member stands for the production one: the system
 // clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation,
