@@ -65,4 +65,7 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
+// CalcMonth.cpp
+void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
+
 }  // namespace datecalc

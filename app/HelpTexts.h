@@ -34,5 +34,7 @@ inline constexpr std::u16string_view kHelpDateAndWorkingDays =
     u"参数一为日期和时间，可以手工输入格式为：年月日:时分秒，除年为4位数字，其他均占2位数字，中间的“:”用英文输入法输入。例20190112:231239。参数二为工作日数如10。注意只考虑通常的周六、周日，不考虑小长假。";
 inline constexpr std::u16string_view kHelpIdNumbers =
     u"参数一为身份证号，可以多个，一行一个身份证号。";
+inline constexpr std::u16string_view kHelpMonths =
+    u"参数一为年月如202005，或日期如20200523（取其所在的月份），可以多个，一行一个。结果每月一张月历：公历日期后为农历日，初一写月名，节气、节日代替农历日，法定放假日加“休”，调休上班日加“班”。";
 
 }  // namespace datecalc

@@ -88,33 +88,34 @@ TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource fa
     return sheet;
 }
 
-TText MonthSheetText(const TMonthSheet& sheet) {
-    TText out(sheet.Title);
+std::vector<TText> MonthSheetLines(const TMonthSheet& sheet) {
+    std::vector<TText> lines;
+    lines.reserve(2 + static_cast<std::size_t>(sheet.Weeks));
+    TText& title = lines.emplace_back(sheet.Title);
     if (!sheet.LunarYears.empty()) {
-        out.push_back(u' ');
-        out.append(sheet.LunarYears);
+        title.push_back(u' ');
+        title.append(sheet.LunarYears);
     }
-    out.push_back(u'\n');
+    TText& heads = lines.emplace_back();
     for (std::size_t c = 0; c < 7; ++c) {
-        if (c > 0) out.push_back(u'\t');
-        out.append(WeekdayHeads[c]);
+        if (c > 0) heads.push_back(u'\t');
+        heads.append(WeekdayHeads[c]);
     }
-    out.push_back(u'\n');
     for (std::int32_t week = 0; week < sheet.Weeks; ++week) {
+        TText& line = lines.emplace_back();
         for (std::int32_t c = 0; c < 7; ++c) {
-            if (c > 0) out.push_back(u'\t');
+            if (c > 0) line.push_back(u'\t');
             const TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(7 * week + c)];
             if (!cell.InMonth) continue;
-            AppendInt(out, cell.Day);
+            AppendInt(line, cell.Day);
             if (!cell.Below.empty()) {
-                out.push_back(u' ');
-                out.append(cell.Below);
+                line.push_back(u' ');
+                line.append(cell.Below);
             }
-            out.append(cell.Mark);
+            line.append(cell.Mark);
         }
-        out.push_back(u'\n');
     }
-    return out;
+    return lines;
 }
 
 }  // namespace datecalc

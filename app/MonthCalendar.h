@@ -13,7 +13,7 @@
 //   may.Cells[26].Below        // u"闰四月": 2020-05-23 begins the leap fourth month
 //   may.Cells[27].Below        // u"初二"
 //   MonthSheet(2023, 1).LunarYears   // u"壬寅虎年 癸卯兔年": the lunar new year falls in the month
-//   MonthSheetText(may)        // the lines of row 51, see there
+//   MonthSheetLines(may)[2]    // u"\t\t\t\t1 劳动节休\t2 初十\t3 十一": the command line's lines
 //
 // The text below a day: its festival, else the solar term that begins on it, else the lunar day,
 // written as the month's name on the first day of a lunar month (正月 … 十月, 冬月, 腊月; 闰四月 for
@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "app/DayFacts.h"
 #include "core/Text.h"
@@ -69,8 +70,7 @@ TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource fa
 // The lines of the month as the command line writes it: the title and the lunar years separated
 // by a blank; the weekday heads 一 … 日 separated by tabs; then one line per week of the month, each
 // cell "d 初一" (the day, a blank, the text below, then 休 or 班 when marked; only the day when
-// there is no text below), cells separated by tabs, the days of other months empty. Each line ends
-// with a line break.
-TText MonthSheetText(const TMonthSheet& sheet);
+// there is no text below), cells separated by tabs, the days of other months empty.
+std::vector<TText> MonthSheetLines(const TMonthSheet& sheet);
 
 }  // namespace datecalc

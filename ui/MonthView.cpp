@@ -110,6 +110,7 @@ void TMonthView::FitRows() {
 // Weeks start on Monday whatever the locale says (a locale change resets the first day).
 bool TMonthView::event(QEvent* e) {
     const bool handled = QCalendarWidget::event(e);
+    if (e->type() == QEvent::Show) openedOn_ = selectedDate();
     if (e->type() == QEvent::LocaleChange || e->type() == QEvent::FontChange) {
         setFirstDayOfWeek(Qt::Monday);
         FitRows();
@@ -207,11 +208,15 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
     painter->restore();
 }
 
-// Page Up and Page Down with Shift or Ctrl move the selection by a year; the rest is the
-// calendar's own.
+// Page Up and Page Down with Shift or Ctrl move the selection by a year; Esc puts back the day the
+// calendar opened on before the drop-down closes; the rest is the calendar's own.
 bool TMonthView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Cancel) && openedOn_.isValid()) {
+            setSelectedDate(openedOn_);
+            return false;  // on to the drop-down, which closes
+        }
         const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
         if (pageKey && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0) {
             const QDate moved = selectedDate().addYears(key->key() == Qt::Key_PageUp ? -1 : 1);

@@ -17,7 +17,8 @@
 //
 // Keys: the arrows move the selection by a day or a week, Page Up and Page Down by a month, with
 // Shift or Ctrl by a year; Home and End go to the month's first and last day; Enter picks the
-// selected day (the picker takes it and the drop-down closes); Esc closes without picking.
+// selected day (the picker takes it and the drop-down closes); Esc closes and puts back the day the
+// calendar opened on (the picker follows the selection while it is open).
 #include <QCalendarWidget>
 #include <QDate>
 
@@ -66,6 +67,7 @@ private:
 
     TDayFactsSource facts_;
     QDate today_;
+    QDate openedOn_;  // the selected day when the calendar was last shown
     QLabel* title_ = nullptr;
     QLabel* lunarYears_ = nullptr;
 };
