@@ -48,14 +48,11 @@ THolidayFiles FindHolidayFiles() {
     THolidayFiles files;
     const fs::path dir = ExecutableDir();
     if (!dir.empty()) {
-        for (const fs::path& candidate : {dir / ".." / "share" / "datecalc" / "holidays.txt",
-                                          dir / ".." / ".." / "share" / "datecalc" / "holidays.txt"}) {
-            std::error_code ec;
-            if (fs::is_regular_file(candidate, ec)) {
-                files.Shipped = candidate.lexically_normal().string();
-                break;
-            }
-        }
+        const fs::path installed = dir / ".." / "share" / "datecalc" / "holidays.txt";
+        const fs::path deeper = dir / ".." / ".." / "share" / "datecalc" / "holidays.txt";
+        std::error_code ec;
+        const bool useDeeper = !fs::is_regular_file(installed, ec) && fs::is_regular_file(deeper, ec);
+        files.Shipped = (useDeeper ? deeper : installed).lexically_normal().string();
     }
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -72,6 +69,11 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
         setup.Failure = u"找不到节假日数据文件share/datecalc/holidays.txt";
         return setup;
     }
+    std::error_code ec;
+    if (!fs::exists(files.Shipped, ec)) {
+        setup.Failure = TText(u"找不到节假日数据文件") + Utf8ToUtf16(files.Shipped);
+        return setup;
+    }
     THolidayData data;
     try {
         std::string bytes;
@@ -81,7 +83,6 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
         setup.Failure = failure.Message();
         return setup;
     }
-    std::error_code ec;
     if (!files.User.empty() && fs::exists(files.User, ec)) {
         try {
             std::string bytes;

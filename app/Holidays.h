@@ -25,7 +25,7 @@
 namespace datecalc {
 
 struct THolidayFiles {
-    std::string Shipped;  // empty: not found
+    std::string Shipped;  // where it should be (it may be missing); empty: the program's folder is unknown
     std::string User;     // empty: no user folder known
 };
 

@@ -158,10 +158,10 @@ TEST_F(HolidayRows, AMalformedUserFileIsReportedAndTheShippedDataStays) {
 }
 
 TEST_F(HolidayRows, AMissingOrMalformedShippedFileFailsEveryHolidayRow) {
-    UseFiles("", "");
+    UseFiles("/nonexistent/share/datecalc/holidays.txt", "");
     TTestPress missing{u"2026"};
     missing.Run(kArrangement);
-    EXPECT_EQ(U8(missing.Failure()), "找不到节假日数据文件share/datecalc/holidays.txt");
+    EXPECT_EQ(U8(missing.Failure()), "找不到节假日数据文件/nonexistent/share/datecalc/holidays.txt");
     const TTempDir dir("shipped-bad");
     const std::string file = dir.Write("[2026] 通知\n2026-10-01 休\n");
     UseFiles(file, "");
