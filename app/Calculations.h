@@ -65,6 +65,11 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
+// CalcHoliday.cpp
+void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
+void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
+void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
+
 // CalcMonth.cpp
 void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
 

@@ -1,5 +1,10 @@
 #include "app/DayFacts.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/Holidays.h"
 #include "calendar/ganzhi/SolarTerms.h"
 #include "calendar/lunar/SolarToLunar.h"
 #include "core/DateTime.h"
@@ -37,6 +42,26 @@ std::u16string_view TermBeginningOn(std::int64_t dayNumber) {
     const auto day = static_cast<TDateTime>(dayNumber);
     const std::u16string_view term = SolarTermName(day);
     return term != SolarTermName(day - 1) ? term : std::u16string_view();
+}
+
+// 休 or 班 as the official notices in the holiday data set the day; nothing for a day no notice
+// names, or when the data could not be loaded. A notice's days may fall in the year before it.
+TDayMark OfficialMark(std::int64_t dayNumber) {
+    const std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
+    if (!setup->Calendar) return TDayMark::None;
+    const THolidayData& data = setup->Calendar->Data();
+    const std::int32_t year = CivilFromDayNumber(dayNumber).Year;
+    for (const std::int32_t noticeYear : {year, year + 1}) {
+        const auto found = data.Years.find(noticeYear);
+        if (found == data.Years.end()) continue;
+        const std::vector<THolidayEntry>& entries = found->second.Entries;  // in date order
+        const auto entry = std::lower_bound(entries.begin(), entries.end(), dayNumber,
+                                            [](const THolidayEntry& e, std::int64_t day) { return e.Day < day; });
+        if (entry != entries.end() && entry->Day == dayNumber) {
+            return entry->Kind == TDayKind::Off ? TDayMark::DayOff : TDayMark::WorkDay;
+        }
+    }
+    return TDayMark::None;
 }
 
 }  // namespace
@@ -77,6 +102,7 @@ TDayFacts DayFacts(std::int64_t dayNumber) {
             if (f.Month == civil.Month && f.Day == civil.Day) facts.Festival = f.Name;
         }
     }
+    facts.Mark = OfficialMark(dayNumber);
     return facts;
 }
 

@@ -5,8 +5,12 @@
 //   DayFacts(DayNumberFromCivil(2020, 5, 23))  // lunar 2020 闰4-1, no term, no festival, no mark
 //   DayFacts(DayNumberFromCivil(2020, 5, 5))   // lunar 2020 4-13, Term u"立夏"
 //   DayFacts(DayNumberFromCivil(2020, 6, 25))  // lunar 2020 5-5, Festival u"端午"
-//   DayFacts(DayNumberFromCivil(2020, 10, 1))  // Festival u"中秋" (the lunar festival comes first)
+//   DayFacts(DayNumberFromCivil(2020, 10, 1))  // Festival u"中秋" (the lunar festival comes first),
+//                                              // Mark DayOff
+//   DayFacts(DayNumberFromCivil(2020, 5, 9))   // Mark WorkDay: a Saturday worked for 劳动节
 //
+// The marks are those of the official notices in the holiday data (app/Holidays.h); a year without a
+// notice has none.
 // Day numbers count days from 1899-12-30 (core/DateTime.h). Nothing fails: a day the calendars do
 // not cover gives LunarMonth 0 and empty texts.
 #include <cstdint>

@@ -33,25 +33,12 @@ public:
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
 };
 
-// The calendars' own facts, with the State Council's 2020 arrangement around 劳动节 added:
-// 1 to 5 May off, Sunday 26 April and Saturday 9 May worked.
-TDayFacts FactsWithMay2020(std::int64_t dayNumber) {
-    TDayFacts facts = DayFacts(dayNumber);
-    if (dayNumber >= DayNumberFromCivil(2020, 5, 1) && dayNumber <= DayNumberFromCivil(2020, 5, 5)) {
-        facts.Mark = TDayMark::DayOff;
-    }
-    if (dayNumber == DayNumberFromCivil(2020, 4, 26) || dayNumber == DayNumberFromCivil(2020, 5, 9)) {
-        facts.Mark = TDayMark::WorkDay;
-    }
-    return facts;
-}
-
 class MonthViewTest : public testing::Test {
 protected:
     TFixedClock clock_{MakeDateTime(2020, 5, 23, 10, 20, 30, 0)};
     TSilentDesktop desktop_;
     std::unique_ptr<TForm_main> form_ = std::make_unique<TForm_main>(
-        TFormDeps{.Clock = &clock_, .Desktop = &desktop_, .MakerWebAddress = std::u16string(), .DayFacts = FactsWithMay2020});
+        TFormDeps{.Clock = &clock_, .Desktop = &desktop_, .MakerWebAddress = std::u16string()});
 
     // Drops the calendar of parameter one's picker down with a click on its arrow.
     TMonthView* OpenCalendar() {
@@ -70,6 +57,8 @@ struct TCellText {
     const char16_t* Mark;
 };
 
+// May 2020: 劳动节 from 1 to 5 May, Sunday 26 April and Saturday 9 May worked (the State Council's
+// notice for 2020); 立夏 and 小满; the leap fourth month from 23 May.
 TEST_F(MonthViewTest, CellsShowTheLunarDayTermsFestivalsTheLeapMonthAndTheMarks) {
     TMonthView* view = form_->MonthView1;
     view->setCurrentPage(2020, 5);
@@ -95,7 +84,7 @@ TEST_F(MonthViewTest, CellsShowTheLunarDayTermsFestivalsTheLeapMonthAndTheMarks)
     EXPECT_EQ(view->HeaderLunarYears(), QStringLiteral("庚子鼠年"));
     // Every cell is the model's.
     for (int day = 1; day <= 31; ++day) {
-        const TMonthCell expected = MonthCell(DayNumberFromCivil(2020, 5, day), FactsWithMay2020);
+        const TMonthCell expected = MonthCell(DayNumberFromCivil(2020, 5, day));
         EXPECT_EQ(view->CellAt(QDate(2020, 5, day)).Below, expected.Below) << day;
     }
 }
