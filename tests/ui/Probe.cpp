@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -41,6 +42,13 @@ public:
     }
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
 };
+
+// Saves a picture as a PNG of 256 colours (the window's flat colours lose nothing visible and the
+// file is a third of the size).
+bool SavePicture(const QPixmap& picture, const QString& path) {
+    return picture.toImage().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither)
+        .save(path, "PNG");
+}
 
 // Answers every press with `lines` lines of the batch shape "yyyy-mm-dd<tab>answer".
 void BulkAnswer(std::int64_t lines, TCalcFrame& frame) {
@@ -105,7 +113,7 @@ int main(int argc, char* argv[]) {
         // Close-ups of the parameter panels and the status bar, three times enlarged.
         const QRect pickers(form.Panel1->x() + 280, 110, 215, 250);
         const QRect statusBar(0, form.height() - 40, form.width(), 40);
-        const bool saved = window.save(path, "PNG") &&
+        const bool saved = SavePicture(window, path) &&
                            window.copy(pickers).scaled(pickers.size() * 3).save(path + QStringLiteral(".pickers.png"), "PNG") &&
                            window.copy(statusBar).scaled(statusBar.size() * 2).save(path + QStringLiteral(".status.png"), "PNG");
         return saved ? 0 : 1;
@@ -133,7 +141,7 @@ int main(int argc, char* argv[]) {
         QWidget* popup = form.MonthView1->window();
         if (popup == &form || !QTest::qWaitForWindowExposed(popup)) return 1;
         QApplication::processEvents();
-        return popup->grab().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+        return SavePicture(popup->grab(), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     if (mode == "screen" && argc == 3) {
         return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
