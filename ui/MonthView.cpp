@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -107,10 +108,25 @@ void TMonthView::FitRows() {
     rows->resizeSection(0, HeadsHeight());
 }
 
+// The drop-down lies wholly on the screen's available area (Qt's placement can overhang its right
+// edge by a pixel, more when the picker stands near the edge).
+void TMonthView::KeepOnScreen() {
+    QWidget* popup = window();
+    if (popup == this || popup->screen() == nullptr) return;
+    const QRect area = popup->screen()->availableGeometry();
+    const QRect frame = popup->frameGeometry();
+    const int x = std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) popup->move(popup->pos() + QPoint(x - frame.x(), y - frame.y()));
+}
+
 // Weeks start on Monday whatever the locale says (a locale change resets the first day).
 bool TMonthView::event(QEvent* e) {
     const bool handled = QCalendarWidget::event(e);
-    if (e->type() == QEvent::Show) openedOn_ = selectedDate();
+    if (e->type() == QEvent::Show) {
+        openedOn_ = selectedDate();
+        KeepOnScreen();
+    }
     if (e->type() == QEvent::LocaleChange || e->type() == QEvent::FontChange) {
         setFirstDayOfWeek(Qt::Monday);
         FitRows();

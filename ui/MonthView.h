@@ -64,6 +64,7 @@ private:
     QSize CellSize() const;
     int HeadsHeight() const;
     void FitRows();
+    void KeepOnScreen();
 
     TDayFactsSource facts_;
     QDate today_;

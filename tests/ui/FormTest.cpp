@@ -762,6 +762,29 @@ TEST(WindowOnScreen, FitsTheAvailableAreaNoSmallerThanItsLeastSize) {
     }
 }
 
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The month calendar drops down whole onto the screen, also at 200 %.
+TEST(WindowOnScreen, MonthCalendarDropsDownWholeOnTheScreen) {
+    TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 20, 30, 0));
+    TForm_main form(TFormDeps{.Clock = &clock});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (QDateEdit* picker : {static_cast<QDateEdit*>(form.DateTimePicker1), static_cast<QDateEdit*>(form.DateTimePicker3)}) {
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+        QWidget* popup = picker->calendarWidget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        EXPECT_TRUE(popup->screen()->geometry().contains(popup->frameGeometry()))
+            << Text(popup->frameGeometry()) << " on " << Text(popup->screen()->geometry());
+        EXPECT_GE(popup->height(), picker->calendarWidget()->minimumSizeHint().height());
+        QTest::keyClick(picker->calendarWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
 // Strips a mnemonic such as "(&Y)" or "&" from a button text.
 QString WithoutMnemonic(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
