@@ -5,6 +5,7 @@
 #include <span>
 
 #include "calendar/astro/EarthSeries.h"
+#include "calendar/astro/SinCos.h"
 
 namespace datecalc::astro {
 
@@ -29,8 +30,9 @@ void AddXY(std::span<const TEarthFrequency> series, int power, double t, std::si
     double x = 0, y = 0, dx = 0, dy = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const TEarthFrequency& f = series[i];
-        const double c = std::cos(f.C * t);
-        const double sn = std::sin(f.C * t);
+        const TSinCos sc = SinCos(f.C * t);
+        const double c = sc.Cos;
+        const double sn = sc.Sin;
         x += f.XC * c + f.XS * sn;
         y += f.YC * c + f.YS * sn;
         if (i < nr) {

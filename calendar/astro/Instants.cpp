@@ -150,8 +150,8 @@ double MoonLongitude(const TFrameOfDate& frame, double jd_tt, std::size_t terms)
 
 // Coarse series for first guesses: the largest terms only (about 1 arcsecond for the Sun, a few
 // for the Moon); the full series then corrects the instant once.
-constexpr std::size_t kCoarseEarthTerms = 12;
-constexpr std::size_t kCoarseMoonTerms = 40;
+constexpr std::size_t kCoarseEarthTerms = 60;
+constexpr std::size_t kCoarseMoonTerms = 100;
 
 // ----- First guesses -----
 
@@ -185,8 +185,8 @@ double ApproxNewMoonJdTt(double k) noexcept {
 }
 
 constexpr double kCoarseConvergedDays = 1e-7;  // 9 ms
-// A full-series correction this small (86 s) leaves under 0.01 s: the rates used are good to 1e-4.
-constexpr double kFullConvergedDays = 1e-3;
+// A full-series correction this small (17 s) leaves under 0.002 s: the rates used are good to 1e-4.
+constexpr double kFullConvergedDays = 2e-4;
 constexpr int kMaxIterations = 12;
 
 // Solves SunLongitude(t) = target near guess: Newton steps on the coarse series to convergence,
@@ -213,9 +213,9 @@ double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, s
     return Normalized180(MoonLongitude(frame, t, moonTerms) - SunLongitude(frame, t, earthTerms));
 }
 
-// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then Newton steps with
-// the last secant slope on the full series.
-double SolveNewMoon(double guess) noexcept {
+// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then (when full) Newton
+// steps with the last secant slope on the full series. The coarse instant is within about a minute.
+double SolveNewMoon(double guess, bool full) noexcept {
     constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
     const TFrameOfDate near = FrameOfDate(guess);
     double t0 = guess;
@@ -235,7 +235,7 @@ double SolveNewMoon(double guess) noexcept {
         t1 += step;
         if (std::fabs(step) < kCoarseConvergedDays) break;
     }
-    for (int i = 0; i < kMaxIterations; ++i) {
+    for (int i = 0; full && i < kMaxIterations; ++i) {
         const double step = -Elongation(FrameOfDate(t1), t1, kFullSeries, kFullSeries) / slope;
         t1 += step;
         if (std::fabs(step) < kFullConvergedDays) break;
@@ -311,7 +311,7 @@ double SolarTermJdTt(std::int32_t gregorianYear, std::int32_t index) noexcept {
 }
 
 double NewMoonJdTt(std::int64_t lunation) noexcept {
-    return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)));
+    return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)), true);
 }
 
 std::int64_t LunationAtOrBefore(double jd_tt) noexcept {
@@ -319,9 +319,17 @@ std::int64_t LunationAtOrBefore(double jd_tt) noexcept {
     // Julian Days of 1..9999 and well beyond keep k far inside the int64 range; clamp the rest.
     const double approx = std::floor((jd_tt - 2451550.09766) / kMeanSynodicMonthDays);
     if (approx < -1e9 || approx > 1e9) return static_cast<std::int64_t>(approx < 0 ? -1e9 : 1e9);
+    // Whether new moon k is at or before jd_tt: the coarse instant decides unless it is within
+    // 0.01 day (14 minutes) of jd_tt.
+    auto atOrBefore = [jd_tt](std::int64_t k) {
+        const double guess = ApproxNewMoonJdTt(static_cast<double>(k));
+        const double coarse = SolveNewMoon(guess, false);
+        if (std::fabs(coarse - jd_tt) > 0.01) return coarse <= jd_tt;
+        return SolveNewMoon(guess, true) <= jd_tt;
+    };
     std::int64_t k = static_cast<std::int64_t>(approx);
-    for (int i = 0; i < 4 && NewMoonJdTt(k) > jd_tt; ++i) --k;
-    for (int i = 0; i < 4 && NewMoonJdTt(k + 1) <= jd_tt; ++i) ++k;
+    for (int i = 0; i < 4 && !atOrBefore(k); ++i) --k;
+    for (int i = 0; i < 4 && atOrBefore(k + 1); ++i) ++k;
     return k;
 }
 

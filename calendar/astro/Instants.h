@@ -14,14 +14,23 @@
 //   LunationAtOrBefore(NewMoonJdTt(5) + 0.5)      // 5
 //   EquationOfTimeMinutes(2460600.5)              // +14.66 (2024-10-17: sundials run 15 minutes fast)
 //
-// Models. The Sun: the Earth's heliocentric position from ERFA's eraEpv00 (a series fitted to the JPL
-// DE405 ephemeris, in the ICRS), taken at the time the light left the Sun, rotated to the mean ecliptic
-// of date with the IAU 2006 precession (eraEcm06), plus the nutation in longitude (IAU 2000B,
-// eraNut00b). The Moon: see MoonApparentLongitudeDeg. Delta T: see DeltaTSeconds.
+// Models. The Sun: the Earth's heliocentric position from a truncated series of ERFA's eraEpv00 (a
+// VSOP2000-based series fitted to JPL DE405, in the ICRS; EarthSeries.h), taken at the time the light
+// left the Sun. The Moon: the lunar theory ELP/MPP02 (Chapront & Francou 2003, constants fitted to
+// DE405/DE406), truncated (MoonSeries.h), taken at the time the light left the Moon. Both rotated to
+// the mean ecliptic of date with the IAU 2006 precession (ERFA eraEcm06), plus the nutation in
+// longitude (IAU 2000B, eraNut00b). Delta T: see DeltaTSeconds.
 //
-// Accuracy: measured against the DE431 ephemeris over 1600-2400 by tests/astro/ (figures there); it
-// degrades slowly outside that span, where the uncertainty of Delta T dominates anyway once a time
-// is asked in civil time (UT).
+// Accuracy, in TT, against the DE431 ephemeris (Swiss Ephemeris 2.10 with its DE431-based files) over
+// every solar term and new moon of every third year 1600..2398 (tests/astro/EphemerisAgreementTest):
+//   solar terms (6408):  rms 0.35 s, worst 1.6 s (0.17 s rms in 1900-2100; 0.6 s rms in the 1600s)
+//   new moons   (3303):  rms 0.11 s, worst 0.51 s
+// Outside 1600-2400 the series degrade slowly (the Earth series by a factor of about 10 by 1000 and
+// 3000); in civil time the uncertainty of Delta T dominates long before: seconds to minutes before
+// 1900, tens of seconds by 2100, hours in the first and last millennia.
+//
+// Speed: the 24 solar terms and 13 new moons of a year take about half a millisecond together
+// (bench/AstroBench.cpp).
 //
 // Error policy: every function is total over finite inputs and never throws; it is meant for the
 // years 1..9999 (Julian Days 1721425.5 .. 5373484.5) and answers outside them too, with accuracy
