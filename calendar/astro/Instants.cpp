@@ -95,11 +95,24 @@ struct TFrameOfDate {
     double NutationLongitudeRad;
 };
 
+struct TMatrix {
+    double M[3][3];
+};
+
+// ICRS to the ecliptic of J2000: a constant, computed once.
+const TMatrix& EclipticJ2000FromIcrs() noexcept {
+    static const TMatrix m = [] {
+        TMatrix r{};
+        eraEcm06(kJdJ2000, 0.0, r.M);
+        return r;
+    }();
+    return m;
+}
+
 TFrameOfDate FrameOfDate(double jd_tt) noexcept {
     TFrameOfDate f{};
     eraEcm06(jd_tt, 0.0, f.FromIcrs);
-    double atJ2000[3][3];
-    eraEcm06(kJdJ2000, 0.0, atJ2000);
+    const auto& atJ2000 = EclipticJ2000FromIcrs().M;
     // FromEclipticJ2000 = FromIcrs * transpose(atJ2000)
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -184,7 +197,7 @@ double ApproxNewMoonJdTt(double k) noexcept {
            0.00056 * e * std::sin(2 * mm + m) - 0.00042 * std::sin(3 * mm);
 }
 
-constexpr double kCoarseConvergedDays = 1e-7;  // 9 ms
+constexpr double kCoarseConvergedDays = 1e-5;  // 0.9 s: finer than the coarse series anyway
 // A full-series correction this small (17 s) leaves under 0.002 s: the rates used are good to 1e-4.
 constexpr double kFullConvergedDays = 2e-4;
 constexpr int kMaxIterations = 12;

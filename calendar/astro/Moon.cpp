@@ -19,7 +19,7 @@ double Poly4(const double (&c)[5], double t) noexcept { return c[0] + t * (c[1] 
 double Sum(std::span<const TMoonTerm> series, double t, std::size_t terms) noexcept {
     const std::size_t n = std::min(terms, series.size());
     double sum = 0;
-    for (std::size_t i = 0; i < n; ++i) sum += series[i].A * SinCos(Poly4(series[i].Phase, t)).Sin;
+    for (std::size_t i = 0; i < n; ++i) sum += series[i].A * Sin(Poly4(series[i].Phase, t));
     return sum;
 }
 

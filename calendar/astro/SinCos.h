@@ -1,12 +1,18 @@
 #pragma once
-// Sine and cosine together, for summing long trigonometric series: about three times faster than the
-// library's, within 2e-16 of the exact values for |x| up to 1e6 (a few units in the last place above).
+// Sine and cosine for summing long trigonometric series: about twice as fast as the library's, within
+// 3e-16 of the exact values for |x| up to 1e6 (a few units in the last place above).
 // The argument is reduced by multiples of pi/2 in three parts (Cody and Waite, with the fdlibm
 // constants), then Taylor polynomials of degree 15 (sine) and 16 (cosine) on [-pi/4, pi/4].
 //
+// Sin alone reduces by multiples of pi instead and needs one polynomial (degree 21 on [-pi/2, pi/2]).
+//
 //   SinCos(1.0)   // {0.8414709848078965, 0.5403023058681398}
+//   Sin(1.0)      // 0.8414709848078965
 //
 // Error policy: never throws; a non-finite x gives NaN.
+#include <bit>
+#include <cstdint>
+
 namespace datecalc::astro {
 
 struct TSinCos {
@@ -35,6 +41,26 @@ inline TSinCos SinCos(double x) noexcept {
     const double sinAbs = (q & 1) ? c : s;
     const double cosAbs = (q & 1) ? s : c;
     return {(q & 2) ? -sinAbs : sinAbs, ((q + 1) & 2) ? -cosAbs : cosAbs};
+}
+
+inline double Sin(double x) noexcept {
+    constexpr double kOneOverPi = 0.31830988618379067154;
+    constexpr double kPiPart1 = 2 * 1.57079632673412561417e+00;
+    constexpr double kPiPart2 = 2 * 6.07710050630396597660e-11;
+    constexpr double kPiPart3 = 2 * 2.02226624879595063154e-21;
+    constexpr double kRoundingShift = 6755399441055744.0;
+    // The low bit of the shifted value's mantissa is the parity of k.
+    const double shifted = x * kOneOverPi + kRoundingShift;
+    const double k = shifted - kRoundingShift;
+    const double r = ((x - k * kPiPart1) - k * kPiPart2) - k * kPiPart3;  // [-pi/2, pi/2]
+    const double r2 = r * r;
+    const double s = r * (1.0 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 +
+                     r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800.0 + r2 * (-1.0 / 1307674368000.0 +
+                     r2 * (1.0 / 355687428096000.0 + r2 * (-1.0 / 121645100408832000.0 +
+                     r2 * (1.0 / 51090942171709440000.0)))))))))));
+    // sin(x) = (-1)^k sin(r): flip the sign bit when k is odd.
+    const std::uint64_t flip = (std::bit_cast<std::uint64_t>(shifted) & 1u) << 63;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(s) ^ flip);
 }
 
 }  // namespace datecalc::astro
