@@ -25,9 +25,12 @@
 // every solar term and new moon of every third year 1600..2398 (tests/astro/EphemerisAgreementTest):
 //   solar terms (6408):  rms 0.35 s, worst 1.6 s (0.17 s rms in 1900-2100; 0.6 s rms in the 1600s)
 //   new moons   (3303):  rms 0.11 s, worst 0.51 s
-// Outside 1600-2400 the series degrade slowly (the Earth series by a factor of about 10 by 1000 and
-// 3000); in civil time the uncertainty of Delta T dominates long before: seconds to minutes before
-// 1900, tens of seconds by 2100, hours in the first and last millennia.
+// Outside 1600-2400 the series degrade, the Earth's most; worst errors in single years (same test):
+//   year         1     500    1000    1500    2500    3000    4000    5000
+//   solar terms  125 s  59 s    19 s   3.0 s   3.1 s    15 s   133 s   454 s
+//   new moons     13 s  5.4 s  2.5 s  0.7 s   0.3 s   1.2 s    13 s    50 s
+// In civil time (UT) the uncertainty of Delta T is larger still: seconds before 1900, tens of
+// seconds by 2100, minutes before 1000, hours after 3000.
 //
 // Speed: the 24 solar terms and 13 new moons of a year take about half a millisecond together
 // (bench/AstroBench.cpp).
@@ -44,8 +47,9 @@ inline constexpr double kJdJ2000 = 2451545.0;  // 2000-01-01 12:00 TT
 inline constexpr double kDaysPerJulianCentury = 36525.0;
 
 // Delta T = TT - UT1 in seconds at the given UT. Observed values: the spline fit of Stephenson,
-// Morrison & Hohenkerk (2016, updated 2020) up to 1973, IERS yearly values from 1973 to 2025.5
-// (69.14 s). After that an extrapolation: the long-term length-of-day model of the same authors
+// Morrison & Hohenkerk (2016, updated 2020) from -720 to 1973 (shifted by up to 0.2 s over 1971-1973
+// to meet the next), IERS values of 1 January 1973 .. 2025 and 1 July 2025 (69.14 s), read linearly.
+// After that an extrapolation: the long-term length-of-day model of the same authors
 // (lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms per day, t in centuries from 1825) integrated and
 // joined to the last observed value (about 69 s in 2030, 87 s in 2100, 2.4 days in 9999).
 // Before -720 the same integrated model, joined continuously.
