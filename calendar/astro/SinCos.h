@@ -26,8 +26,10 @@ inline TSinCos SinCos(double x) noexcept {
     constexpr double kPio2Part3 = 2.02226624879595063154e-21;  // the rest
     // Round to nearest by adding and removing 1.5 * 2^52 (exact for |x| < 2^50; the rounding mode
     // is the default one).
+    // The low bits of the shifted value's mantissa are k modulo 4.
     constexpr double kRoundingShift = 6755399441055744.0;
-    const double k = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
+    const double shifted = x * kTwoOverPi + kRoundingShift;
+    const double k = shifted - kRoundingShift;
     const double r = ((x - k * kPio2Part1) - k * kPio2Part2) - k * kPio2Part3;  // [-pi/4, pi/4]
     const double r2 = r * r;
     // Taylor coefficients 1/n! with alternating signs.
@@ -37,7 +39,7 @@ inline TSinCos SinCos(double x) noexcept {
                      r2 * (-1.0 / 3628800 + r2 * (1.0 / 479001600.0 + r2 * (-1.0 / 87178291200.0 +
                      r2 * (1.0 / 20922789888000.0))))))));
     // Quadrant q = k mod 4: sin(x) = s, c, -s, -c and cos(x) = c, -s, -c, s.
-    const long q = static_cast<long>(k) & 3;
+    const std::uint64_t q = std::bit_cast<std::uint64_t>(shifted) & 3u;
     const double sinAbs = (q & 1) ? c : s;
     const double cosAbs = (q & 1) ? s : c;
     return {(q & 2) ? -sinAbs : sinAbs, ((q + 1) & 2) ? -cosAbs : cosAbs};

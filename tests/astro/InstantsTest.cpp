@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <limits>
 
 namespace datecalc::astro {
@@ -211,6 +214,24 @@ TEST(Instants, NonFiniteInputs) {
         EXPECT_TRUE(std::isnan(EquationOfTimeMinutes(x)));
         EXPECT_EQ(LunationAtOrBefore(x), 0);
     }
+}
+
+TEST(Instants, ExtremeFiniteInputsAnswerWithoutFailing) {
+    // Far outside any meaningful range the values are meaningless (often NaN), but every call returns
+    // (the sanitizer build checks that nothing overflows on the way), and what is finite stays in range.
+    auto inRangeOrNan = [](double deg) { return !(deg < 0.0 || deg >= 360.0); };
+    for (double jd : {-1e300, -1e15, 1e15, 1e300}) {
+        EXPECT_TRUE(inRangeOrNan(SunApparentLongitudeDeg(jd))) << jd;
+        EXPECT_TRUE(inRangeOrNan(MoonApparentLongitudeDeg(jd))) << jd;
+        EXPECT_FALSE(SunLongitudeInstantJdTt(90.0, jd) < jd) << jd;
+        EXPECT_FALSE(std::fabs(EquationOfTimeMinutes(jd)) > 720.0) << jd;
+        EXPECT_LE(std::llabs(LunationAtOrBefore(jd)), 1'000'000'000) << jd;
+    }
+    for (std::int64_t k : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1} << 40, std::int64_t{1} << 40,
+                           std::numeric_limits<std::int64_t>::max()})
+        EXPECT_FALSE(std::isinf(NewMoonJdTt(k))) << k;
+    for (std::int32_t year : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()})
+        EXPECT_TRUE(std::isfinite(SolarTermJdTt(year, 0))) << year;
 }
 
 }  // namespace
