@@ -16,10 +16,23 @@ constexpr double kDaysPerJulianCentury = 36525.0;
 
 double Poly4(const double (&c)[5], double t) noexcept { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
 
+// Two terms at a time, then the odd one out.
 double Sum(std::span<const TMoonTerm> series, double t, std::size_t terms) noexcept {
     const std::size_t n = std::min(terms, series.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < n; ++i) sum += series[i].A * Sin(Poly4(series[i].Phase, t));
+    TDouble2 sum2 = {0.0, 0.0};
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        const TMoonTerm& a = series[i];
+        const TMoonTerm& b = series[i + 1];
+        TDouble2 phase = TDouble2{a.Phase[4], b.Phase[4]};
+        phase = phase * t + TDouble2{a.Phase[3], b.Phase[3]};
+        phase = phase * t + TDouble2{a.Phase[2], b.Phase[2]};
+        phase = phase * t + TDouble2{a.Phase[1], b.Phase[1]};
+        phase = phase * t + TDouble2{a.Phase[0], b.Phase[0]};
+        sum2 += TDouble2{a.A, b.A} * Sin2(phase);
+    }
+    double sum = sum2[0] + sum2[1];
+    if (i < n) sum += series[i].A * Sin(Poly4(series[i].Phase, t));
     return sum;
 }
 
