@@ -109,7 +109,21 @@ const TMatrix& EclipticJ2000FromIcrs() noexcept {
     return m;
 }
 
-TFrameOfDate FrameOfDate(double jd_tt) noexcept {
+// Nutation in longitude from its four largest terms (Meeus, Astronomical Algorithms, ch. 22): within
+// 0.5 arcsecond, for first guesses.
+double ApproxNutationLongitudeRad(double jd_tt) noexcept {
+    const double t = (jd_tt - kJdJ2000) / kDaysPerJulianCentury;
+    const double omega = (125.04452 - 1934.136261 * t) / kDegPerRad;  // the Moon's ascending node
+    const double l = (280.4665 + 36000.7698 * t) / kDegPerRad;         // the Sun's mean longitude
+    const double lm = (218.3165 + 481267.8813 * t) / kDegPerRad;       // the Moon's mean longitude
+    const double arcsec =
+        -17.20 * std::sin(omega) - 1.32 * std::sin(2 * l) - 0.23 * std::sin(2 * lm) + 0.21 * std::sin(2 * omega);
+    return arcsec / 3600.0 / kDegPerRad;
+}
+
+// The frame of date; with approxNutation, the nutation from ApproxNutationLongitudeRad instead of
+// IAU 2000B (for first guesses, where it saves most of the frame's cost).
+TFrameOfDate FrameOfDate(double jd_tt, bool approxNutation = false) noexcept {
     TFrameOfDate f{};
     eraEcm06(jd_tt, 0.0, f.FromIcrs);
     const auto& atJ2000 = EclipticJ2000FromIcrs().M;
@@ -118,8 +132,12 @@ TFrameOfDate FrameOfDate(double jd_tt) noexcept {
         for (int j = 0; j < 3; ++j)
             f.FromEclipticJ2000[i][j] = f.FromIcrs[i][0] * atJ2000[j][0] + f.FromIcrs[i][1] * atJ2000[j][1] +
                                         f.FromIcrs[i][2] * atJ2000[j][2];
-    double deps = 0;
-    eraNut00b(jd_tt, 0.0, &f.NutationLongitudeRad, &deps);
+    if (approxNutation) {
+        f.NutationLongitudeRad = ApproxNutationLongitudeRad(jd_tt);
+    } else {
+        double deps = 0;
+        eraNut00b(jd_tt, 0.0, &f.NutationLongitudeRad, &deps);
+    }
     return f;
 }
 
@@ -206,7 +224,7 @@ constexpr int kMaxIterations = 12;
 // then on the full series with the last rate.
 double SolveSun(double target_deg, double guess) noexcept {
     double t = guess;
-    const TFrameOfDate near = FrameOfDate(guess);
+    const TFrameOfDate near = FrameOfDate(guess, true);
     double rate = 0;
     for (int i = 0; i < kMaxIterations; ++i) {
         const double step = Normalized180(target_deg - SunLongitude(near, t, kCoarseEarthTerms, &rate)) / rate;
@@ -230,7 +248,7 @@ double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, s
 // steps with the last secant slope on the full series. The coarse instant is within about a minute.
 double SolveNewMoon(double guess, bool full) noexcept {
     constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
-    const TFrameOfDate near = FrameOfDate(guess);
+    const TFrameOfDate near = FrameOfDate(guess, true);
     double t0 = guess;
     double f0 = Elongation(near, t0, kCoarseEarthTerms, kCoarseMoonTerms);
     double t1 = t0 - f0 / kMeanRate;
