@@ -32,8 +32,8 @@
 // In civil time (UT) the uncertainty of Delta T is larger still: seconds before 1900, tens of
 // seconds by 2100, minutes before 1000, hours after 3000.
 //
-// Speed: the 24 solar terms and 13 new moons of a year take about half a millisecond together
-// (bench/AstroBench.cpp).
+// Speed: the 24 solar terms and 13 new moons of a year take about 0.6 ms of processor time together,
+// measured on a shared 2-core machine under heavy load (bench/AstroBench.cpp, BM_AstroYear).
 //
 // Error policy: every function is total over finite inputs and never throws; it is meant for the
 // years 1..9999 (Julian Days 1721425.5 .. 5373484.5) and answers outside them too, with accuracy
