@@ -179,8 +179,9 @@ double MoonLongitude(const TFrameOfDate& frame, double jd_tt, std::size_t terms)
     return LongitudeOfDateDeg(frame.FromEclipticJ2000, frame.NutationLongitudeRad, m);
 }
 
-// Coarse series for first guesses: the largest terms only (about 1 arcsecond for the Sun, a few
-// for the Moon); the full series then corrects the instant once.
+// Coarse series for first guesses: the largest terms only (a fraction of an arcsecond for the Sun,
+// about an arcsecond for the Moon: the instants within a few seconds); the full series then corrects
+// the instant, usually once.
 constexpr std::size_t kCoarseEarthTerms = 60;
 constexpr std::size_t kCoarseMoonTerms = 100;
 
@@ -245,7 +246,7 @@ double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, s
 }
 
 // Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then (when full) Newton
-// steps with the last secant slope on the full series. The coarse instant is within about a minute.
+// steps with the last secant slope on the full series. The coarse instant is within a few seconds.
 double SolveNewMoon(double guess, bool full) noexcept {
     constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
     const TFrameOfDate near = FrameOfDate(guess, true);

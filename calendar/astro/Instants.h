@@ -83,7 +83,8 @@ std::int64_t LunationAtOrBefore(double jd_tt) noexcept;
 // true solar time = mean local time + EquationOfTimeMinutes.
 double EquationOfTimeMinutes(double jd_ut) noexcept;
 
-// Julian Day (at 00:00 of the day) of a proleptic Gregorian date; any year.
+// Julian Day (at 00:00 of the day) of a proleptic Gregorian date: any year, month 1..12 (not
+// checked), a day past the month's end counting on into the next (January 32 = February 1).
 double JulianDayFromCivil(std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
 
 }  // namespace datecalc::astro
