@@ -60,11 +60,17 @@ double ObservedDeltaT(double year) noexcept {
 }
 
 // The integrated long-term length-of-day model of Morrison et al. (2021), up to its constant:
-// lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms/day with t = (year - 1825) / 100; integrated over
-// years of 365.25 days: 31.4115 t^2 + (14 * 3.5 * 0.36525 * 100 / (2 pi)) cos(2 pi (t + 0.75) / 14).
+// lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms per day, t = (year - 1825) / 100 centuries. A century
+// holds 36525 days, so d(Delta T)/dt = 36.525 lod s per century, and
+// Delta T = 36.525 (1.72 t^2 / 2 + 3.5 (14 / (2 pi)) cos(2 pi (t + 0.75) / 14)) + constant
+//         = 31.4115 t^2 + 284.84 cos(...) + constant.
 double LongTermDeltaT(double year) noexcept {
+    constexpr double kSecondsPerMsDayCentury = 36.525;  // 1 ms per day over a century
+    constexpr double kQuadratic = kSecondsPerMsDayCentury * 1.72 / 2.0;
+    constexpr double kPeriodCenturies = 14.0;
+    constexpr double kAmplitude = kSecondsPerMsDayCentury * 3.5 * kPeriodCenturies / (2.0 * kPi);
     const double t = (year - 1825.0) / 100.0;
-    return 31.4115 * t * t + 284.8435805251424 * std::cos(2.0 * kPi / 14.0 * (t + 0.75));
+    return kQuadratic * t * t + kAmplitude * std::cos(2.0 * kPi / kPeriodCenturies * (t + 0.75));
 }
 
 constexpr double kFirstSplineYear = -720.0;
