@@ -88,6 +88,12 @@ TEST(EphemerisAgreement, SolarTermsAndNewMoons1600To2400) {
     EXPECT_LE(terms.Worst, 3.0);
     EXPECT_LE(moons.Rms, 1.0);
     EXPECT_LE(moons.Worst, 3.0);
+    // The figures measured when the series were chosen (0.35 / 1.56 s and 0.11 / 0.51 s), so that a
+    // change that loses accuracy is noticed before it reaches the limits above.
+    EXPECT_LE(terms.Rms, 0.40);
+    EXPECT_LE(terms.Worst, 1.70);
+    EXPECT_LE(moons.Rms, 0.13);
+    EXPECT_LE(moons.Worst, 0.60);
 }
 
 TEST(EphemerisAgreement, SingleYearsFarFromThePresent) {
