@@ -1,0 +1,37 @@
+#pragma once
+// The list and help texts of the almanac rows (CalcAlmanac.cpp), for the row table.
+#include <string_view>
+
+namespace datecalc {
+
+inline constexpr std::u16string_view kSolarTermTimesList = u"指定年份节气时刻";
+inline constexpr std::u16string_view kSolarTermTimesHelp =
+    u"参数一为年份如2026。列出该年的二十四节气，从小寒开始，每行为节气名和交节时刻（北京时间，精确到秒）。"
+    u"未来年份的秒数取决于对ΔT（地球自转变慢）的推算。";
+
+inline constexpr std::u16string_view kLunarMonthsList = u"指定年份农历月表";
+inline constexpr std::u16string_view kLunarMonthsHelp =
+    u"参数一为农历年份如2023。列出该农历年的各个月：月名（闰月如闰二月）、初一的公历日期、大（30天）或小（29天）、"
+    u"朔的时刻（北京时间）。农历按天文计算：冬至所在月为十一月，含朔的那天为初一，两个十一月之间有十三个月时，"
+    u"第一个不含中气的月为闰月；1929年以前按北京地方平太阳时。1645年以前的历法规则与现行不同，这里按现行规则推算。";
+
+inline constexpr std::u16string_view kLunarToSolarLeapList = u"农历转公历含闰月";
+inline constexpr std::u16string_view kLunarToSolarLeapHelp =
+    u"参数一为农历日期，格式为：年月日，年为4位数字，月和日各占2位数字，如20200401；闰月在月份前加“闰”，如2020闰0401。"
+    u"可以批量输入，一行一个日期。不存在的日期（没有这个闰月，或小月的三十）显示“农历无此日”。"
+    u"1645年以前的历法规则与现行不同，这里按现行规则推算。";
+
+inline constexpr std::u16string_view kFullLunarList = u"公历转农历全信息";
+inline constexpr std::u16string_view kFullLunarHelp =
+    u"参数一为日期，可以手工输入格式为：年月日，除年为4位数字，其他均占2位数字，如20250129。可以批量输入日期，一行一个日期。"
+    u"显示干支纪年、农历月日，当天交节的节气和节日（春节、元宵、龙抬头、端午、七夕、中元、中秋、重阳、腊八、小年、除夕、"
+    u"清明、冬至、元旦、劳动节、国庆节）。1645年以前的历法规则与现行不同，这里按现行规则推算。";
+
+inline constexpr std::u16string_view kFourPillarsList = u"公历日期生辰八字";
+inline constexpr std::u16string_view kFourPillarsHelp =
+    u"参数一为出生日期和时间（北京时间），可以手工输入格式为：年月日:时分秒，除年为4位数字，其他均占2位数字，"
+    u"中间的“:”用英文输入法输入。例20240204:162700。可以批量输入，一行一个。参数二可以填出生地的经度（东经为正，"
+    u"如87.6），填了就先换算成当地真太阳时并显示该时间。年柱以立春交节时刻为界，月柱以各节为界，23点以后算下一天。"
+    u"1645年以前的历法规则与现行不同，这里按现行规则推算。";
+
+}  // namespace datecalc
