@@ -2,11 +2,13 @@
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 
 #include "calendar/astro/DeltaTTable.h"
+#include "calendar/astro/Earth.h"
 #include "calendar/astro/Moon.h"
 
 namespace datecalc::astro {
@@ -18,6 +20,7 @@ constexpr double kDegPerRad = 180.0 / kPi;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysPerGregorianYear = 365.2425;
 constexpr double kLightDaysPerAu = 0.0057755183;  // light time for 1 au, in days (499.0048 s)
+constexpr double kLightKmPerDay = 299792.458 * 86400.0;
 constexpr double kMeanSynodicMonthDays = 29.530588861;
 constexpr double kMeanTropicalYearDays = 365.242189;
 
@@ -83,52 +86,72 @@ double DeltaTFromYear(double year) noexcept {
 
 // ----- Frames -----
 
-// Nutation in longitude (IAU 2000B) and the rotation from the ICRS to the mean ecliptic and equinox
-// of date (IAU 2006 precession with frame bias), both at jd_tt.
+// The rotations to the mean ecliptic and equinox of date (IAU 2006 precession with frame bias) from
+// the ICRS and from the lunar theory's J2000 ecliptic (taken as the IAU 2006 ecliptic of J2000), and
+// the nutation in longitude (IAU 2000B), all at one instant.
 struct TFrameOfDate {
-    double Rotation[3][3];
+    double FromIcrs[3][3];
+    double FromEclipticJ2000[3][3];
     double NutationLongitudeRad;
 };
 
 TFrameOfDate FrameOfDate(double jd_tt) noexcept {
     TFrameOfDate f{};
-    eraEcm06(jd_tt, 0.0, f.Rotation);
+    eraEcm06(jd_tt, 0.0, f.FromIcrs);
+    double atJ2000[3][3];
+    eraEcm06(kJdJ2000, 0.0, atJ2000);
+    // FromEclipticJ2000 = FromIcrs * transpose(atJ2000)
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            f.FromEclipticJ2000[i][j] = f.FromIcrs[i][0] * atJ2000[j][0] + f.FromIcrs[i][1] * atJ2000[j][1] +
+                                        f.FromIcrs[i][2] * atJ2000[j][2];
     double deps = 0;
     eraNut00b(jd_tt, 0.0, &f.NutationLongitudeRad, &deps);
     return f;
 }
 
-// Longitude of date in degrees [0, 360) of an ICRS direction.
-double LongitudeOfDateDeg(const TFrameOfDate& frame, const double icrs[3]) noexcept {
-    const auto& r = frame.Rotation;
-    const double x = r[0][0] * icrs[0] + r[0][1] * icrs[1] + r[0][2] * icrs[2];
-    const double y = r[1][0] * icrs[0] + r[1][1] * icrs[1] + r[1][2] * icrs[2];
-    return Normalized360((std::atan2(y, x) + frame.NutationLongitudeRad) * kDegPerRad);
+// Longitude of date in degrees [0, 360) of a direction, rotated to the mean ecliptic of date by r.
+double LongitudeOfDateDeg(const double (&r)[3][3], double nutation_rad, const double v[3]) noexcept {
+    const double x = r[0][0] * v[0] + r[0][1] * v[1] + r[0][2] * v[2];
+    const double y = r[1][0] * v[0] + r[1][1] * v[1] + r[1][2] * v[2];
+    return Normalized360((std::atan2(y, x) + nutation_rad) * kDegPerRad);
 }
 
-// The geocentric direction of the Sun as seen at jd_tt, in the ICRS (au): minus the Earth's
-// heliocentric position at the time the light left the Sun. With the heliocentric (not barycentric)
-// position this holds the annual aberration as well: the barycentric parts of light time and
-// aberration cancel to first order.
-void ApparentSunIcrsAu(double jd_tt, double out[3]) noexcept {
-    double pvh[2][3], pvb[2][3];
-    eraEpv00(jd_tt, 0.0, pvh, pvb);
-    const double tau = eraPm(pvh[0]) * kLightDaysPerAu;
-    eraEpv00(jd_tt - tau, 0.0, pvh, pvb);
-    for (int i = 0; i < 3; ++i) out[i] = -pvh[0][i];
+// The Sun's apparent longitude: the geocentric direction of the Sun seen at jd_tt is minus the
+// Earth's heliocentric position at the time the light left the Sun (p - v tau, tau the light time).
+// With the heliocentric (not barycentric) motion this holds the annual aberration too: the
+// barycentric parts of light time and aberration cancel to first order.
+// With rate_deg_per_day, also the rate of the longitude (from the velocity: good to 1e-4).
+double SunLongitude(const TFrameOfDate& frame, double jd_tt, std::size_t terms,
+                    double* rate_deg_per_day = nullptr) noexcept {
+    double p[3], v[3];
+    EarthHeliocentric(jd_tt, terms, p, v);
+    const double tau = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) * kLightDaysPerAu;
+    const double s[3] = {v[0] * tau - p[0], v[1] * tau - p[1], v[2] * tau - p[2]};
+    if (rate_deg_per_day != nullptr) {
+        const auto& r = frame.FromIcrs;
+        const double x = -(r[0][0] * p[0] + r[0][1] * p[1] + r[0][2] * p[2]);
+        const double y = -(r[1][0] * p[0] + r[1][1] * p[1] + r[1][2] * p[2]);
+        const double vx = -(r[0][0] * v[0] + r[0][1] * v[1] + r[0][2] * v[2]);
+        const double vy = -(r[1][0] * v[0] + r[1][1] * v[1] + r[1][2] * v[2]);
+        *rate_deg_per_day = (x * vy - y * vx) / (x * x + y * y) * kDegPerRad;
+    }
+    return LongitudeOfDateDeg(frame.FromIcrs, frame.NutationLongitudeRad, s);
 }
 
-double SunLongitude(const TFrameOfDate& frame, double jd_tt) noexcept {
-    double s[3];
-    ApparentSunIcrsAu(jd_tt, s);
-    return LongitudeOfDateDeg(frame, s);
-}
-
-double MoonLongitude(const TFrameOfDate& frame, double jd_tt) noexcept {
+// The Moon's apparent longitude: its geometric position at the time the light left it (about
+// 1.3 s earlier); as for the Sun, the barycentric parts of light time and aberration cancel.
+double MoonLongitude(const TFrameOfDate& frame, double jd_tt, std::size_t terms) noexcept {
+    const double tau = MoonApproxDistanceKm(jd_tt) / kLightKmPerDay;
     double m[3];
-    MoonApparentIcrsKm(jd_tt, m);
-    return LongitudeOfDateDeg(frame, m);
+    MoonGeocentricEclipticJ2000Km(jd_tt - tau, terms, m);
+    return LongitudeOfDateDeg(frame.FromEclipticJ2000, frame.NutationLongitudeRad, m);
 }
+
+// Coarse series for first guesses: the largest terms only (about 1 arcsecond for the Sun, a few
+// for the Moon); the full series then corrects the instant once.
+constexpr std::size_t kCoarseEarthTerms = 12;
+constexpr std::size_t kCoarseMoonTerms = 40;
 
 // ----- First guesses -----
 
@@ -161,20 +184,63 @@ double ApproxNewMoonJdTt(double k) noexcept {
            0.00056 * e * std::sin(2 * mm + m) - 0.00042 * std::sin(3 * mm);
 }
 
-constexpr double kConvergedDays = 1e-5;  // a step this small leaves an error far below a millisecond
+constexpr double kCoarseConvergedDays = 1e-7;  // 9 ms
+// A full-series correction this small (86 s) leaves under 0.01 s: the rates used are good to 1e-4.
+constexpr double kFullConvergedDays = 1e-3;
 constexpr int kMaxIterations = 12;
 
-// Solves SunLongitude(t) = target near guess by Newton steps with the approximate rate.
+// Solves SunLongitude(t) = target near guess: Newton steps on the coarse series to convergence,
+// then on the full series with the last rate.
 double SolveSun(double target_deg, double guess) noexcept {
     double t = guess;
+    const TFrameOfDate near = FrameOfDate(guess);
+    double rate = 0;
     for (int i = 0; i < kMaxIterations; ++i) {
-        double rate = 0;
-        ApproxSunLongitudeDeg(t, &rate);
-        const double step = Normalized180(target_deg - SunLongitude(FrameOfDate(t), t)) / rate;
+        const double step = Normalized180(target_deg - SunLongitude(near, t, kCoarseEarthTerms, &rate)) / rate;
         t += step;
-        if (std::fabs(step) < kConvergedDays) break;
+        if (std::fabs(step) < kCoarseConvergedDays) break;
+    }
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double step = Normalized180(target_deg - SunLongitude(FrameOfDate(t), t, kFullSeries)) / rate;
+        t += step;
+        if (std::fabs(step) < kFullConvergedDays) break;
     }
     return t;
+}
+
+// The elongation Moon - Sun in degrees [-180, 180).
+double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, std::size_t moonTerms) noexcept {
+    return Normalized180(MoonLongitude(frame, t, moonTerms) - SunLongitude(frame, t, earthTerms));
+}
+
+// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then Newton steps with
+// the last secant slope on the full series.
+double SolveNewMoon(double guess) noexcept {
+    constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
+    const TFrameOfDate near = FrameOfDate(guess);
+    double t0 = guess;
+    double f0 = Elongation(near, t0, kCoarseEarthTerms, kCoarseMoonTerms);
+    double t1 = t0 - f0 / kMeanRate;
+    double slope = kMeanRate;
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double f1 = Elongation(near, t1, kCoarseEarthTerms, kCoarseMoonTerms);
+        if (t1 != t0) {
+            const double s = (f1 - f0) / (t1 - t0);
+            if (s > 9.0 && s < 17.0) slope = s;  // the elongation moves 10 to 15.5 degrees a day
+        }
+        double step = -f1 / slope;
+        step = std::clamp(step, -2.0, 2.0);
+        t0 = t1;
+        f0 = f1;
+        t1 += step;
+        if (std::fabs(step) < kCoarseConvergedDays) break;
+    }
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const double step = -Elongation(FrameOfDate(t1), t1, kFullSeries, kFullSeries) / slope;
+        t1 += step;
+        if (std::fabs(step) < kFullConvergedDays) break;
+    }
+    return t1;
 }
 
 }  // namespace
@@ -206,12 +272,12 @@ double JdUtFromTt(double jd_tt) noexcept {
 
 double SunApparentLongitudeDeg(double jd_tt) noexcept {
     if (!std::isfinite(jd_tt)) return std::nan("");
-    return SunLongitude(FrameOfDate(jd_tt), jd_tt);
+    return SunLongitude(FrameOfDate(jd_tt), jd_tt, kFullSeries);
 }
 
 double MoonApparentLongitudeDeg(double jd_tt) noexcept {
     if (!std::isfinite(jd_tt)) return std::nan("");
-    return MoonLongitude(FrameOfDate(jd_tt), jd_tt);
+    return MoonLongitude(FrameOfDate(jd_tt), jd_tt, kFullSeries);
 }
 
 double SunLongitudeInstantJdTt(double longitude_deg, double jd_tt_from) noexcept {
@@ -245,26 +311,7 @@ double SolarTermJdTt(std::int32_t gregorianYear, std::int32_t index) noexcept {
 }
 
 double NewMoonJdTt(std::int64_t lunation) noexcept {
-    const double k = static_cast<double>(lunation);
-    // Secant steps on the elongation from two points around the guess.
-    double t0 = ApproxNewMoonJdTt(k);
-    auto elongation = [](double t) {
-        const TFrameOfDate frame = FrameOfDate(t);
-        return Normalized180(MoonLongitude(frame, t) - SunLongitude(frame, t));
-    };
-    double f0 = elongation(t0);
-    double t1 = t0 - f0 / (360.0 / kMeanSynodicMonthDays);
-    for (int i = 0; i < kMaxIterations; ++i) {
-        const double f1 = elongation(t1);
-        const double slope = (f1 - f0) / (t1 - t0);
-        double step = (slope > 5.0 && slope < 20.0) ? -f1 / slope : -f1 / (360.0 / kMeanSynodicMonthDays);
-        if (std::fabs(step) > 2.0) step = step > 0 ? 2.0 : -2.0;
-        t0 = t1;
-        f0 = f1;
-        t1 += step;
-        if (std::fabs(step) < kConvergedDays) break;
-    }
-    return t1;
+    return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)));
 }
 
 std::int64_t LunationAtOrBefore(double jd_tt) noexcept {

@@ -1,14 +1,21 @@
 #pragma once
-// The Moon's geocentric position for Instants.cpp.
+// The Moon's geocentric position for Instants.cpp, from the truncated ELP/MPP02 series in
+// MoonSeries.h.
 //
-//   double m[3]; MoonApparentIcrsKm(2451545.0, m);   // about (-291600, -266000, -76000) km
+//   double m[3]; MoonGeocentricEclipticJ2000Km(2451545.0, kFullSeries, m);
+//   // about (-291608, -274980, 36271) km: the ELP/MPP02 value at J2000.0
 //
 // Error policy: total over finite inputs, never throws.
+#include <cstddef>
+
 namespace datecalc::astro {
 
-// The geocentric position of the Moon in the ICRS (km) as seen at jd_tt: the geometric position at
-// the time the light left the Moon (about 1.3 s earlier). For the Moon the barycentric parts of light
-// time and annual aberration cancel, as they do for the Sun, so this is its apparent direction.
-void MoonApparentIcrsKm(double jd_tt, double out[3]) noexcept;
+// The geometric geocentric position of the Moon (km) at jd_tt (TT for TDB) on the mean ecliptic and
+// equinox of J2000 of the theory, summing the first `terms` terms of each sorted list (kFullSeries
+// from Earth.h for all).
+void MoonGeocentricEclipticJ2000Km(double jd_tt, std::size_t terms, double out[3]) noexcept;
+
+// Approximate geocentric distance (km, within about 300 km), for the light time.
+double MoonApproxDistanceKm(double jd_tt) noexcept;
 
 }  // namespace datecalc::astro
