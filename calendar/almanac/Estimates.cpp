@@ -170,12 +170,12 @@ double SolarTermEstimateJdTt(std::int32_t gregorianYear, std::int32_t index) noe
 
 double TermMarginDays(double jd_tt) noexcept {
     const double t = (jd_tt - kJ2000) / 36'525.0;
-    return (4.0 + 0.06 * t * t) / 1440.0;  // minutes, t in centuries from 2000
+    return (4.0 + 0.08 * t * t) / 1440.0;  // minutes, t in centuries from 2000
 }
 
 double NewMoonMarginDays(double jd_tt) noexcept {
     const double t = (jd_tt - kJ2000) / 36'525.0;
-    return (2.0 + 0.006 * t * t) / 1440.0;
+    return (2.0 + 0.015 * t * t) / 1440.0;
 }
 
 }  // namespace datecalc::almanac

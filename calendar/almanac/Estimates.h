@@ -17,9 +17,11 @@
 // calendar/astro: lunation 0 is the new moon of 2000-01-06, term 0 is 小寒 (285°) .. 23 冬至 (270°).
 //
 // Accuracy, against calendar/astro (tests/almanac/EstimatesTest): within the margins below of the
-// engine's instants, with twofold headroom, for years 0..10000. Measured against the first version
-// of the engine: terms within 1 minute around 1500-2500, 8 minutes in 4000, 170 minutes in 9500
-// (the precession models part); new moons within 0.5, 1 and 17 minutes. An estimate farther than the margin from
+// engine's instants, with twofold headroom, for years 0..10000. Measured against the engine (Earth
+// from ERFA's series with IAU 2006 precession, Moon from ELP/MPP02): terms within 1 minute around
+// 1500-2500, 8 minutes in 4000, 171 minutes in 9500 (VSOP87 and the IAU precession part far from
+// J2000); new moons within 0.3, 1.5 and 37 minutes. The margins: terms 4 + 0.08 T^2 minutes, new
+// moons 2 + 0.015 T^2 minutes, T in centuries from 2000. An estimate farther than the margin from
 // every civil midnight therefore decides the civil day as the engine would.
 //
 // Error policy: total over finite inputs, never throws.
