@@ -65,7 +65,7 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
-// CalcAlmanac.cpp (list and help texts in AlmanacRows.h)
+// CalcAlmanac.cpp
 void CalcSolarTermTimes(TCalcFrame&);       // 46 指定年份节气时刻
 void CalcLunarMonths(TCalcFrame&);          // 47 指定年份农历月表
 void CalcLunarToSolarWithLeap(TCalcFrame&); // 48 农历转公历含闰月

@@ -13,6 +13,7 @@
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 #include "tests/support/IcuChinese.h"
+#include "tests/support/LunarDates.h"
 
 namespace datecalc {
 namespace {
@@ -142,31 +143,24 @@ void CompareLunarDates(const TDifference (&list)[N], std::int32_t firstYear, std
                        TDay other) {
     std::vector<std::string> unexpected;
     std::vector<bool> seen(N, false);
-    for (std::int32_t year = firstYear; year <= lastYear; ++year) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            for (const bool leap : {false, true}) {
-                for (std::int32_t day = 1; day <= 30; ++day) {
-                    const TLunarDate date{year, month, day, leap};
-                    const std::optional<std::int64_t> ours = almanac::DayNumberOfLunarDate(date);
-                    const bool theirsValid = valid(date);
-                    if (!ours && !theirsValid) continue;
-                    const std::int64_t theirs = theirsValid ? other(date) : -1;
-                    if (ours && theirsValid && *ours == theirs) continue;
-                    const int listed = ours && ListedAt(list, *ours) >= 0 ? ListedAt(list, *ours)
-                                       : theirsValid && ListedAt(list, theirs) >= 0 ? ListedAt(list, theirs)
-                                       : !ours ? ListedAt(list, theirs + 1)
-                                               : ListedAt(list, *ours - 1);
-                    if (listed >= 0) {
-                        seen[static_cast<std::size_t>(listed)] = true;
-                    } else {
-                        unexpected.push_back(Describe({year, month, leap, day}) + ": here " +
-                                             (ours ? Iso(*ours) : "none") + ", there " +
-                                             (theirsValid ? Iso(theirs) : "none"));
-                    }
-                }
-            }
+    ForEachLunarDate({firstYear, lastYear}, [&](const TLunarDate& date) {
+        const std::optional<std::int64_t> ours = almanac::DayNumberOfLunarDate(date);
+        const bool theirsValid = valid(date);
+        if (!ours && !theirsValid) return;
+        const std::int64_t theirs = theirsValid ? other(date) : -1;
+        if (ours && theirsValid && *ours == theirs) return;
+        // A date on a listed day on either side, or missing on one side next to a listed day.
+        const int listed = ours && ListedAt(list, *ours) >= 0 ? ListedAt(list, *ours)
+                           : theirsValid && ListedAt(list, theirs) >= 0 ? ListedAt(list, theirs)
+                           : !ours ? ListedAt(list, theirs + 1)
+                                   : ListedAt(list, *ours - 1);
+        if (listed >= 0) {
+            seen[static_cast<std::size_t>(listed)] = true;
+        } else {
+            unexpected.push_back(Describe({date.Year, date.Month, date.IsLeap, date.Day}) + ": here " +
+                                 (ours ? Iso(*ours) : "none") + ", there " + (theirsValid ? Iso(theirs) : "none"));
         }
-    }
+    });
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " dates, first " << unexpected.front();
     for (std::size_t i = 0; i < N; ++i) EXPECT_TRUE(seen[i]) << "listed but no longer different: " << list[i].Reason;
 }
