@@ -99,6 +99,30 @@ TSpan ComputeSpan(std::int32_t year) {
     return span;
 }
 
+TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear>& LunarYearCache() {
+    static TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear> cache;
+    return cache;
+}
+
+TYearCache<TTermYear, kFirstTermYear, kLastTermYear>& TermYearCache() {
+    static TYearCache<TTermYear, kFirstTermYear, kLastTermYear> cache;
+    return cache;
+}
+
+// Gregorian year of a day number, exact (proleptic Gregorian, day numbers from 1899-12-30).
+std::int32_t GregorianYearOfDay(std::int64_t dayNumber) noexcept { return CivilFromDayNumber(dayNumber).Year; }
+
+// Index of the month of `year` that holds the day, which lies in [Months[0].FirstDay, EndDay).
+std::int32_t MonthIndexOfDay(const TLunarYear& year, std::int32_t day) noexcept {
+    // Months have 29 or 30 days, so (day - first) / 30 never lies past the month and is at most one
+    // month short after 13 months ((13 x 30 - 13 x 29) < 29).
+    std::int32_t k = (day - year.Months[0].FirstDay) / 30;
+    while (k + 1 < year.MonthCount && day >= year.Months[static_cast<std::size_t>(k + 1)].FirstDay) ++k;
+    return k;
+}
+
+}  // namespace
+
 // Lunar year Y: the months of span Y from its first regular month 1 on, then the months of span
 // Y + 1 before its first regular month 1 (its months 11 and 12 and a leap month among them).
 TLunarYear ComputeLunarYear(std::int32_t year) {
@@ -131,30 +155,6 @@ TTermYear ComputeTermYear(std::int32_t year) {
     }
     return result;
 }
-
-TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear>& LunarYearCache() {
-    static TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear> cache;
-    return cache;
-}
-
-TYearCache<TTermYear, kFirstTermYear, kLastTermYear>& TermYearCache() {
-    static TYearCache<TTermYear, kFirstTermYear, kLastTermYear> cache;
-    return cache;
-}
-
-// Gregorian year of a day number, exact (proleptic Gregorian, day numbers from 1899-12-30).
-std::int32_t GregorianYearOfDay(std::int64_t dayNumber) noexcept { return CivilFromDayNumber(dayNumber).Year; }
-
-// Index of the month of `year` that holds the day, which lies in [Months[0].FirstDay, EndDay).
-std::int32_t MonthIndexOfDay(const TLunarYear& year, std::int32_t day) noexcept {
-    // Months have 29 or 30 days, so (day - first) / 30 never lies past the month and is at most one
-    // month short after 13 months ((13 x 30 - 13 x 29) < 29).
-    std::int32_t k = (day - year.Months[0].FirstDay) / 30;
-    while (k + 1 < year.MonthCount && day >= year.Months[static_cast<std::size_t>(k + 1)].FirstDay) ++k;
-    return k;
-}
-
-}  // namespace
 
 double CivilOffsetDays(double jdUt) noexcept {
     return jdUt >= kStandardTimeFromJdUt ? kStandardTimeDays : kBeijingMeanTimeDays;

@@ -178,6 +178,11 @@ private:
     std::array<std::atomic<const TEntry*>, static_cast<std::size_t>(Last - First + 1)> slots_{};
 };
 
+// The computations the caches keep, uncached (for measurements and tests): a lunar year
+// [kFirstLunarYear, kLastLunarYear], a Gregorian year's terms [kFirstTermYear, kLastTermYear].
+TLunarYear ComputeLunarYear(std::int32_t year);
+TTermYear ComputeTermYear(std::int32_t year);
+
 // How many years each shared cache holds.
 std::size_t CachedLunarYears() noexcept;
 std::size_t CachedTermYears() noexcept;

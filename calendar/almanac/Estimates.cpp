@@ -160,10 +160,14 @@ double SolarTermEstimateJdTt(std::int32_t gregorianYear, std::int32_t index) noe
     const double jan1 = 2'415'018.5 + static_cast<double>(DayNumberFromCivil(gregorianYear, 1, 1));
     const double target = 285.0 + 15.0 * index;
     double jd = jan1 + 4.5 + index * (365.2422 / 24.0);
-    for (int i = 0; i < 6; ++i) {
-        const double step = Wrap180(target - SunLongitudeEstimateDeg(jd)) * (365.2422 / 360.0);
+    // Newton steps with the Sun's daily motion from its mean anomaly (0.9856° a day, 1.7 % more at
+    // perihelion): each step leaves about a thousandth of the error, so three reach a second.
+    for (int i = 0; i < 5; ++i) {
+        const double meanAnomaly = (357.5291 + 0.98560028 * (jd - kJ2000)) * kDeg;
+        const double degPerDay = 0.98560028 * (1.0 + 2.0 * 0.0167 * std::cos(meanAnomaly));
+        const double step = Wrap180(target - SunLongitudeEstimateDeg(jd)) / degPerDay;
         jd += step;
-        if (std::abs(step) < 1e-7) break;
+        if (std::abs(step) < 1e-5) break;
     }
     return jd;
 }
