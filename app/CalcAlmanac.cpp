@@ -78,7 +78,7 @@ std::optional<double> ParseLongitude(std::u16string_view text) {
 
 void AppendLunarDayText(TText& out, const TLunarDate& date) {
     out.append(YearGanZhi(date.Year)).append(u"年");
-    out.append(MonthName(date.Month, date.IsLeap)).append(LunarDayName(date.Day));
+    out.append(LunarMonthName(date.Month, date.IsLeap)).append(LunarDayName(date.Day));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void CalcLunarMonths(TCalcFrame& frame) {
         const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
         if (month.FirstDay > kMaxDayNumber) break;
         std::u16string& out = frame.Memo1.BeginLine();
-        out.append(MonthName(month.Month, month.IsLeap)).push_back(u'\t');
+        out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
         AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
         out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
         AppendBeijingTime(out, NewMoonJdUt(month.Lunation));

@@ -244,7 +244,7 @@ std::int32_t SolarTermOnDay(std::int64_t dayNumber) {
     return -1;
 }
 
-std::u16string MonthName(std::int32_t month, bool isLeap) {
+std::u16string LunarMonthName(std::int32_t month, bool isLeap) {
     if (month < 1 || month > 12) return {};
     std::u16string name = isLeap ? u"闰" : u"";
     name.append(MonthNames[month]);

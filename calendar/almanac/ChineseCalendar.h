@@ -30,7 +30,8 @@
 // demand (NewMoonJdUt, SolarTermJdUt). The cache is thread-safe and lock-free for readers, never
 // evicts and never changes a result: an entry is immutable once published, two threads computing
 // the same year compute the same entry and one copy is kept. It is bounded by the range: at most
-// one entry per year, about 0.5 kB each, so at most 5 MB if every year 0..9999 is asked for.
+// one entry per year in each of the two caches, about 0.4 kB each, so at most 8 MB if every year
+// 0..10000 is asked for.
 //
 // Error policy: conversions answer std::nullopt for a day outside 0001-01-01..9999-12-31 or a
 // lunar date that does not exist; the year look-ups accept their stated ranges and clamp nothing:
@@ -125,10 +126,9 @@ std::int32_t SolarTermOnDay(std::int64_t dayNumber);
 // --- names ------------------------------------------------------------------------------------
 
 // u"正月" .. u"腊月", u"闰四月"; empty for a month outside 1..12.
-std::u16string MonthName(std::int32_t month, bool isLeap);
+std::u16string LunarMonthName(std::int32_t month, bool isLeap);
 // u"初一" .. u"三十"; empty outside 1..30.
 std::u16string_view LunarDayName(std::int32_t day) noexcept;
-inline std::u16string LunarMonthName(std::int32_t month, bool isLeap) { return MonthName(month, isLeap); }
 
 // --- times --------------------------------------------------------------------------------------
 

@@ -144,7 +144,7 @@ TEST(Festivals, OfKnownDays) {
         const std::int64_t day = Day(c.Date.Year, c.Date.Month, c.Date.Day);
         const std::optional<TAlmanacDay> info = AlmanacDayOf(day);
         ASSERT_TRUE(info);
-        const std::u16string lunar = MonthName(info->Lunar.Month, info->Lunar.IsLeap) + std::u16string(LunarDayName(info->Lunar.Day));
+        const std::u16string lunar = LunarMonthName(info->Lunar.Month, info->Lunar.IsLeap) + std::u16string(LunarDayName(info->Lunar.Day));
         EXPECT_EQ(Utf16ToUtf8(lunar), Utf16ToUtf8(c.Lunar)) << c.Date.Year << "-" << c.Date.Month << "-" << c.Date.Day;
         std::uint32_t expected = 0;
         for (const TFestival f : c.Festivals) expected |= std::uint32_t{1} << f;
