@@ -244,6 +244,14 @@ std::int32_t SolarTermOnDay(std::int64_t dayNumber) {
     return -1;
 }
 
+std::optional<TTermInstant> SolarTermBeginningOn(std::int64_t dayNumber) {
+    const std::int32_t index = SolarTermOnDay(dayNumber);
+    if (index < 0) return std::nullopt;
+    const TDateParts date = CivilFromDayNumber(dayNumber);
+    const std::int32_t year = index == 0 && date.Month == 12 ? date.Year + 1 : date.Year;
+    return TTermInstant{index, year, SolarTermJdUt(year, index)};
+}
+
 std::u16string LunarMonthName(std::int32_t month, bool isLeap) {
     if (month < 1 || month > 12) return {};
     std::u16string name = isLeap ? u"闰" : u"";

@@ -7,6 +7,7 @@
 //   DayNumberOfLunarDate({2024, 1, 30, false})           // nullopt: 正月 of 2024 has 29 days
 //   LunarYearOf(2033).Months[11]                         // 闰冬月, first day 2033-12-22, 29 days
 //   SolarTermOnDay(DayNumberFromCivil(2026, 2, 4))       // 2 (立春)
+//   SolarTermBeginningOn(DayNumberFromCivil(2026, 2, 4)) // {2, 2026, 2026-02-03 20:02 UT}
 //   SolarTermJdUt(2026, 2)                               // 立春 2026, 2026-02-04 04:02 at UTC+8
 //   NewMoonJdUt(LunarYearOf(2020).Months[4].Lunation)    // 2020-05-22 17:39 UT
 //   LunarMonthName(4, true)                              // u"闰四月"
@@ -122,6 +123,14 @@ std::int32_t LunarMonthDays(std::int32_t year, std::int32_t month, bool isLeap);
 // The term (index into SolarTermNames) that begins on the civil day, or -1 (also for a day outside
 // 0001-01-01..9999-12-31).
 std::int32_t SolarTermOnDay(std::int64_t dayNumber);
+
+// The term that begins on the civil day with its exact instant (an engine call), or nullopt.
+struct TTermInstant {
+    std::int32_t Index;          // into SolarTermNames
+    std::int32_t GregorianYear;  // the year whose term it is (小寒 may begin on 31 December before it)
+    double JdUt;
+};
+std::optional<TTermInstant> SolarTermBeginningOn(std::int64_t dayNumber);
 
 // --- names ------------------------------------------------------------------------------------
 

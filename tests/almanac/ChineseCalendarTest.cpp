@@ -109,6 +109,27 @@ TEST(ChineseCalendar, RejectsDatesThatDoNotExist) {
     EXPECT_EQ(LunarMonthDays(2021, 4, true), 0);
 }
 
+// The term of a day comes with its instant, which falls on that civil day.
+TEST(ChineseCalendar, TermBeginningOnADay) {
+    const std::optional<TTermInstant> lichun = SolarTermBeginningOn(Day(2026, 2, 4));
+    ASSERT_TRUE(lichun);
+    EXPECT_EQ(lichun->Index, 2);
+    EXPECT_EQ(lichun->GregorianYear, 2026);
+    EXPECT_EQ(CivilDayOf(lichun->JdUt), Day(2026, 2, 4));
+    EXPECT_FALSE(SolarTermBeginningOn(Day(2026, 2, 5)));
+    // Far from the present 小寒 moves to 31 December of the year before and keeps its own year.
+    std::int32_t movedXiaohan = 0;
+    for (std::int32_t y = 9990; y <= 9999; ++y) {
+        const std::optional<TTermInstant> t = SolarTermBeginningOn(SolarTermsOf(y + 1).Terms[0].CivilDay);
+        if (t && CivilFromDayNumber(SolarTermsOf(y + 1).Terms[0].CivilDay).Year == y) {
+            ++movedXiaohan;
+            EXPECT_EQ(t->Index, 0);
+            EXPECT_EQ(t->GregorianYear, y + 1);
+        }
+    }
+    EXPECT_GT(movedXiaohan, 0);
+}
+
 struct TFestivalCase {
     TDateParts Date;
     std::u16string_view Lunar;     // month and day names
