@@ -121,6 +121,7 @@ void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
             out.append(typed).push_back(u'\t');
             out.append(kBadInputMessage);
             frame.Memo1.EndLine();
+            frame.Memo1.NoteRefusedInput();
             continue;
         }
         if (date.Year < kMinYear) MakeDate(date.Year, 1, 1);  // the date-building failure
@@ -162,6 +163,7 @@ void CalcFourPillars(TCalcFrame& frame) {
         longitude = ParseLongitude(longitudeText);
         if (!longitude) {
             frame.Memo1.SetText(kBadInputMessage);
+            frame.Memo1.NoteRefusedInput();
             return;
         }
     }

@@ -65,6 +65,11 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
+// CalcHoliday.cpp
+void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
+void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
+void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
+
 // CalcAlmanac.cpp
 void CalcSolarTermTimes(TCalcFrame&);       // 46 指定年份节气时刻
 void CalcLunarMonths(TCalcFrame&);          // 47 指定年份农历月表

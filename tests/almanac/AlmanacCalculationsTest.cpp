@@ -1,43 +1,35 @@
-// The almanac rows as one press of the compute button runs them: the solar terms and lunar months
+// The almanac rows as one press of the compute button runs them, through the row table: the solar terms and lunar months
 // of a year, lunar dates with leap months, the full lunar answer and the four pillars.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/Calculations.h"
-#include "app/LineList.h"
-#include "app/ResultArea.h"
+#include "app/Rows.h"
 #include "calendar/almanac/ChineseCalendar.h"
-#include "core/Clock.h"
 #include "core/Failure.h"
+#include "tests/support/TestPress.h"
 
 namespace datecalc {
 namespace {
 
-struct TPress {
-    TTextLines P1;
-    TTextLines P2;
-    TResultArea Memo1;
-    TFixedClock Clock{MakeDate(2026, 6, 1)};
-    TCalcFrame Frame{P1, P2, Memo1, Clock};
-    TPress(std::u16string p1, std::u16string p2) : P1(std::move(p1)), P2(std::move(p2)) {}
-};
+constexpr std::int32_t kTermTimes = 46, kLunarMonths = 47, kLunarToSolarLeap = 48, kFullLunar = 49, kFourPillars = 50;
+static_assert(kRows[kTermTimes].ListText == u"指定年份节气时刻");
+static_assert(kRows[kLunarMonths].ListText == u"指定年份农历月表");
+static_assert(kRows[kLunarToSolarLeap].ListText == u"农历转公历含闰月");
+static_assert(kRows[kFullLunar].ListText == u"公历转农历全信息");
+static_assert(kRows[kFourPillars].ListText == u"公历日期生辰八字");
 
-// The whole result area after one press.
-std::string Press(TCalculation row, std::u16string p1, std::u16string p2 = u"") {
-    TPress press(std::move(p1), std::move(p2));
-    row(press.Frame);
-    return Utf16ToUtf8(press.Memo1.Text());
+// The whole result area after one press of a row.
+std::string Press(std::int32_t row, std::u16string p1, std::u16string p2 = u"") {
+    TTestPress press(std::move(p1), std::move(p2));
+    return Utf16ToUtf8(press.Run(row));
 }
 
-// The message of the failure one press raises, or "" when it raises none.
-std::string Failure(TCalculation row, std::u16string p1) {
-    try {
-        Press(row, std::move(p1));
-    } catch (const TFailure& failure) {
-        return Utf16ToUtf8(failure.Message());
-    }
-    return "";
+// The message of the failure one press ends with, or "" when it answers.
+std::string Failure(std::int32_t row, std::u16string p1) {
+    TTestPress press(std::move(p1));
+    press.Run(row);
+    return Utf16ToUtf8(press.Failure());
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -57,7 +49,7 @@ const std::string kDateEncode = Utf16ToUtf8(kDateEncodeMessage);
 
 // The days the terms of 2026 begin, and the minute of three of them, as published for Beijing time.
 TEST(AlmanacRows, SolarTermTimesOfAYear) {
-    const std::vector<std::string> lines = Lines(Press(CalcSolarTermTimes, u"2026"));
+    const std::vector<std::string> lines = Lines(Press(kTermTimes, u"2026"));
     const char* const expected[24] = {
         "小寒\t2026-01-05 16:23", "大寒\t2026-01-20", "立春\t2026-02-04 04:02", "雨水\t2026-02-18", "惊蛰\t2026-03-05",
         "春分\t2026-03-20", "清明\t2026-04-05", "谷雨\t2026-04-20", "立夏\t2026-05-05", "小满\t2026-05-21",
@@ -74,7 +66,7 @@ TEST(AlmanacRows, SolarTermTimesOfAYear) {
 
 // The months of lunar 2023 with its leap month 2; new moons to the hour as published.
 TEST(AlmanacRows, LunarMonthsOfAYear) {
-    const std::vector<std::string> lines = Lines(Press(CalcLunarMonths, u"2023"));
+    const std::vector<std::string> lines = Lines(Press(kLunarMonths, u"2023"));
     const char* const expected[] = {
         "正月\t2023-01-22\t小\t朔 2023-01-22 04:", "二月\t2023-02-20\t大\t朔 2023-02-20 15:",
         "闰二月\t2023-03-22\t小\t朔 2023-03-22 01:", "三月\t2023-04-20\t小\t朔 2023-04-20 12:",
@@ -88,7 +80,7 @@ TEST(AlmanacRows, LunarMonthsOfAYear) {
         EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
         EXPECT_EQ(lines[i].size(), std::string(expected[i]).size() + 5) << lines[i];  // "nn:ss"
     }
-    const std::string y2033 = Press(CalcLunarMonths, u"2033");
+    const std::string y2033 = Press(kLunarMonths, u"2033");
     EXPECT_NE(y2033.find("冬月\t2033-11-22\t大\t朔 2033-11-22 "), std::string::npos);
     EXPECT_NE(y2033.find("\n闰冬月\t2033-12-22\t小\t朔 2033-12-22 "), std::string::npos);
 }
@@ -108,13 +100,13 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
         {u"abc\n20201301\n2020闰041\n20200401", "abc\t输入格式有误\n20201301\t输入格式有误\n2020闰041\t输入格式有误\n20200401\t2020-04-23\n"},
         {u"19060401\n20890801", "19060401\t1906-04-23\n20890801\t2089-09-04\n"},
     };
-    for (const TCase& c : cases) EXPECT_EQ(Press(CalcLunarToSolarWithLeap, std::u16string(c.P1)), c.Answer) << c.Answer;
-    EXPECT_EQ(Failure(CalcLunarToSolarWithLeap, u"00000101"), kDateEncode);
+    for (const TCase& c : cases) EXPECT_EQ(Press(kLunarToSolarLeap, std::u16string(c.P1)), c.Answer) << c.Answer;
+    EXPECT_EQ(Failure(kLunarToSolarLeap, u"00000101"), kDateEncode);
     // 正月初一 of the year 1 lies in February of the year 1, and the full answer names it so.
-    const std::string first = Press(CalcLunarToSolarWithLeap, u"00010101");
+    const std::string first = Press(kLunarToSolarLeap, u"00010101");
     ASSERT_EQ(first.rfind("00010101\t0001-02-", 0), 0u) << first;
     const std::string date = first.substr(9, 10);
-    EXPECT_EQ(Press(CalcFullLunarDate, Utf8ToUtf16(date)), date + "\t辛酉年正月初一\t春节\n");
+    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)), date + "\t辛酉年正月初一\t春节\n");
 }
 
 TEST(AlmanacRows, FullLunarAnswer) {
@@ -129,45 +121,64 @@ TEST(AlmanacRows, FullLunarAnswer) {
         {u"20260204", "2026-02-04\t乙巳年腊月十七\t立春\n"},
         {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\n"},
     };
-    for (const TCase& c : cases) EXPECT_EQ(Press(CalcFullLunarDate, std::u16string(c.P1)), c.Answer) << c.Answer;
-    EXPECT_EQ(Press(CalcFullLunarDate, u"00010101").rfind("0001-01-01\t庚申年冬月", 0), 0u);  // lunar year 0
-    EXPECT_EQ(Press(CalcFullLunarDate, u"99991231").rfind("9999-12-31\t己亥年", 0), 0u);
+    for (const TCase& c : cases) EXPECT_EQ(Press(kFullLunar, std::u16string(c.P1)), c.Answer) << c.Answer;
+    EXPECT_EQ(Press(kFullLunar, u"00010101").rfind("0001-01-01\t庚申年冬月", 0), 0u);  // lunar year 0
+    EXPECT_EQ(Press(kFullLunar, u"99991231").rfind("9999-12-31\t己亥年", 0), 0u);
 }
 
 // A minute either side of 立春 2024 and of 惊蛰 2024.
 TEST(AlmanacRows, FourPillarsAMinuteEitherSideOfLichunAndJingzhe) {
     const TDateTime lichun = almanac::ClockTimeOf(almanac::SolarTermJdUt(2024, 2), 8.0);
     const TDateTime before = AddSeconds(lichun, -60), after = AddSeconds(lichun, 60);
-    const std::vector<std::string> lines = Lines(Press(CalcFourPillars, Line(before) + u"\n" + Line(after)));
+    const std::vector<std::string> lines = Lines(Press(kFourPillars, Line(before) + u"\n" + Line(after)));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd hh:nn:ss", before)) + "\t癸卯年 乙丑月 戊戌日 庚申时");
     EXPECT_EQ(lines[1], Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd hh:nn:ss", after)) + "\t甲辰年 丙寅月 戊戌日 庚申时");
 
     const TDateTime jingzhe = almanac::ClockTimeOf(almanac::SolarTermJdUt(2024, 4), 8.0);
-    const std::string month = Press(CalcFourPillars, Line(AddSeconds(jingzhe, -60)) + u"\n" + Line(AddSeconds(jingzhe, 60)));
+    const std::string month = Press(kFourPillars, Line(AddSeconds(jingzhe, -60)) + u"\n" + Line(AddSeconds(jingzhe, 60)));
     EXPECT_NE(month.find("甲辰年 丙寅月"), std::string::npos);
     EXPECT_NE(month.find("甲辰年 丁卯月"), std::string::npos);
 }
 
 TEST(AlmanacRows, FourPillarsInLocalTrueSolarTime) {
     // 02:00 Beijing time at 75°E is 22:45 of the day before in true solar time: 戊戌 day, 癸亥 period.
-    const std::string answer = Press(CalcFourPillars, u"20240205:020000", u"75");
+    const std::string answer = Press(kFourPillars, u"20240205:020000", u"75");
     EXPECT_EQ(answer.rfind("2024-02-04 22:4", 0), 0u) << answer;
     EXPECT_NE(answer.find("\t甲辰年 丙寅月 戊戌日 癸亥时\n"), std::string::npos) << answer;
-    EXPECT_EQ(Press(CalcFourPillars, u"20240205:020000", u" "), "2024-02-05 02:00:00\t甲辰年 丙寅月 己亥日 乙丑时\n");
-    EXPECT_EQ(Press(CalcFourPillars, u"20240205:020000", u"东经75"), "输入格式有误");
-    EXPECT_EQ(Press(CalcFourPillars, u"20240205:020000", u"181"), "输入格式有误");
-    EXPECT_EQ(Press(CalcFourPillars, u"abc", u""), "abc\t输入格式有误\n");
+    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u" "), "2024-02-05 02:00:00\t甲辰年 丙寅月 己亥日 乙丑时\n");
+    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"东经75"), "输入格式有误");
+    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"181"), "输入格式有误");
+    EXPECT_EQ(Press(kFourPillars, u"abc", u""), "abc\t输入格式有误\n");
+}
+
+// Refused lines and a refused longitude count as refused input for the front ends; 农历无此日 is an answer.
+TEST(AlmanacRows, RefusedInputIsNoted) {
+    const struct {
+        std::int32_t Row;
+        std::u16string_view P1, P2;
+        bool Refused;
+    } cases[] = {
+        {kLunarToSolarLeap, u"abc", u"", true},        {kLunarToSolarLeap, u"20240130", u"", false},
+        {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"東經", true},
+        {kFourPillars, u"20240101", u"-120.5", false}, {kTermTimes, u"2024", u"", false},
+    };
+    for (const auto& c : cases) {
+        TTestPress press{TText(c.P1), TText(c.P2)};
+        press.Run(c.Row);
+        EXPECT_EQ(press.Outcome.RefusedInput, c.Refused) << c.Row;
+        EXPECT_EQ(press.Outcome.End, TPressEnd::Answered) << c.Row;
+    }
 }
 
 TEST(AlmanacRows, BothEndsOfTheYears) {
-    for (const TCalculation row : {CalcSolarTermTimes, CalcLunarMonths}) {
+    for (const std::int32_t row : {kTermTimes, kLunarMonths}) {
         EXPECT_EQ(Lines(Press(row, u"0001")).size() >= 12, true);
         EXPECT_EQ(Lines(Press(row, u"9999")).size() >= 12, true);
         EXPECT_EQ(Failure(row, u"0000"), kDateEncode);
         EXPECT_NE(Failure(row, u"abcd"), "");
     }
-    const std::vector<std::string> lines = Lines(Press(CalcFourPillars, u"00010101:000000\n99991231:235959"));
+    const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("0001-01-01 00:00:00\t庚申年 戊子月 ", 0), 0u) << lines[0];
     // By 9999, with ΔT near 2.4 days, 小寒 of the year 10000 falls on 31 December 9999: 丑 month.
