@@ -7,6 +7,7 @@
 #include "app/Rows.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "core/Failure.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/TestPress.h"
 
 namespace datecalc {
@@ -183,6 +184,24 @@ TEST(AlmanacRows, BothEndsOfTheYears) {
     EXPECT_EQ(lines[0].rfind("0001-01-01 00:00:00\t庚申年 戊子月 ", 0), 0u) << lines[0];
     // By 9999, with ΔT near 2.4 days, 小寒 of the year 10000 falls on 31 December 9999: 丑 month.
     EXPECT_EQ(lines[1].rfind("9999-12-31 23:59:59\t己亥年 丁丑月 ", 0), 0u) << lines[1];
+}
+
+TEST(AlmanacRows, ThroughTheCommandLine) {
+    const TCliRun eve = RunCli({"49", "20260216"});
+    EXPECT_EQ(eve.Status, 0);
+    EXPECT_EQ(eve.Out, "2026-02-16\t乙巳年腊月廿九\t除夕\n");
+    const TCliRun west = RunCli({"公历日期生辰八字", "20240205:020000", "75"});
+    EXPECT_EQ(west.Status, 0);
+    EXPECT_EQ(west.Out.rfind("2024-02-04 22:4", 0), 0u) << west.Out;
+    const TCliRun batch = RunCli({"48", "-"}, "2020闰0401\nabc\n");
+    EXPECT_EQ(batch.Status, 1);  // a refused line
+    EXPECT_EQ(batch.Out, "2020闰0401\t2020-05-23\nabc\t输入格式有误\n");
+    const TCliRun year0 = RunCli({"46", "0000"});
+    EXPECT_EQ(year0.Status, 1);
+    EXPECT_NE(year0.Err.find(Utf16ToUtf8(kDateEncodeMessage)), std::string::npos);
+    const TCliRun months = RunCli({"47", "2033"});
+    EXPECT_EQ(months.Status, 0);
+    EXPECT_EQ(Lines(months.Out).size(), 13u);
 }
 
 }  // namespace
