@@ -5,6 +5,7 @@
 #include <span>
 
 #include "calendar/astro/EarthSeries.h"
+#include "calendar/astro/SinCos.h"
 
 namespace datecalc::astro {
 
@@ -21,21 +22,35 @@ struct TSums {
 };
 
 // Adds t^power times the x, y series (the first `terms` frequencies; the first `rateTerms` in the
-// derivative).
+// derivative). The sums run two frequencies at a time, as lanes of TDouble2.
 void AddXY(std::span<const TEarthFrequency> series, int power, double t, std::size_t terms, std::size_t rateTerms,
            TSums& s) noexcept {
     const std::size_t n = std::min(terms, series.size());
     const std::size_t nr = std::min(rateTerms, n);
-    double x = 0, y = 0, dx = 0, dy = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    TDouble2 x2 = {0.0, 0.0}, y2 = {0.0, 0.0}, dx2 = {0.0, 0.0}, dy2 = {0.0, 0.0};
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        const TEarthFrequency& a = series[i];
+        const TEarthFrequency& b = series[i + 1];
+        const TDouble2 c = {a.C, b.C};
+        const TSinCos2 sc = SinCos2(c * t);
+        const TDouble2 xc = {a.XC, b.XC}, xs = {a.XS, b.XS}, yc = {a.YC, b.YC}, ys = {a.YS, b.YS};
+        x2 += xc * sc.Cos + xs * sc.Sin;
+        y2 += yc * sc.Cos + ys * sc.Sin;
+        if (i + 1 < nr) {
+            dx2 += c * (xs * sc.Cos - xc * sc.Sin);
+            dy2 += c * (ys * sc.Cos - yc * sc.Sin);
+        }
+    }
+    double x = x2[0] + x2[1], y = y2[0] + y2[1], dx = dx2[0] + dx2[1], dy = dy2[0] + dy2[1];
+    for (; i < n; ++i) {
         const TEarthFrequency& f = series[i];
-        const double c = std::cos(f.C * t);
-        const double sn = std::sin(f.C * t);
-        x += f.XC * c + f.XS * sn;
-        y += f.YC * c + f.YS * sn;
+        const TSinCos sc = SinCos(f.C * t);
+        x += f.XC * sc.Cos + f.XS * sc.Sin;
+        y += f.YC * sc.Cos + f.YS * sc.Sin;
         if (i < nr) {
-            dx += f.C * (f.XS * c - f.XC * sn);
-            dy += f.C * (f.YS * c - f.YC * sn);
+            dx += f.C * (f.XS * sc.Cos - f.XC * sc.Sin);
+            dy += f.C * (f.YS * sc.Cos - f.YC * sc.Sin);
         }
     }
     // d/dt (t^k S) = k t^(k-1) S + t^k S'

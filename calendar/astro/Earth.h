@@ -2,7 +2,7 @@
 // The Earth's heliocentric position and velocity for Instants.cpp, from the truncated series in
 // EarthSeries.h.
 //
-//   double p[3], v[3]; EarthHeliocentric(2451545.0, kFullSeries, p, v);  // p about (-0.1772, 0.8872, 0.3847) au
+//   double p[3], v[3]; EarthHeliocentric(2451545.0, kFullSeries, p, v);  // p about (-0.1771, 0.8874, 0.3847) au
 //
 // Error policy: total over finite inputs, never throws.
 #include <cstddef>

@@ -60,11 +60,17 @@ double ObservedDeltaT(double year) noexcept {
 }
 
 // The integrated long-term length-of-day model of Morrison et al. (2021), up to its constant:
-// lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms/day with t = (year - 1825) / 100; integrated over
-// years of 365.25 days: 31.4115 t^2 + (14 * 3.5 * 0.36525 * 100 / (2 pi)) cos(2 pi (t + 0.75) / 14).
+// lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms per day, t = (year - 1825) / 100 centuries. A century
+// holds 36525 days, so d(Delta T)/dt = 36.525 lod s per century, and
+// Delta T = 36.525 (1.72 t^2 / 2 + 3.5 (14 / (2 pi)) cos(2 pi (t + 0.75) / 14)) + constant
+//         = 31.4115 t^2 + 284.84 cos(...) + constant.
 double LongTermDeltaT(double year) noexcept {
+    constexpr double kSecondsPerMsDayCentury = 36.525;  // 1 ms per day over a century
+    constexpr double kQuadratic = kSecondsPerMsDayCentury * 1.72 / 2.0;
+    constexpr double kPeriodCenturies = 14.0;
+    constexpr double kAmplitude = kSecondsPerMsDayCentury * 3.5 * kPeriodCenturies / (2.0 * kPi);
     const double t = (year - 1825.0) / 100.0;
-    return 31.4115 * t * t + 284.8435805251424 * std::cos(2.0 * kPi / 14.0 * (t + 0.75));
+    return kQuadratic * t * t + kAmplitude * std::cos(2.0 * kPi / kPeriodCenturies * (t + 0.75));
 }
 
 constexpr double kFirstSplineYear = -720.0;
@@ -95,18 +101,49 @@ struct TFrameOfDate {
     double NutationLongitudeRad;
 };
 
-TFrameOfDate FrameOfDate(double jd_tt) noexcept {
+struct TMatrix {
+    double M[3][3];
+};
+
+// ICRS to the ecliptic of J2000: a constant, computed once.
+const TMatrix& EclipticJ2000FromIcrs() noexcept {
+    static const TMatrix m = [] {
+        TMatrix r{};
+        eraEcm06(kJdJ2000, 0.0, r.M);
+        return r;
+    }();
+    return m;
+}
+
+// Nutation in longitude from its four largest terms (Meeus, Astronomical Algorithms, ch. 22): within
+// 0.5 arcsecond, for first guesses.
+double ApproxNutationLongitudeRad(double jd_tt) noexcept {
+    const double t = (jd_tt - kJdJ2000) / kDaysPerJulianCentury;
+    const double omega = (125.04452 - 1934.136261 * t) / kDegPerRad;  // the Moon's ascending node
+    const double l = (280.4665 + 36000.7698 * t) / kDegPerRad;         // the Sun's mean longitude
+    const double lm = (218.3165 + 481267.8813 * t) / kDegPerRad;       // the Moon's mean longitude
+    const double arcsec =
+        -17.20 * std::sin(omega) - 1.32 * std::sin(2 * l) - 0.23 * std::sin(2 * lm) + 0.21 * std::sin(2 * omega);
+    return arcsec / 3600.0 / kDegPerRad;
+}
+
+// The frame of date; with approxNutation, the nutation from ApproxNutationLongitudeRad instead of
+// IAU 2000B (for first guesses, where it saves most of the frame's cost).
+TFrameOfDate FrameOfDate(double jd_tt, bool approxNutation = false) noexcept {
     TFrameOfDate f{};
     eraEcm06(jd_tt, 0.0, f.FromIcrs);
-    double atJ2000[3][3];
-    eraEcm06(kJdJ2000, 0.0, atJ2000);
+    const auto& atJ2000 = EclipticJ2000FromIcrs().M;
     // FromEclipticJ2000 = FromIcrs * transpose(atJ2000)
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             f.FromEclipticJ2000[i][j] = f.FromIcrs[i][0] * atJ2000[j][0] + f.FromIcrs[i][1] * atJ2000[j][1] +
                                         f.FromIcrs[i][2] * atJ2000[j][2];
-    double deps = 0;
-    eraNut00b(jd_tt, 0.0, &f.NutationLongitudeRad, &deps);
+    if (approxNutation) {
+        f.NutationLongitudeRad = ApproxNutationLongitudeRad(jd_tt);
+    } else {
+        double deps = 0;
+        eraNut00b(jd_tt, 0.0, &f.NutationLongitudeRad, &deps);
+    }
     return f;
 }
 
@@ -148,10 +185,11 @@ double MoonLongitude(const TFrameOfDate& frame, double jd_tt, std::size_t terms)
     return LongitudeOfDateDeg(frame.FromEclipticJ2000, frame.NutationLongitudeRad, m);
 }
 
-// Coarse series for first guesses: the largest terms only (about 1 arcsecond for the Sun, a few
-// for the Moon); the full series then corrects the instant once.
-constexpr std::size_t kCoarseEarthTerms = 12;
-constexpr std::size_t kCoarseMoonTerms = 40;
+// Coarse series for first guesses: the largest terms only (a fraction of an arcsecond for the Sun,
+// about an arcsecond for the Moon: the instants within a few seconds); the full series then corrects
+// the instant, usually once.
+constexpr std::size_t kCoarseEarthTerms = 60;
+constexpr std::size_t kCoarseMoonTerms = 100;
 
 // ----- First guesses -----
 
@@ -184,16 +222,16 @@ double ApproxNewMoonJdTt(double k) noexcept {
            0.00056 * e * std::sin(2 * mm + m) - 0.00042 * std::sin(3 * mm);
 }
 
-constexpr double kCoarseConvergedDays = 1e-7;  // 9 ms
-// A full-series correction this small (86 s) leaves under 0.01 s: the rates used are good to 1e-4.
-constexpr double kFullConvergedDays = 1e-3;
+constexpr double kCoarseConvergedDays = 1e-5;  // 0.9 s: finer than the coarse series anyway
+// A full-series correction this small (17 s) leaves under 0.002 s: the rates used are good to 1e-4.
+constexpr double kFullConvergedDays = 2e-4;
 constexpr int kMaxIterations = 12;
 
 // Solves SunLongitude(t) = target near guess: Newton steps on the coarse series to convergence,
 // then on the full series with the last rate.
 double SolveSun(double target_deg, double guess) noexcept {
     double t = guess;
-    const TFrameOfDate near = FrameOfDate(guess);
+    const TFrameOfDate near = FrameOfDate(guess, true);
     double rate = 0;
     for (int i = 0; i < kMaxIterations; ++i) {
         const double step = Normalized180(target_deg - SunLongitude(near, t, kCoarseEarthTerms, &rate)) / rate;
@@ -213,11 +251,11 @@ double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, s
     return Normalized180(MoonLongitude(frame, t, moonTerms) - SunLongitude(frame, t, earthTerms));
 }
 
-// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then Newton steps with
-// the last secant slope on the full series.
-double SolveNewMoon(double guess) noexcept {
+// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then (when full) Newton
+// steps with the last secant slope on the full series. The coarse instant is within a few seconds.
+double SolveNewMoon(double guess, bool full) noexcept {
     constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
-    const TFrameOfDate near = FrameOfDate(guess);
+    const TFrameOfDate near = FrameOfDate(guess, true);
     double t0 = guess;
     double f0 = Elongation(near, t0, kCoarseEarthTerms, kCoarseMoonTerms);
     double t1 = t0 - f0 / kMeanRate;
@@ -235,7 +273,7 @@ double SolveNewMoon(double guess) noexcept {
         t1 += step;
         if (std::fabs(step) < kCoarseConvergedDays) break;
     }
-    for (int i = 0; i < kMaxIterations; ++i) {
+    for (int i = 0; full && i < kMaxIterations; ++i) {
         const double step = -Elongation(FrameOfDate(t1), t1, kFullSeries, kFullSeries) / slope;
         t1 += step;
         if (std::fabs(step) < kFullConvergedDays) break;
@@ -311,7 +349,7 @@ double SolarTermJdTt(std::int32_t gregorianYear, std::int32_t index) noexcept {
 }
 
 double NewMoonJdTt(std::int64_t lunation) noexcept {
-    return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)));
+    return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)), true);
 }
 
 std::int64_t LunationAtOrBefore(double jd_tt) noexcept {
@@ -319,9 +357,17 @@ std::int64_t LunationAtOrBefore(double jd_tt) noexcept {
     // Julian Days of 1..9999 and well beyond keep k far inside the int64 range; clamp the rest.
     const double approx = std::floor((jd_tt - 2451550.09766) / kMeanSynodicMonthDays);
     if (approx < -1e9 || approx > 1e9) return static_cast<std::int64_t>(approx < 0 ? -1e9 : 1e9);
+    // Whether new moon k is at or before jd_tt: the coarse instant decides unless it is within
+    // 0.01 day (14 minutes) of jd_tt.
+    auto atOrBefore = [jd_tt](std::int64_t k) {
+        const double guess = ApproxNewMoonJdTt(static_cast<double>(k));
+        const double coarse = SolveNewMoon(guess, false);
+        if (std::fabs(coarse - jd_tt) > 0.01) return coarse <= jd_tt;
+        return SolveNewMoon(guess, true) <= jd_tt;
+    };
     std::int64_t k = static_cast<std::int64_t>(approx);
-    for (int i = 0; i < 4 && NewMoonJdTt(k) > jd_tt; ++i) --k;
-    for (int i = 0; i < 4 && NewMoonJdTt(k + 1) <= jd_tt; ++i) ++k;
+    for (int i = 0; i < 4 && !atOrBefore(k); ++i) --k;
+    for (int i = 0; i < 4 && atOrBefore(k + 1); ++i) ++k;
     return k;
 }
 

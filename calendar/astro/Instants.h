@@ -14,14 +14,26 @@
 //   LunationAtOrBefore(NewMoonJdTt(5) + 0.5)      // 5
 //   EquationOfTimeMinutes(2460600.5)              // +14.66 (2024-10-17: sundials run 15 minutes fast)
 //
-// Models. The Sun: the Earth's heliocentric position from ERFA's eraEpv00 (a series fitted to the JPL
-// DE405 ephemeris, in the ICRS), taken at the time the light left the Sun, rotated to the mean ecliptic
-// of date with the IAU 2006 precession (eraEcm06), plus the nutation in longitude (IAU 2000B,
-// eraNut00b). The Moon: see MoonApparentLongitudeDeg. Delta T: see DeltaTSeconds.
+// Models. The Sun: the Earth's heliocentric position from a truncated series of ERFA's eraEpv00 (a
+// VSOP2000-based series fitted to JPL DE405, in the ICRS; EarthSeries.h), taken at the time the light
+// left the Sun. The Moon: the lunar theory ELP/MPP02 (Chapront & Francou 2003, constants fitted to
+// DE405/DE406), truncated (MoonSeries.h), taken at the time the light left the Moon. Both rotated to
+// the mean ecliptic of date with the IAU 2006 precession (ERFA eraEcm06), plus the nutation in
+// longitude (IAU 2000B, eraNut00b). Delta T: see DeltaTSeconds.
 //
-// Accuracy: measured against the DE431 ephemeris over 1600-2400 by tests/astro/ (figures there); it
-// degrades slowly outside that span, where the uncertainty of Delta T dominates anyway once a time
-// is asked in civil time (UT).
+// Accuracy, in TT, against the DE431 ephemeris (Swiss Ephemeris 2.10 with its DE431-based files) over
+// every solar term and new moon of every third year 1600..2398 (tests/astro/EphemerisAgreementTest):
+//   solar terms (6408):  rms 0.35 s, worst 1.6 s (0.17 s rms in 1900-2100; 0.6 s rms in the 1600s)
+//   new moons   (3303):  rms 0.11 s, worst 0.51 s
+// Outside 1600-2400 the series degrade, the Earth's most; worst errors in single years (same test):
+//   year         1     500    1000    1500    2500    3000    4000    5000
+//   solar terms  125 s  59 s    19 s   3.0 s   3.1 s    15 s   133 s   454 s
+//   new moons     13 s  5.4 s  2.5 s  0.7 s   0.3 s   1.2 s    13 s    50 s
+// In civil time (UT) the uncertainty of Delta T is larger still: seconds before 1900, tens of
+// seconds by 2100, minutes before 1000, hours after 3000.
+//
+// Speed: the 24 solar terms and 13 new moons of a year take about 0.6 ms of processor time together,
+// measured on a shared 2-core machine under heavy load (bench/AstroBench.cpp, BM_AstroYear).
 //
 // Error policy: every function is total over finite inputs and never throws; it is meant for the
 // years 1..9999 (Julian Days 1721425.5 .. 5373484.5) and answers outside them too, with accuracy
@@ -35,8 +47,9 @@ inline constexpr double kJdJ2000 = 2451545.0;  // 2000-01-01 12:00 TT
 inline constexpr double kDaysPerJulianCentury = 36525.0;
 
 // Delta T = TT - UT1 in seconds at the given UT. Observed values: the spline fit of Stephenson,
-// Morrison & Hohenkerk (2016, updated 2020) up to 1973, IERS yearly values from 1973 to 2025.5
-// (69.14 s). After that an extrapolation: the long-term length-of-day model of the same authors
+// Morrison & Hohenkerk (2016, updated 2020) from -720 to 1973 (shifted by up to 0.2 s over 1971-1973
+// to meet the next), IERS values of 1 January 1973 .. 2025 and 1 July 2025 (69.14 s), read linearly.
+// After that an extrapolation: the long-term length-of-day model of the same authors
 // (lod = 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms per day, t in centuries from 1825) integrated and
 // joined to the last observed value (about 69 s in 2030, 87 s in 2100, 2.4 days in 9999).
 // Before -720 the same integrated model, joined continuously.
@@ -70,7 +83,8 @@ std::int64_t LunationAtOrBefore(double jd_tt) noexcept;
 // true solar time = mean local time + EquationOfTimeMinutes.
 double EquationOfTimeMinutes(double jd_ut) noexcept;
 
-// Julian Day (at 00:00 of the day) of a proleptic Gregorian date; any year.
+// Julian Day (at 00:00 of the day) of a proleptic Gregorian date: any year, month 1..12 (not
+// checked), a day past the month's end counting on into the next (January 32 = February 1).
 double JulianDayFromCivil(std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
 
 }  // namespace datecalc::astro

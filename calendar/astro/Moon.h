@@ -3,7 +3,7 @@
 // MoonSeries.h.
 //
 //   double m[3]; MoonGeocentricEclipticJ2000Km(2451545.0, kFullSeries, m);
-//   // about (-291608, -274980, 36271) km: the ELP/MPP02 value at J2000.0
+//   // about (-291607, -274978, 36271) km at J2000.0
 //
 // Error policy: total over finite inputs, never throws.
 #include <cstddef>

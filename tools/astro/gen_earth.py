@@ -29,6 +29,9 @@ for name in ["e0x", "e0y", "e0z", "e1x", "e1y", "e1z", "e2x", "e2y", "e2z"]:
     nums = [float(x) for x in body.replace("\n", " ").split(",") if x.strip()]
     assert len(nums) % 3 == 0
     series[name] = [tuple(nums[i:i + 3]) for i in range(0, len(nums), 3)]
+# The source's copyright notice and licence terms, which a copy of its data must keep.
+notice_lines = text[text.rindex("Copyright (C)"):text.rindex("POSSIBILITY OF SUCH DAMAGE.") + len("POSSIBILITY OF SUCH DAMAGE.")]
+notice = "\n".join(("// " + line.lstrip("* ").rstrip()).rstrip() for line in notice_lines.split("\n"))
 am = {}
 for key in ["am12", "am13", "am21", "am22", "am23", "am32", "am33"]:
     am[key] = re.search(key + r"\s*=\s*([-+0-9.e]+)", text).group(1)
@@ -69,6 +72,7 @@ for comp in "xyz":
             row[i + 1] += -a * math.sin(b)
 for line in stats:
     out.write("//   %s\n" % line)
+out.write("//\n// The numbers come from ERFA's src/epv00.c, whose notice follows.\n//\n%s\n" % notice)
 out.write("""namespace datecalc::astro {
 
 struct TEarthFrequency {

@@ -93,6 +93,26 @@ PLANETS = [
 ZETA_RATE = 5028.79695  # zeta = W1 + 5028.79695" T
 
 
+def sub(a, b):
+    return [x - y for x, y in zip(a, b)]
+
+
+# The 13 arguments as polynomials of degree 4 in T, arcsec.
+ARGS = [
+    [x + (648000.0 if i == 0 else 0.0) for i, x in enumerate(sub(W1, EA))],  # D = W1 - EA + 180 deg
+    sub(W1, W3),  # F
+    sub(W1, W2),  # l
+    sub(EA, PERI),  # l'
+] + [[l0, rate, 0.0, 0.0, 0.0] for _, l0, rate in PLANETS] + [[W1[0], W1[1] + ZETA_RATE, W1[2], W1[3], W1[4]]]
+
+
+def phase_poly(phase, mult):
+    """The phase phase + sum mult_k arg_k as 5 coefficients (radians per century^n), the constant reduced."""
+    c = [sum(m * a[n] for m, a in zip(mult, ARGS)) * ARCSEC for n in range(5)]
+    c[0] = math.remainder(c[0] + phase, 2 * math.pi)
+    return c
+
+
 def read_rows(name):
     with open(f"{src}/{name}") as f:
         n = int(f.readline())
@@ -148,10 +168,12 @@ out.write("""#pragma once
 // (ftp://cyrano-se.obspm.fr/pub/2_lunar_solutions/2_elpmpp02/), as re-tabulated in
 // github.com/ytliu0/ElpMpp02 (data files only).
 //
-// Layout: a coordinate is sum over n of T^n * sum of A sin(Phase + sum_k Mult[k] * Arg[k]), T in Julian
-// centuries of TDB from J2000.0; Arg = D, F, l, l', Me, Ve, EM, Ma, Ju, Sa, Ur, Ne, zeta (radians, from
-// MoonArgs*). Longitude V (radians, add W1) and latitude U (radians) are on the inertial mean ecliptic
-// of date; distance r in km (multiply by MoonDistanceScale). Truncation: a T^n term is kept when
+// Layout: a coordinate is sum over n of T^n * sum of A sin(phase), T in Julian centuries of TDB from
+// J2000.0. In the theory the phase is phi0 + sum_k i_k arg_k over the arguments D, F, l, l', Me, Ve,
+// EM, Ma, Ju, Sa, Ur, Ne, zeta, each a polynomial in T; here that sum is expanded into one polynomial of
+// degree 4 per term (constant reduced to [-pi, pi]). Longitude V (radians, add W1) and latitude U
+// (radians) are on the inertial mean ecliptic of date; distance r in km (multiply by
+// MoonDistanceScale). Truncation: a T^n term is kept when
 // |A| 4^n reaches %g arcsec (longitude), %g arcsec (latitude), %g km (distance). Each list is sorted
 // by decreasing |A|, so that a prefix is a coarser series; the main problem and T^0 perturbations
 // share the list of power 0.
@@ -160,19 +182,14 @@ out.write("""#pragma once
 for label, k, n, rms in stats:
     unit = "km" if label.startswith("dist") else "arcsec"
     out.write("//   %-9s %5d / %5d  %.4f %s\n" % (label, k, n, rms if unit == "km" else rms / ARCSEC, unit))
-out.write("""#include <cstdint>
-
-namespace datecalc::astro {
+out.write("""namespace datecalc::astro {
 
 struct TMoonTerm {
     double A;
-    double Phase;
-    std::int8_t Mult[13];
+    double Phase[5];  // the phase is Phase[0] + Phase[1] T + ... + Phase[4] T^4, radians
 };
 
-// Polynomials in T (powers 0..4), radians: the Moon's mean longitude W1, the mean longitudes of its
-// perigee W2 and node W3, the Earth-Moon barycentre's mean longitude EA and perihelion PERI; D = W1 - EA
-// + pi, F = W1 - W3, l = W1 - W2, l' = EA - PERI.
+// The Moon's mean longitude W1 (radians), a polynomial in T of degree 4.
 """)
 
 
@@ -180,34 +197,22 @@ def poly(name, c):
     out.write("inline constexpr double %s[5] = {%s};\n" % (name, ", ".join(repr(x * ARCSEC) for x in c)))
 
 
-poly("MoonArgW1", W1)
-poly("MoonArgW2", W2)
-poly("MoonArgW3", W3)
-poly("MoonArgEa", EA)
-poly("MoonArgPeri", PERI)
-out.write("""// The planetary mean longitudes Me .. Ne (radians): value at J2000 and rate per century.
-inline constexpr double MoonArgPlanets[8][2] = {
-""")
-for name, l0, rate in PLANETS:
-    out.write("    {%r, %r},  // %s\n" % (l0 * ARCSEC, rate * ARCSEC, name))
-out.write("""};
-// zeta = W1 + MoonArgZetaRate T (radians per century).
-inline constexpr double MoonArgZetaRate = %r;
-// Ratio a0(DE405) / a0(ELP) applied to the distance.
+poly("MoonW1", W1)
+out.write("""// Ratio a0(DE405) / a0(ELP) applied to the distance.
 inline constexpr double MoonDistanceScale = 384747.961370173 / 384747.980674318;
 // Laskar's precession of the ecliptic, as the theory uses it to reach the J2000 ecliptic:
 // P, Q = sum over n = 1..5 of coefficient * T^n.
 inline constexpr double MoonEclipticP[5] = {0.10180391e-4, 0.47020439e-6, -0.5417367e-9, -0.2507948e-11, 0.463486e-14};
 inline constexpr double MoonEclipticQ[5] = {-0.113469002e-3, 0.12372674e-6, 0.1265417e-8, -0.1371808e-11, -0.320334e-14};
 
-""" % (ZETA_RATE * ARCSEC))
+""")
 for coord, groups in series.items():
     for n, terms in enumerate(groups):
         out.write("inline constexpr TMoonTerm Moon%sT%d[] = {\n" % (coord, n))
         for a, ph, m in terms:
-            out.write("    {%r, %r, {%s}},\n" % (a, ph, ", ".join(str(x) for x in m)))
+            out.write("    {%r, {%s}},\n" % (a, ", ".join(repr(x) for x in phase_poly(ph, m))))
         if not terms:  # an empty list keeps its place as one zero term
-            out.write("    {0.0, 0.0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},\n")
+            out.write("    {0.0, {0.0, 0.0, 0.0, 0.0, 0.0}},\n")
         out.write("};\n")
 out.write("\n}  // namespace datecalc::astro\n")
 for label, k, n, rms in stats:
