@@ -1,8 +1,8 @@
 #pragma once
 // The four pillars (八字) of a moment: year, month, day and two-hour period, each a stem-branch name.
 //
-//   FourPillars(MakeDateTime(2024, 2, 4, 16, 26, 0, 0))   // {甲辰, 丙寅, 戊戌, 庚申}: 立春 2024 was at 16:27
-//   FourPillars(MakeDateTime(2024, 2, 4, 16, 25, 0, 0))   // {癸卯, 乙丑, 戊戌, 庚申}: a minute before it
+//   FourPillars(MakeDateTime(2024, 2, 4, 16, 28, 0, 0))   // {甲辰, 丙寅, 戊戌, 庚申}: 立春 2024 was at 16:26:53
+//   FourPillars(MakeDateTime(2024, 2, 4, 16, 26, 0, 0))   // {癸卯, 乙丑, 戊戌, 庚申}: a minute before it
 //   FourPillars(MakeDateTime(2000, 1, 1, 23, 30, 0, 0))   // day 己未, hour 甲子: 23:00 opens the next day
 //   TrueSolarTime(MakeDateTime(2024, 2, 4, 12, 0, 0, 0), 75.0)  // about 2024-02-04 08:46: 3 h behind
 //                                                                // UTC+8, less 14 minutes of the equation of time
@@ -18,6 +18,7 @@
 //
 // Error policy: no routine fails for a clock time in 0001-01-01 .. 9999-12-31; results outside it are
 // TDateTime values that are not writable, which the text routines refuse (core/DateTime.h).
+#include <cstdint>
 #include <string_view>
 
 #include "core/DateTime.h"
