@@ -11,8 +11,10 @@
 //
 // The marks are those of the official notices in the holiday data (app/Holidays.h); a year without a
 // notice has none.
-// Day numbers count days from 1899-12-30 (core/DateTime.h). Nothing fails: a day the calendars do
-// not cover gives LunarMonth 0 and empty texts.
+// The lunar date, the terms and the festivals are those of the computed calendar
+// (calendar/almanac), for every day of 0001-01-01..9999-12-31.
+// Day numbers count days from 1899-12-30 (core/DateTime.h). Nothing fails: a day outside the range
+// gives LunarMonth 0 and empty texts.
 #include <cstdint>
 #include <string_view>
 

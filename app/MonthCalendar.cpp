@@ -1,8 +1,8 @@
 #include "app/MonthCalendar.h"
 
+#include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/ganzhi/Sexagenary.h"
 #include "calendar/ganzhi/Zodiac.h"
-#include "calendar/lunar/SolarToLunar.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
 
@@ -37,12 +37,8 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
         cell.Below = f.Term;
         cell.Special = true;
     } else if (f.LunarMonth >= 1 && f.LunarMonth <= 12 && f.LunarDay >= 1 && f.LunarDay <= 30) {
-        if (f.LunarDay == 1) {
-            if (f.LeapMonth) cell.Below = u"闰";
-            cell.Below.append(LunarMonthFullNames[static_cast<std::size_t>(f.LunarMonth)]);
-        } else {
-            cell.Below = LunarDayNames[static_cast<std::size_t>(f.LunarDay)];
-        }
+        cell.Below = f.LunarDay == 1 ? almanac::LunarMonthName(f.LunarMonth, f.LeapMonth)
+                                     : TText(almanac::LunarDayName(f.LunarDay));
     }
     // 1 = Sunday .. 7 = Saturday
     const std::int32_t weekday = WeekdayNumber(static_cast<TDateTime>(dayNumber));

@@ -33,10 +33,6 @@ namespace datecalc {
 // Index 0..6: Monday .. Sunday, the order of the columns.
 inline constexpr std::u16string_view WeekdayHeads[7] = {u"一", u"二", u"三", u"四", u"五", u"六", u"日"};
 
-// Index = lunar month 1..12 (index 0 unused).
-inline constexpr std::u16string_view LunarMonthFullNames[1 + 12] = {
-    u"", u"正月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月", u"冬月", u"腊月"};
-
 struct TMonthCell {
     std::int64_t DayNumber = 0;  // days from 1899-12-30
     std::int32_t Day = 0;        // the Gregorian day of its month, [1, 31]

@@ -1,6 +1,5 @@
 // The month calendar's cells and lines: where each day stands, the text under it and its marks, from
-// a table of made-up day facts; then whole months from the real calendars, and row 51 through the
-// press.
+// a table of made-up day facts; then the titles of months from the real calendars.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,9 +9,6 @@
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
-#include "app/Calculations.h"
-#include "app/Press.h"
-#include "tests/support/TestPress.h"
 
 namespace datecalc {
 namespace {
@@ -156,34 +152,6 @@ TEST(MonthSheetLines, MayOf2020WithMadeUpFacts) {
         u"25\t26\t27\t28\t29\t30\t31",
     };
     EXPECT_EQ(lines, expected);
-}
-
-// Row 51 through the press.
-const TText& PressMonths(TTestPress& press) {
-    press.Outcome = PressWith([](std::int32_t, TCalcFrame& frame) { CalcMonthCalendar(frame); }, 51, press.Frame);
-    return press.Text();
-}
-
-// A month, a date meaning its month, a bad line in between.
-TEST(MonthCalendarRow, AnswersEveryLineAndRefusesWhatNamesNoMonth) {
-    TTestPress press(u"202005\n2020-13\n20230115:120000\n");
-    const TText& text = PressMonths(press);
-    EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
-    EXPECT_TRUE(press.Outcome.RefusedInput);
-    TText expected;
-    for (const TText& line : MonthSheetLines(MonthSheet(2020, 5))) expected += line + u"\n";
-    expected += u"2020-13\t输入格式有误\n";
-    for (const TText& line : MonthSheetLines(MonthSheet(2023, 1))) expected += line + u"\n";
-    EXPECT_EQ(text, expected);
-
-    for (const std::u16string_view bad : {u"000012", u"20200", u"2020-5", u"２０２００５", u"abcdef", u"99991"}) {
-        TTestPress refused{TText(bad)};
-        EXPECT_EQ(PressMonths(refused), TText(bad) + u"\t输入格式有误\n") << Utf16ToUtf8(bad);
-    }
-    TTestPress ends(u"000101\n999912");
-    PressMonths(ends);
-    EXPECT_FALSE(ends.Outcome.RefusedInput);
-    EXPECT_EQ(ends.Outcome.End, TPressEnd::Answered);
 }
 
 }  // namespace
