@@ -13,7 +13,7 @@
 //   may.Cells[26].Below        // u"闰四月": 2020-05-23 begins the leap fourth month
 //   may.Cells[27].Below        // u"初二"
 //   MonthSheet(2023, 1).LunarYears   // u"壬寅虎年 癸卯兔年": the lunar new year falls in the month
-//   MonthSheetLines(may)[2]    // u"\t\t\t\t1 劳动节休\t2 初十\t3 十一": the command line's lines
+//   MonthSheetLines(may)[2]    // u"\t\t\t\t1 劳动节休\t2 初十休\t3 十一休": the command line's lines
 //
 // The text below a day: its festival, else the solar term that begins on it, else the lunar day,
 // written as the month's name on the first day of a lunar month (正月 … 十月, 冬月, 腊月; 闰四月 for

@@ -6,7 +6,9 @@
 //
 //   TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 0, 0, 0));
 //   TForm_main form({.Clock = &clock});      // built; FormCreate has run
+//   form.Memo2->placeholderText()            // kHelpHint, shown until a row is selected
 //   form.DateTimePicker1->date()             // 2020-05-23
+//   form.MonthView1->CellAt(QDate(2020, 5, 23)).Below  // u"闰四月": the picker's month calendar
 //   form.Button1->click();                   // Memo3: "20200523:000000\n"
 //   form.ListBox1->setCurrentRow(12);        // Memo2: the row's help text
 //   form.Button3->click();                   // Memo1: "2020-05-23\t二零二零年闰四初一\n"
