@@ -186,7 +186,7 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
       desktop_(deps.Desktop),
       calculate_(std::move(deps.Calculate)),
       dayFacts_(deps.DayFacts != nullptr ? deps.DayFacts : DayFacts),
-      makerWebAddress_(deps.MakerWebAddress.value_or(std::u16string(MakerWebAddress))) {
+      makerWebAddress_(deps.MakerWebAddress.value_or(MakerWebAddress)) {
     if (clock_ == nullptr) {
         ownClock_ = std::make_unique<TSystemClock>();
         clock_ = ownClock_.get();

@@ -60,7 +60,7 @@ struct TFormDeps {
     TRandomSource* Random = nullptr;
     TDesktop* Desktop = nullptr;
     TCalculate Calculate{};
-    std::optional<std::u16string> MakerWebAddress{};  // an empty text: the maker has no address
+    std::optional<std::u16string_view> MakerWebAddress{};  // copied; an empty text: the maker has none
     TDayFactsSource DayFacts = nullptr;               // the facts of the days in the month calendars
 };
 

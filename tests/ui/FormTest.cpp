@@ -106,7 +106,7 @@ protected:
                                                       .Random = &random_,
                                                       .Desktop = &desktop_,
                                                       .Calculate = std::move(calculate),
-                                                      .MakerWebAddress = std::u16string(MakerWebAddress)});
+                                                      .MakerWebAddress = MakerWebAddress});
     }
 
     void ShowForm() {
@@ -641,7 +641,7 @@ TEST_F(FormTest, HelpAreaHintsWhatToDoUntilARowIsSelectedAndAfterAPressWithoutOn
 
 TEST_F(FormTest, WithoutAMakersAddressNothingIsOfferedAndAClickDoesNothing) {
     form_ = std::make_unique<TForm_main>(
-        TFormDeps{.Clock = &clock_, .Random = &random_, .Desktop = &desktop_, .MakerWebAddress = std::u16string()});
+        TFormDeps{.Clock = &clock_, .Random = &random_, .Desktop = &desktop_, .MakerWebAddress = u""});
     EXPECT_EQ(form_->StatusPanel2->text(), QStringLiteral("推荐客户可提成"));
     ShowForm();
     QTest::mouseClick(form_->StatusPanel2, Qt::LeftButton);

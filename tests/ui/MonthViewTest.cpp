@@ -38,7 +38,7 @@ protected:
     TFixedClock clock_{MakeDateTime(2020, 5, 23, 10, 20, 30, 0)};
     TSilentDesktop desktop_;
     std::unique_ptr<TForm_main> form_ = std::make_unique<TForm_main>(
-        TFormDeps{.Clock = &clock_, .Desktop = &desktop_, .MakerWebAddress = std::u16string()});
+        TFormDeps{.Clock = &clock_, .Desktop = &desktop_, .MakerWebAddress = u""});
 
     // Drops the calendar of parameter one's picker down with a click on its arrow.
     TMonthView* OpenCalendar() {
