@@ -100,12 +100,11 @@ int main(int argc, char* argv[]) {
     }
     if (mode == "snapshot" && argc == 3) {
         TQuietDesktop desktop;
-        TForm_main form({.Desktop = &desktop, .Calculate = [](std::int32_t, TCalcFrame& frame) { BulkAnswer(12, frame); }});
+        TForm_main form({.Desktop = &desktop});
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 1;
-        form.ListBox1->setCurrentRow(41);  // the longest help text
-        form.Memo3->setPlainText(QStringLiteral("20200523\n20200101:120000"));
-        form.Memo4->setPlainText(QStringLiteral("28"));
+        form.ListBox1->setCurrentRow(49);  // the full lunar date, its terms and festivals
+        form.Memo3->setPlainText(QStringLiteral("20200523\n20260204\n20260217\n20261001\n20261225"));
         form.Button3->click();
         QApplication::processEvents();
         const QString path = QString::fromLocal8Bit(argv[2]);
