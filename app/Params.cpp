@@ -55,6 +55,8 @@ bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
     return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);
 }
 
+bool DateTimeLineIsSettled(std::u16string_view head) noexcept { return Compact(head).Length == 16; }
+
 TDateTime getdt(TCalcFrame& frame, std::int32_t id, std::int32_t apos) {
     std::u16string_view text;
     if (id == 1) text = frame.Param1.Line(apos);

@@ -22,6 +22,10 @@ inline constexpr std::u16string_view kBadInputMessage = u"输入格式有误";
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept;
 
+// True when nothing after head can change what ParseDateTimeLine reads from a line that begins
+// with head: head holds the 16 characters other than "-", "/" and "." that the rules look at.
+bool DateTimeLineIsSettled(std::u16string_view head) noexcept;
+
 // Reads line apos of list id (1 = parameter one, 2 = parameter two, anything else: empty text).
 // On failure sets the whole text of the result area to kBadInputMessage and gives 0.
 TDateTime getdt(TCalcFrame& frame, std::int32_t id, std::int32_t apos);

@@ -34,6 +34,11 @@ void TResultArea::EndLine() {
     if (sink_ && text_.size() >= threshold_) Flush();
 }
 
+void TResultArea::AppendToLine(std::u16string_view part) {
+    text_.append(part);
+    if (sink_ && text_.size() >= threshold_) Flush();
+}
+
 void TResultArea::StreamTo(TSink sink, std::size_t threshold) {
     sink_ = std::move(sink);
     threshold_ = threshold;

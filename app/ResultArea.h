@@ -36,6 +36,10 @@ public:
     // append only the line's own characters.
     std::u16string& BeginLine();
     void EndLine();
+    // Between BeginLine() and EndLine(): appends part of the line and, with a sink, streams the
+    // text once it passes the threshold, so a line streamed in pieces is never held whole. Each
+    // part ends on a whole character.
+    void AppendToLine(std::u16string_view part);
 
     // The text held; with a sink, the part not yet streamed.
     const std::u16string& Text() const noexcept { return text_; }

@@ -32,7 +32,7 @@ TRun RunCli(std::vector<std::string_view> args, std::string_view input = {}) {
     std::FILE* err = std::tmpfile();
     if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    const int status = RunCommandLine(args, in, out, err);
+    const int status = RunCommandLine(args, fileno(in), fileno(out), fileno(err));
     std::fclose(in);
     return {status, ReadBack(out), ReadBack(err)};
 }
@@ -146,7 +146,7 @@ TEST(StreamLines, SplitLikeTheTextListsAndReplaceBadBytes) {
         std::FILE* f = std::tmpfile();
         if (!c.Input.empty()) std::fwrite(c.Input.data(), 1, c.Input.size(), f);
         std::rewind(f);
-        TStreamLines lines(f);
+        TStreamLines lines(fileno(f));
         std::vector<std::u16string> got;
         for (std::int64_t i = 0; lines.HasLine(i); ++i) got.emplace_back(lines.Line(i));
         EXPECT_EQ(got, c.Lines) << c.Input;
@@ -161,7 +161,7 @@ TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
     const std::string input = longLine + "\r\n" + longLine;
     std::fwrite(input.data(), 1, input.size(), f);
     std::rewind(f);
-    TStreamLines lines(f);
+    TStreamLines lines(fileno(f));
     EXPECT_EQ(lines.Line(0).size(), 200'000u);
     EXPECT_EQ(lines.Line(1).size(), 200'000u);
     EXPECT_FALSE(lines.HasLine(2));

@@ -39,7 +39,7 @@ TRun RunCli(const std::vector<std::string_view>& args, std::string_view input = 
     std::FILE* err = std::tmpfile();
     if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    const int status = RunCommandLine(args, in, out, err);
+    const int status = RunCommandLine(args, fileno(in), fileno(out), fileno(err));
     std::fclose(in);
     return {status, ReadBack(out), ReadBack(err)};
 }

@@ -174,7 +174,7 @@ TEST(LunarRows, AnswerThroughTheCommandLine) {
         std::FILE* in = std::tmpfile();
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        const int status = RunCommandLine(c.Args, in, out, err);
+        const int status = RunCommandLine(c.Args, fileno(in), fileno(out), fileno(err));
         std::fclose(in);
         EXPECT_EQ(status, c.Status) << c.Args[0];
         EXPECT_EQ(ReadBack(out), c.Out) << c.Args[0];
