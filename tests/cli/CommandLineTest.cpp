@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/StreamLines.h"
+#include "core/Text.h"
 
 namespace datecalc {
 namespace {
@@ -166,6 +167,47 @@ TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
     EXPECT_EQ(lines.Line(1).size(), 200'000u);
     EXPECT_FALSE(lines.HasLine(2));
     std::fclose(f);
+}
+
+TEST(StreamLines, AHeadAndItsStreamedRestMakeTheWholeLine) {
+    // Heads of every size from 4 bytes cut inside multi-byte characters, four-byte characters, bad
+    // bytes and line breaks; reassembled, and with the rest skipped instead, the lines read as a text
+    // list reads them.
+    const std::string_view inputs[] = {
+        "20200101\r\n农历\xF0\x9F\x98\x80\xFF\xE5\x86\rabc\n\n\xE5\x86\x9C\xE5\x86\x9C\xE5\x86\x9Cxyz",
+        "\xEF\xBB\xBF\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n\xED\xA0\x80\xC0\xB0\xF4\x90\x80\x80\r",
+    };
+    for (const std::string_view input : inputs) {
+        std::string_view body = input;
+        if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+        TTextLines whole(Utf8ToUtf16(body));
+        for (std::size_t headBytes = 4; headBytes <= 24; ++headBytes) {
+            for (const bool streamRest : {true, false}) {
+                std::FILE* f = std::tmpfile();
+                std::fwrite(input.data(), 1, input.size(), f);
+                std::rewind(f);
+                TStreamLines lines(fileno(f), headBytes);
+                std::int64_t i = 0;
+                for (; lines.HasLine(i); ++i) {
+                    ASSERT_TRUE(whole.HasLine(i));
+                    const TLineHead head = lines.Head(i);
+                    std::u16string text(head.Text);
+                    EXPECT_LE(head.Text.size(), headBytes);  // at most one unit a byte
+                    if (head.Cut && streamRest) {
+                        lines.StreamRest(i, [&text](std::u16string_view part) { text += part; });
+                    }
+                    if (head.Cut && !streamRest) {
+                        EXPECT_THROW(lines.Line(i), TLineTooLong);
+                        EXPECT_TRUE(whole.Line(i).starts_with(text)) << headBytes << " " << i;
+                    } else {
+                        EXPECT_EQ(text, whole.Line(i)) << headBytes << " " << i;
+                    }
+                }
+                EXPECT_FALSE(whole.HasLine(i)) << headBytes;
+                std::fclose(f);
+            }
+        }
+    }
 }
 
 }  // namespace
