@@ -121,9 +121,9 @@ public:
     explicit TResultWriter(int out) : out_(out) {}
     void Put(std::u16string_view part) {
         if (part.empty()) return;
-        utf8_.clear();
-        AppendUtf16ToUtf8(utf8_, part);
-        WriteAll(out_, utf8_);
+        if (utf8_.size() < part.size() * 3) utf8_.resize(part.size() * 3);
+        const char* end = WriteUtf8(part, utf8_.data());
+        WriteAll(out_, std::string_view(utf8_.data(), static_cast<std::size_t>(end - utf8_.data())));
         last_ = part.back();
         badInput_ = badInput_ || part.find(kBadInputMessage) != std::u16string_view::npos;
     }
@@ -136,7 +136,7 @@ public:
 
 private:
     int out_;
-    std::string utf8_;
+    std::string utf8_;  // room for the UTF-8 of the largest part so far
     char16_t last_ = 0;
     bool badInput_ = false;
 };

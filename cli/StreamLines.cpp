@@ -64,15 +64,44 @@ void TStreamLines::SkipRest() {
     }
 }
 
+void TStreamLines::SetLine(std::u16string_view text) {
+    if (line_.size() < text.size()) line_.resize(text.size());
+    std::copy(text.begin(), text.end(), line_.begin());
+    lineLength_ = text.size();
+}
+
+bool TStreamLines::ReadShortLine() {
+    // A line of ASCII that ends with its break inside the chunk, as nearly every line of a batch
+    // does: widened straight from the chunk.
+    const auto* start = reinterpret_cast<const unsigned char*>(chunk_.data() + chunkPos_);
+    const std::size_t n = std::min(chunkEnd_ - chunkPos_, headBytes_);
+    const unsigned char* p = start;
+    const unsigned char* const limit = start + n;
+    unsigned high = 0;
+    while (p != limit && (*p > '\r' || (*p != '\n' && *p != '\r'))) high |= *p++;
+    if (p == limit || high >= 0x80) return false;
+    const auto length = static_cast<std::size_t>(p - start);
+    if (line_.size() < length) line_.resize(std::max<std::size_t>(length, 64));
+    std::copy(start, p, line_.begin());
+    lineLength_ = length;
+    chunkPos_ += length;
+    EndLineBreak();
+    return true;
+}
+
 bool TStreamLines::ReadNextLine() {
     if (restPending_) SkipRest();
     ++current_;
-    line_.clear();
+    lineLength_ = 0;
     bytes_.clear();
     currentCut_ = false;
     if (!Fill()) {
         currentExists_ = false;
         return false;
+    }
+    if (current_ != 0 && ReadShortLine()) {
+        currentExists_ = true;
+        return true;
     }
     for (;;) {
         // Copy up to the next break, or up to the head's size, within the chunk in one go.
@@ -102,10 +131,12 @@ bool TStreamLines::ReadNextLine() {
     }
     std::string_view head = bytes_;
     if (current_ == 0 && head.starts_with(kByteOrderMark)) head.remove_prefix(kByteOrderMark.size());
-    AppendUtf8ToUtf16(line_, head);
+    wide_.clear();
+    AppendUtf8ToUtf16(wide_, head);
+    SetLine(wide_);
     currentExists_ = true;
     if (current_ == 0) {
-        first_ = line_;
+        first_ = wide_;
         firstExists_ = true;
         firstCut_ = currentCut_;
         firstRead_ = true;
@@ -137,7 +168,7 @@ std::u16string_view TStreamLines::Line(std::int64_t i) {
 TLineHead TStreamLines::Head(std::int64_t i) {
     if (!SeekTo(i)) return {};
     if (i == 0) return {first_, firstCut_};
-    return {line_, currentCut_};
+    return {std::u16string_view(line_.data(), lineLength_), currentCut_};
 }
 
 void TStreamLines::StreamRest(std::int64_t i, const TPieceSink& sink) {

@@ -39,6 +39,8 @@ private:
     bool Fill();                  // false at the end of the input; else bytes wait in chunk_
     void EndLineBreak();          // consumes the line break at the read position
     void SkipRest();              // drops the rest of a cut line
+    bool ReadShortLine();         // the common case quickly, or false to take the general way
+    void SetLine(std::u16string_view text);
 
     int fd_;
     std::size_t headBytes_;
@@ -52,7 +54,9 @@ private:
     bool currentExists_ = false;
     bool currentCut_ = false;
     bool restPending_ = false;   // the rest of the cut current line is still unread
-    std::u16string line_;
+    std::vector<char16_t> line_;  // line_[0 .. lineLength_) holds the line; grows, never shrinks
+    std::size_t lineLength_ = 0;
+    std::u16string wide_;         // the general way's decoded line
     bool firstRead_ = false;     // line 0 has been read and kept in first_
     bool firstExists_ = false;
     bool firstCut_ = false;
