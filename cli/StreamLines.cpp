@@ -1,6 +1,8 @@
 #include "cli/StreamLines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -75,14 +77,27 @@ bool TStreamLines::ReadShortLine() {
     // does: widened straight from the chunk.
     const auto* start = reinterpret_cast<const unsigned char*>(chunk_.data() + chunkPos_);
     const std::size_t n = std::min(chunkEnd_ - chunkPos_, headBytes_);
-    const unsigned char* p = start;
-    const unsigned char* const limit = start + n;
+    if (line_.size() < n) line_.resize(std::max(n, kChunkBytes));
+    char16_t* const out = line_.data();
     unsigned high = 0;
-    while (p != limit && (*p > '\r' || (*p != '\n' && *p != '\r'))) high |= *p++;
-    if (p == limit || high >= 0x80) return false;
-    const auto length = static_cast<std::size_t>(p - start);
-    if (line_.size() < length) line_.resize(std::max<std::size_t>(length, 64));
-    std::copy(start, p, line_.begin());
+    std::size_t length = 0;
+    // Eight bytes at a time while none is a control character up to '\r' or above ASCII: a byte
+    // b < 14 makes (b - 14) borrow into its top bit, which a byte of ASCII does not have.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTops = 0x8080808080808080u;
+    for (; length + 8 <= n; length += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, start + length, 8);
+        if ((((word - 14 * kOnes) & ~word) | word) & kTops) break;
+        for (std::size_t k = 0; k < 8; ++k) out[length + k] = static_cast<char16_t>(start[length + k]);
+    }
+    for (; length != n; ++length) {
+        const unsigned c = start[length];
+        if (c <= '\r' && (c == '\n' || c == '\r')) break;
+        high |= c;
+        out[length] = static_cast<char16_t>(c);
+    }
+    if (length == n || high >= 0x80) return false;
     lineLength_ = length;
     chunkPos_ += length;
     EndLineBreak();

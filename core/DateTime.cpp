@@ -24,6 +24,12 @@ struct TDecoded {
 
 // Rounds a value to the millisecond on the true timeline and splits it into day and time.
 TDecoded Decode(TDateTime value) noexcept {
+    // A whole day, the value of every date without a time: the steps below give {value, 0}, as
+    // value x kMsPerDay is exact for |value| <= kClampDays (84375 x 1e11 < 2^53, times 2^10).
+    if (value >= -kClampDays && value <= kClampDays) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) return {whole, 0};
+    }
     double linear = ToLinearDays(value);
     if (!(linear == linear)) linear = 0;  // NaN
     if (linear > kClampDays) linear = kClampDays;
