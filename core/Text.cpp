@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "core/Failure.h"
@@ -317,6 +318,16 @@ char* WriteUtf8(std::u16string_view text, char* out) noexcept {
         const char32_t c = *s++;
         if (c < 0x80) {
             *p++ = static_cast<char>(c);
+            // More ASCII likely follows (digits, dates): four units at once while it does.
+            std::uint64_t units = 0;
+            while (end - s >= 4 && (std::memcpy(&units, s, 8), (units & 0xFF80FF80FF80FF80u) == 0)) {
+                p[0] = static_cast<char>(s[0]);
+                p[1] = static_cast<char>(s[1]);
+                p[2] = static_cast<char>(s[2]);
+                p[3] = static_cast<char>(s[3]);
+                p += 4;
+                s += 4;
+            }
         } else if (c < 0x800) {
             p[0] = static_cast<char>(0xC0 | (c >> 6));
             p[1] = static_cast<char>(0x80 | (c & 0x3F));
