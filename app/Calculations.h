@@ -1,8 +1,11 @@
 #pragma once
 // One handler per row of the function list. Each reads its parameters through the patterns of
 // app/Patterns.h, calls the calendar routines and writes the result area; failures propagate as
-// TFailure. The routing table in Dispatcher.cpp pairs each handler with its row index.
+// TFailure. The row table in app/Rows.h pairs each handler with its list text and help text.
+#include <cstdint>
+
 #include "app/Frame.h"
+#include "core/Text.h"
 
 namespace datecalc {
 
@@ -10,6 +13,9 @@ using TCalculation = void (*)(TCalcFrame&);
 
 // CalcShell.cpp
 void CalcUptime(TCalcFrame&);               // 0 计算开机多长时间
+// The clock text of row 0: hours (not reduced modulo 24), minutes and seconds, each at least two
+// digits. 90061 gives u"25:01:01".
+TText SecondsToClockText(std::int64_t seconds);
 
 // CalcGregorian.cpp
 void CalcDaysBetween(TCalcFrame&);          // 1 两个日期相差天数
@@ -58,5 +64,10 @@ void CalcSolarTerm(TCalcFrame&);            // 19 日期计算十二节气
 void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
+
+// CalcHoliday.cpp
+void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
+void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
+void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
 
 }  // namespace datecalc

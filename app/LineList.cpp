@@ -5,7 +5,7 @@
 namespace datecalc {
 
 TLineTooLong::TLineTooLong(std::int64_t line, std::size_t limit)
-    : std::runtime_error("line " + std::to_string(line + 1) + " is longer than " + std::to_string(limit) +
+    : TPressStop("line " + std::to_string(line + 1) + " is longer than " + std::to_string(limit) +
                          " bytes"),
       line_(line) {}
 

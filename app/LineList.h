@@ -15,9 +15,10 @@
 // hands the rest out in pieces, and Line(i) of a cut line throws TLineTooLong.
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "app/PressStop.h"
 
 namespace datecalc {
 
@@ -26,8 +27,9 @@ struct TLineHead {
     bool Cut = false;          // more of the line follows Text
 };
 
-// Line(i) of a line longer than the list holds. Not a TFailure: no calculation answers it.
-class TLineTooLong : public std::runtime_error {
+// Line(i) of a line longer than the list holds. Not a TFailure: no calculation answers it, and the
+// press lets it through to the front end.
+class TLineTooLong : public TPressStop {
 public:
     TLineTooLong(std::int64_t line, std::size_t limit);
     std::int64_t LineIndex() const noexcept { return line_; }  // from 0

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "app/Dispatcher.h"
-#include "core/Failure.h"
+#include "app/Press.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void BM_Batch(benchmark::State& state) {
         TTextLines p2(u"");
         TResultArea memo1;
         TCalcFrame frame{p1, p2, memo1, clock};
-        RunCalculation(index, frame);
+        Press(index, frame);
         benchmark::DoNotOptimize(memo1.Text().data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
@@ -48,10 +48,7 @@ void PressRepeatedly(benchmark::State& state, std::int32_t index, std::u16string
         TTextLines p2{std::u16string(second)};
         TResultArea memo1;
         TCalcFrame frame{p1, p2, memo1, clock};
-        try {
-            RunCalculation(index, frame);
-        } catch (const TFailure&) {
-        }
+        Press(index, frame);
         benchmark::DoNotOptimize(memo1.Text().data());
     }
 }
@@ -59,6 +56,18 @@ void PressRepeatedly(benchmark::State& state, std::int32_t index, std::u16string
 // A count whose answer lies after 9999-12-31: the answer is the date-building failure.
 void BM_WorkingDays(benchmark::State& state) { PressRepeatedly(state, 41, u"20200103", u"2000000000"); }
 BENCHMARK(BM_WorkingDays)->Unit(benchmark::kMicrosecond);
+
+// Row 43 over the holiday data: a count within a year, one that crosses sixty years (whole years are
+// skipped), and one whose answer lies after 9999-12-31 (the failure comes at once).
+void BM_OfficialWorkingDays(benchmark::State& state) {
+    const std::u16string count = datecalc::IntText(state.range(0));
+    PressRepeatedly(state, 43, u"20200103", count);
+}
+BENCHMARK(BM_OfficialWorkingDays)->Arg(20)->Arg(15'000)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);
+
+// Row 44 over sixty years.
+void BM_OfficialWorkingDaysBetween(benchmark::State& state) { PressRepeatedly(state, 44, u"20200615", u"20800615"); }
+BENCHMARK(BM_OfficialWorkingDaysBetween)->Unit(benchmark::kMicrosecond);
 
 void BM_LunarBirthdays(benchmark::State& state) { PressRepeatedly(state, 33, u"19900815", u""); }
 BENCHMARK(BM_LunarBirthdays)->Unit(benchmark::kMicrosecond);

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "app/Catalogue.h"
-#include "app/Dispatcher.h"
 #include "app/Params.h"
+#include "app/Press.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
-#include "core/Failure.h"
 
 namespace datecalc {
 namespace {
@@ -22,7 +21,7 @@ constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli --list | --help | --version\n"
-    "CALC is a row index 0..42 in decimal (-1: nothing selected) or the row's list text.\n"
+    "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
     "--now (or --now=VALUE) fixes the local clock, --uptime-ms (or --uptime-ms=N) the milliseconds\n"
     "since the system started, 0..18446744073709551615.\n"
@@ -46,11 +45,18 @@ void ReportFatal(int err, std::string_view what, std::string_view reason) noexce
     TryWrite(err, "\n");
 }
 
+// The usage text with the last row index of the table in place of LAST.
+std::string UsageText() {
+    std::string text(kUsage);
+    text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
+    return text;
+}
+
 int Usage(int err, std::string_view problem) {
     std::string text = "datecalc-cli: ";
     text += problem;
     text += '\n';
-    text += kUsage;
+    text += UsageText();
     TryWrite(err, text);
     return kExitUsage;
 }
@@ -115,7 +121,7 @@ std::optional<std::int32_t> ParseCalc(std::string_view arg) {
 }
 
 // Writes the result area's text in UTF-8 as it is streamed (whole characters at a time), and
-// remembers what the closing line break and the exit status need.
+// remembers what the closing line break needs.
 class TResultWriter {
 public:
     explicit TResultWriter(int out) : out_(out) {}
@@ -125,20 +131,17 @@ public:
         const char* end = WriteUtf8(part, utf8_.data());
         WriteAll(out_, std::string_view(utf8_.data(), static_cast<std::size_t>(end - utf8_.data())));
         last_ = part.back();
-        badInput_ = badInput_ || part.find(kBadInputMessage) != std::u16string_view::npos;
     }
     // Ends the text with a line break unless it is empty or has one.
     void Finish() {
         if (last_ != 0 && last_ != u'\n') WriteAll(out_, "\n");
         last_ = u'\n';
     }
-    bool SawBadInput() const { return badInput_; }
 
 private:
     int out_;
     std::string utf8_;  // room for the UTF-8 of the largest part so far
     char16_t last_ = 0;
-    bool badInput_ = false;
 };
 
 int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
@@ -158,7 +161,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
             break;
         }
         if (a == "--help" || a == "-h") {
-            WriteAll(out, kUsage);
+            WriteAll(out, UsageText());
             return kExitOk;
         }
         if (a == "--version") {
@@ -195,7 +198,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     if (i >= args.size()) return Usage(err, "missing CALC");
     const std::optional<std::int32_t> index = ParseCalc(args[i]);
-    if (!index) return Usage(err, "CALC must be -1, 0..42 or a row's list text");
+    if (!index) return Usage(err, "CALC must be -1, 0.." + std::to_string(kCatalogueSize - 1) + " or a row's list text");
     const std::size_t paramCount = args.size() - i - 1;
     if (paramCount > 2) return Usage(err, "too many parameters");
     if (paramCount == 2 && args[i + 1] == "-" && args[i + 2] == "-") {
@@ -217,26 +220,28 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
                                  uptime ? *uptime : systemClock.MillisecondsSinceStart());
     TCalcFrame frame{*p1, *p2, memo1, fixedClock};
-    auto finish = [&] {
-        memo1.Flush();
-        writer.Finish();
-    };
+    TPressOutcome outcome;
     try {
-        RunCalculation(*index, frame);
-    } catch (const TFailure& failure) {
-        finish();
-        TryWrite(err, failure.what());
-        TryWrite(err, "\n");
-        return kExitFailed;
-    } catch (const TReadError&) {
-        finish();  // what was answered before the input failed
-        throw;
-    } catch (const TLineTooLong&) {
-        finish();
+        outcome = Press(*index, frame);
+    } catch (const TWriteError&) {
+        throw;  // nothing more can be written
+    } catch (const TPressStop&) {
+        memo1.Flush();  // what was answered before the input failed
+        writer.Finish();
         throw;
     }
-    finish();
-    return writer.SawBadInput() ? kExitFailed : kExitOk;
+    memo1.Flush();
+    writer.Finish();
+    if (outcome.End == TPressEnd::OutOfMemory) {
+        ReportFatal(err, "out of memory", "");
+        return kExitFailed;
+    }
+    if (outcome.End == TPressEnd::Failed) {
+        TryWrite(err, Utf16ToUtf8(outcome.Message));
+        TryWrite(err, "\n");
+        return kExitFailed;
+    }
+    return outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void WaitFor(int fd, short events) {
 
 }  // namespace
 
-const char* TIoError::what() const noexcept { return std::strerror(error_); }
+TIoError::TIoError(int error) : TPressStop(std::strerror(error)), error_(error) {}
 
 std::size_t ReadSome(int fd, char* buf, std::size_t size) {
     for (;;) {

@@ -11,16 +11,17 @@
 // failure throws: TReadError or TWriteError with the errno value; the command line turns them into
 // "datecalc-cli: standard input: <reason>" and "datecalc-cli: write error: <reason>".
 #include <cstddef>
-#include <exception>
 #include <string_view>
+
+#include "app/PressStop.h"
 
 namespace datecalc {
 
-class TIoError : public std::exception {
+// what() is the system's text for the errno value.
+class TIoError : public TPressStop {
 public:
-    explicit TIoError(int error) noexcept : error_(error) {}
+    explicit TIoError(int error);
     int Errno() const noexcept { return error_; }
-    const char* what() const noexcept override;  // the system's text for the errno value
 
 private:
     int error_;

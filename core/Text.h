@@ -21,6 +21,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/Utf.h"  // the encodings, for every user of text
+
 namespace datecalc {
 
 using TText = std::u16string;
@@ -83,14 +85,5 @@ private:
     char16_t units_[N];
     std::size_t size_ = 0;
 };
-
-// --- encodings -----------------------------------------------------------------------------
-// Invalid UTF-8 sequences and lone surrogates each become U+FFFD.
-TText Utf8ToUtf16(std::string_view utf8);
-void AppendUtf8ToUtf16(TText& out, std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view text);
-void AppendUtf16ToUtf8(std::string& out, std::u16string_view text);
-// Writes text in UTF-8 to out, which has room for 3 x text.size() bytes; gives the end written.
-char* WriteUtf8(std::u16string_view text, char* out) noexcept;
 
 }  // namespace datecalc

@@ -20,19 +20,6 @@ std::int32_t FirstMonthPosition(char16_t stem) noexcept {
     return 0;  // not reached: every year name starts with one of the ten stems
 }
 
-// Each month name is one character, none repeats, and none is "闰" or "月": a month text (闰四, 四月)
-// then holds exactly one name, its own.
-constexpr bool MonthNamesAreDistinctCharacters() {
-    for (std::int32_t i = 1; i <= 12; ++i) {
-        if (LunarMonthNames[i].size() != 1 || LunarMonthNames[i] == u"闰" || LunarMonthNames[i] == u"月") return false;
-        for (std::int32_t j = 1; j < i; ++j) {
-            if (LunarMonthNames[i] == LunarMonthNames[j]) return false;
-        }
-    }
-    return true;
-}
-static_assert(MonthNamesAreDistinctCharacters());
-
 // floor(a / 2) for any sign of a.
 std::int64_t FloorHalf(std::int64_t a) noexcept { return a >= 0 ? a / 2 : -((1 - a) / 2); }
 
@@ -69,10 +56,9 @@ TDateGanZhi DateGanZhi(TDateTime x) {
     std::int64_t year = date.Year;
     const std::int32_t code = SolarToLunarCode(x);
     const std::int32_t lunarMonth = code < 0 ? -code / 100 : code / 100;
-    // Months 11 and 12 seen in January or February began in the previous lunar year. The first
-    // month name found in the month text decides, as for the lunar year text; that is the month's
-    // own name, as no name holds another or lies inside "闰" or "月" (checked below).
-    if (code != 0 && lunarMonth > date.Month) --year;
+    // Months 11 and 12 (a leap month too) seen in January or February began in the previous lunar
+    // year; month 1 never lies after the Gregorian month it is seen in.
+    if (lunarMonth > date.Month) --year;
     return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), DayGanZhi(x)};
 }
 
