@@ -56,15 +56,21 @@ std::int32_t Digits(const char16_t* text, std::size_t count) noexcept {
 }  // namespace
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
+    TDateParts date{};
+    return ParseDateTimeLine(line, value, date);
+}
+
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept {
     // The lines a batch is made of, "yyyymmdd" and "yyyymmdd:hhnnss" in ASCII digits (any
     // character but a separator in place of the colon), hold nothing to remove and read directly.
     if (line.size() == 8 || (line.size() == 15 && !IsSeparator(line[8]))) {
         const char16_t* p = line.data();
-        const std::int32_t date = Digits(p, 8);
+        const std::int32_t digits = Digits(p, 8);
         const std::int32_t time = line.size() == 15 ? Digits(p + 9, 6) : 0;
-        if (date >= 0 && time >= 0) {
-            return TryMakeDateTime(date / 10000, date / 100 % 100, date % 100, time / 10000, time / 100 % 100,
-                                   time % 100, 0, value);
+        if (digits >= 0 && time >= 0) {
+            date = {digits / 10000, digits / 100 % 100, digits % 100};
+            return TryMakeDateTime(date.Year, date.Month, date.Day, time / 10000, time / 100 % 100, time % 100, 0,
+                                   value);
         }
     }
     const TCompacted c = Compact(line);
@@ -76,6 +82,7 @@ bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
                           !ReadField(c.Piece(14, 2), second))) {
         return false;
     }
+    date = {year, month, day};
     return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);
 }
 

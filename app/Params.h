@@ -21,6 +21,8 @@ namespace datecalc {
 inline constexpr std::u16string_view kBadInputMessage = u"输入格式有误";
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept;
+// The same, also giving the date's year, month and day (for writing it without splitting value).
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept;
 
 // True when nothing after head can change what ParseDateTimeLine reads from a line that begins
 // with head: head holds the 16 characters other than "-", "/" and "." that the rules look at.

@@ -44,7 +44,8 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
         const TLineHead head = frame.Param1.Head(i);
         if (head.Cut && !DateTimeLineIsSettled(head.Text)) frame.Param1.Line(i);  // throws TLineTooLong
         TDateTime value = 0;
-        if (!ParseDateTimeLine(head.Text, value)) {
+        TDateParts date{};
+        if (!ParseDateTimeLine(head.Text, value, date)) {
             std::u16string& out = frame.Memo1.BeginLine();
             out.append(head.Text);
             if (head.Cut) {
@@ -59,7 +60,7 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
         if (value == 0) continue;
         std::u16string& out = frame.Memo1.BeginLine();
         if (kind == TBatchLine::DateAndAnswer) {
-            AppendIsoDate(out, value);
+            AppendIsoDate(out, date);
             out.push_back(u'\t');
         }
         answer(value, out);

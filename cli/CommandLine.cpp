@@ -127,7 +127,7 @@ public:
     explicit TResultWriter(int out) : out_(out) {}
     void Put(std::u16string_view part) {
         if (part.empty()) return;
-        if (utf8_.size() < part.size() * 3) utf8_.resize(part.size() * 3);
+        if (utf8_.size() < part.size() * 3 + 1) utf8_.resize(part.size() * 3 + 1);
         const char* end = WriteUtf8(part, utf8_.data());
         WriteAll(out_, std::string_view(utf8_.data(), static_cast<std::size_t>(end - utf8_.data())));
         last_ = part.back();

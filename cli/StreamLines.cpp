@@ -1,6 +1,7 @@
 #include "cli/StreamLines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -81,15 +82,28 @@ bool TStreamLines::ReadShortLine() {
     char16_t* const out = line_.data();
     unsigned high = 0;
     std::size_t length = 0;
-    // Eight bytes at a time while none is a control character up to '\r' or above ASCII: a byte
-    // b < 14 makes (b - 14) borrow into its top bit, which a byte of ASCII does not have.
+    // Eight bytes at a time while none is above ASCII. In (w - 14 x 01..01) & ~w the top bit of a
+    // byte is set where the byte is below 14 or a borrow came up from such a byte below it, so the
+    // lowest byte flagged is the first control character up to '\r'.
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kTops = 0x8080808080808080u;
     for (; length + 8 <= n; length += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, start + length, 8);
-        if ((((word - 14 * kOnes) & ~word) | word) & kTops) break;
+        if ((word & kTops) != 0) break;
         for (std::size_t k = 0; k < 8; ++k) out[length + k] = static_cast<char16_t>(start[length + k]);
+        const std::uint64_t low = (word - 14 * kOnes) & ~word & kTops;
+        if (low != 0) {
+            if constexpr (std::endian::native != std::endian::little) break;
+            const auto at = length + static_cast<std::size_t>(std::countr_zero(low) / 8);
+            const unsigned c = start[at];
+            if (c != '\n' && c != '\r') break;  // a tab or the like: byte by byte from this word
+            length = at;
+            lineLength_ = length;
+            chunkPos_ += length;
+            EndLineBreak();
+            return true;
+        }
     }
     for (; length != n; ++length) {
         const unsigned c = start[length];

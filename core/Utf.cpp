@@ -1,5 +1,6 @@
 #include "core/Utf.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -75,15 +76,21 @@ char* WriteUtf8(std::u16string_view text, char* out) noexcept {
                 p += 4;
                 s += 4;
             }
+        } else if (c >= 0x800 && c - 0xD800 >= 0x800) {  // three bytes: CJK, the common case here
+            if constexpr (std::endian::native == std::endian::little) {
+                // The three bytes and one spare in a single store; out has room for it.
+                const std::uint32_t bytes = 0x8080E0u | (c >> 12) | ((c << 2) & 0x3F00u) | ((c & 0x3Fu) << 16);
+                std::memcpy(p, &bytes, 4);
+            } else {
+                p[0] = static_cast<char>(0xE0 | (c >> 12));
+                p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                p[2] = static_cast<char>(0x80 | (c & 0x3F));
+            }
+            p += 3;
         } else if (c < 0x800) {
             p[0] = static_cast<char>(0xC0 | (c >> 6));
             p[1] = static_cast<char>(0x80 | (c & 0x3F));
             p += 2;
-        } else if (c - 0xD800 >= 0x800) {  // not a surrogate: the common case for CJK text
-            p[0] = static_cast<char>(0xE0 | (c >> 12));
-            p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            p[2] = static_cast<char>(0x80 | (c & 0x3F));
-            p += 3;
         } else if (c <= 0xDBFF && s != end && *s >= 0xDC00 && *s <= 0xDFFF) {
             const char32_t cp = 0x10000 + ((c - 0xD800) << 10) + (*s++ - 0xDC00);  // two units, four bytes
             p[0] = static_cast<char>(0xF0 | (cp >> 18));
@@ -102,9 +109,9 @@ char* WriteUtf8(std::u16string_view text, char* out) noexcept {
 }
 
 void AppendUtf16ToUtf8(std::string& out, std::u16string_view text) {
-    // Size for the worst case (three bytes a unit), write through a pointer, then trim.
+    // Size for the worst case (three bytes a unit, one spare), write through a pointer, then trim.
     const std::size_t start = out.size();
-    out.resize(start + text.size() * 3);
+    out.resize(start + text.size() * 3 + 1);
     char* const end = WriteUtf8(text, out.data() + start);
     out.resize(static_cast<std::size_t>(end - out.data()));
 }

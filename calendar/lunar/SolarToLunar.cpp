@@ -50,6 +50,13 @@ static_assert(DigitsAreOneUnitEach());
 
 template <class TOut>
 void AppendChineseNumber(TOut& out, std::int64_t n) {
+    if (n >= 1000 && n <= 9999) {  // a year of the lunar table: four digits
+        const auto y = static_cast<std::int32_t>(n);
+        const char16_t digits[4] = {ChineseDigits[y / 1000][0], ChineseDigits[y / 100 % 10][0],
+                                    ChineseDigits[y / 10 % 10][0], ChineseDigits[y % 10][0]};
+        out.append(std::u16string_view(digits, 4));
+        return;
+    }
     TShortText<21> text;  // a sign and 19 digits at most
     if (n < 0) text.push_back(u'-');
     char16_t digits[20];
