@@ -6,6 +6,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cli/Io.h"
 #include "core/Text.h"
@@ -17,6 +20,16 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+
+// Widens eight bytes of ASCII to eight UTF-16 units.
+void WidenEight(const unsigned char* from, char16_t* to) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+    for (std::size_t k = 0; k < 8; ++k) to[k] = static_cast<char16_t>(from[k]);
+#endif
+}
 
 // How many bytes at the end of bytes begin a UTF-8 sequence that more bytes could still complete
 // (0..3). Decoding stops and restarts at a lead byte whatever came before, so cutting there
@@ -91,7 +104,7 @@ bool TStreamLines::ReadShortLine() {
         std::uint64_t word = 0;
         std::memcpy(&word, start + length, 8);
         if ((word & kTops) != 0) break;
-        for (std::size_t k = 0; k < 8; ++k) out[length + k] = static_cast<char16_t>(start[length + k]);
+        WidenEight(start + length, out + length);
         const std::uint64_t low = (word - 14 * kOnes) & ~word & kTops;
         if (low != 0) {
             if constexpr (std::endian::native != std::endian::little) break;
