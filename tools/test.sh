@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: the test suite, the same suite
-# built with the address and undefined-behaviour sanitizers, and each fuzz target for a bounded
-# time (FUZZ_SECONDS, default 60; 0 skips fuzzing).
+# Installs what is missing, builds, and runs every test headless: the test suite, the Debian
+# package (built in Release and checked as installed), the same suite built with the address and
+# undefined-behaviour sanitizers, and each fuzz target for a bounded time (FUZZ_SECONDS, default 60;
+# 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -11,6 +12,10 @@ jobs=$(nproc)
 echo "== build and test"
 tools/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Debian package (Release build, installed into a scratch root)"
+deb=$(tools/package.sh | tail -n 1)
+tools/check-package.sh "$deb"
 
 echo "== sanitizers (address, undefined behaviour)"
 tools/build.sh build-asan -DDATECALC_SANITIZE=ON -DDATECALC_BUILD_BENCH=OFF
