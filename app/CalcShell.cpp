@@ -1,6 +1,5 @@
 // Calculations of the application shell itself.
 #include "app/Calculations.h"
-#include "app/Dispatcher.h"
 
 namespace datecalc {
 
@@ -8,6 +7,10 @@ namespace datecalc {
 void CalcUptime(TCalcFrame& frame) {
     const std::uint64_t seconds = frame.Clock.MillisecondsSinceStart() / 1000u;
     frame.Memo1.SetText(SecondsToClockText(static_cast<std::int64_t>(seconds)));
+}
+
+TText SecondsToClockText(std::int64_t seconds) {
+    return FormatText(u"%-.2d:%-.2d:%-.2d", {seconds / 3600, seconds % 3600 / 60, seconds % 60});
 }
 
 }  // namespace datecalc

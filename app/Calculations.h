@@ -1,8 +1,11 @@
 #pragma once
 // One handler per row of the function list. Each reads its parameters through the patterns of
 // app/Patterns.h, calls the calendar routines and writes the result area; failures propagate as
-// TFailure. The routing table in Dispatcher.cpp pairs each handler with its row index.
+// TFailure. The row table in app/Rows.h pairs each handler with its list text and help text.
+#include <cstdint>
+
 #include "app/Frame.h"
+#include "core/Text.h"
 
 namespace datecalc {
 
@@ -10,6 +13,9 @@ using TCalculation = void (*)(TCalcFrame&);
 
 // CalcShell.cpp
 void CalcUptime(TCalcFrame&);               // 0 计算开机多长时间
+// The clock text of row 0: hours (not reduced modulo 24), minutes and seconds, each at least two
+// digits. 90061 gives u"25:01:01".
+TText SecondsToClockText(std::int64_t seconds);
 
 // CalcGregorian.cpp
 void CalcDaysBetween(TCalcFrame&);          // 1 两个日期相差天数

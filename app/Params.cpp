@@ -62,6 +62,7 @@ TDateTime getdt(TCalcFrame& frame, std::int32_t id, std::int32_t apos) {
     TDateTime value = 0;
     if (!ParseDateTimeLine(text, value)) {
         frame.Memo1.SetText(kBadInputMessage);
+        frame.Memo1.NoteRefusedInput();
         return 0;
     }
     return value;

@@ -47,6 +47,7 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
             out.push_back(u'\t');
             out.append(kBadInputMessage);
             frame.Memo1.EndLine();
+            frame.Memo1.NoteRefusedInput();
             continue;
         }
         if (value == 0) continue;

@@ -3,13 +3,9 @@
 #include <stdexcept>
 
 namespace datecalc {
-namespace {
-bool IsBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
-}  // namespace
-
-bool TResultArea::EndsWithBreak() const noexcept {
-    if (!text_.empty()) return IsBreak(text_.back());
-    return streamed_ && IsBreak(lastStreamed_);
+std::u16string_view TResultArea::Tail() const noexcept {
+    if (!text_.empty()) return std::u16string_view(text_).substr(text_.size() - 1);
+    return streamed_ ? std::u16string_view(&lastStreamed_, 1) : std::u16string_view();
 }
 
 void TResultArea::SetText(std::u16string_view text) {
@@ -23,13 +19,13 @@ void TResultArea::AddLine(std::u16string_view line) {
 }
 
 std::u16string& TResultArea::BeginLine() {
-    breakAfter_ = IsEmpty() || EndsWithBreak();
-    if (!breakAfter_) text_.push_back(u'\n');
+    breakAfter_ = LineBreakPlace(Tail()) == TLineBreakPlace::AfterLine;
+    if (!breakAfter_) text_.push_back(kLineBreak);
     return text_;
 }
 
 void TResultArea::EndLine() {
-    if (breakAfter_) text_.push_back(u'\n');
+    if (breakAfter_) text_.push_back(kLineBreak);
     breakAfter_ = false;
     if (sink_ && text_.size() >= threshold_) Flush();
 }

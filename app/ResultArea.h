@@ -23,6 +23,17 @@
 
 namespace datecalc {
 
+inline constexpr char16_t kLineBreak = u'\n';
+
+// Where "add a line" puts its line break, given the text so far (only its last character counts):
+// after the line when the text is empty or ends with a break ("\n" or "\r"), before it otherwise.
+enum class TLineBreakPlace { BeforeLine, AfterLine };
+constexpr TLineBreakPlace LineBreakPlace(std::u16string_view textSoFar) noexcept {
+    if (textSoFar.empty()) return TLineBreakPlace::AfterLine;
+    const char16_t last = textSoFar.back();
+    return last == u'\n' || last == u'\r' ? TLineBreakPlace::AfterLine : TLineBreakPlace::BeforeLine;
+}
+
 class TResultArea {
 public:
     using TSink = std::function<void(std::u16string_view)>;
@@ -41,11 +52,17 @@ public:
     const std::u16string& Text() const noexcept { return text_; }
     bool IsEmpty() const noexcept { return text_.empty() && !streamed_; }
 
+    // Input the calculation refused: set where a line or the whole text is answered "输入格式有误",
+    // read by the press (app/Press.h) and cleared at its start.
+    void NoteRefusedInput() noexcept { refusedInput_ = true; }
+    bool HasRefusedInput() const noexcept { return refusedInput_; }
+    void ForgetRefusedInput() noexcept { refusedInput_ = false; }
+
     void StreamTo(TSink sink, std::size_t threshold = std::size_t{1} << 16);
     void Flush();  // hands everything held to the sink
 
 private:
-    bool EndsWithBreak() const noexcept;
+    std::u16string_view Tail() const noexcept;  // the last character written, or nothing
 
     std::u16string text_;
     bool breakAfter_ = false;  // set by BeginLine: the rule puts the break after this line
@@ -53,6 +70,7 @@ private:
     std::size_t threshold_ = 0;
     bool streamed_ = false;      // some text went to the sink
     char16_t lastStreamed_ = 0;  // its last character
+    bool refusedInput_ = false;
 };
 
 }  // namespace datecalc

@@ -3,8 +3,7 @@
 
 #include <random>
 
-#include "app/Dispatcher.h"
-#include "core/Failure.h"
+#include "app/Press.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ void BM_Batch(benchmark::State& state) {
         TTextLines p2(u"");
         TResultArea memo1;
         TCalcFrame frame{p1, p2, memo1, clock};
-        RunCalculation(index, frame);
+        Press(index, frame);
         benchmark::DoNotOptimize(memo1.Text().data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
@@ -48,10 +47,7 @@ void PressRepeatedly(benchmark::State& state, std::int32_t index, std::u16string
         TTextLines p2{std::u16string(second)};
         TResultArea memo1;
         TCalcFrame frame{p1, p2, memo1, clock};
-        try {
-            RunCalculation(index, frame);
-        } catch (const TFailure&) {
-        }
+        Press(index, frame);
         benchmark::DoNotOptimize(memo1.Text().data());
     }
 }

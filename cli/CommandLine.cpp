@@ -5,10 +5,9 @@
 #include <string>
 
 #include "app/Catalogue.h"
-#include "app/Dispatcher.h"
+#include "app/Press.h"
 #include "app/Params.h"
 #include "cli/StreamLines.h"
-#include "core/Failure.h"
 
 namespace datecalc {
 namespace {
@@ -17,17 +16,24 @@ constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli --list\n"
     "       datecalc-cli --help\n"
-    "CALC is a row index 0..42 (-1: nothing selected) or the row's list text.\n"
+    "CALC is a row index 0..LAST (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
     "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n";
 
 void Write(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 
+// The usage text with the last row index of the table in place of LAST.
+std::string UsageText() {
+    std::string text(kUsage);
+    text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
+    return text;
+}
+
 int Usage(std::FILE* err, std::string_view problem) {
     Write(err, "datecalc-cli: ");
     Write(err, problem);
     Write(err, "\n");
-    Write(err, kUsage);
+    Write(err, UsageText());
     return kExitUsage;
 }
 
@@ -58,7 +64,7 @@ std::optional<std::int32_t> ParseCalc(std::string_view arg) {
 }
 
 // Writes the result area's text in UTF-8 as it is streamed (whole lines at a time, so a surrogate
-// pair never splits), and remembers what the closing line break and the exit status need.
+// pair never splits), and remembers what the closing line break needs.
 class TResultWriter {
 public:
     explicit TResultWriter(std::FILE* out) : out_(out) {}
@@ -68,19 +74,16 @@ public:
         AppendUtf16ToUtf8(utf8_, part);
         Write(out_, utf8_);
         last_ = part.back();
-        badInput_ = badInput_ || part.find(kBadInputMessage) != std::u16string_view::npos;
     }
     // Ends the text with a line break unless it is empty or has one.
     void Finish() {
         if (last_ != 0 && last_ != u'\n') Write(out_, "\n");
     }
-    bool SawBadInput() const { return badInput_; }
 
 private:
     std::FILE* out_;
     std::string utf8_;
     char16_t last_ = 0;
-    bool badInput_ = false;
 };
 
 }  // namespace
@@ -93,7 +96,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
         if (a == "--help" || a == "-h") {
-            Write(out, kUsage);
+            Write(out, UsageText());
             return kExitOk;
         }
         if (a == "--list") {
@@ -124,7 +127,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     }
     if (i >= args.size()) return Usage(err, "missing CALC");
     const std::optional<std::int32_t> index = ParseCalc(args[i]);
-    if (!index) return Usage(err, "CALC must be -1, 0..42 or a row's list text");
+    if (!index) return Usage(err, "CALC must be -1, 0.." + std::to_string(kCatalogueSize - 1) + " or a row's list text");
     const std::size_t paramCount = args.size() - i - 1;
     if (paramCount > 2) return Usage(err, "too many parameters");
     if (paramCount == 2 && args[i + 1] == "-" && args[i + 2] == "-") {
@@ -146,19 +149,21 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
                                  uptimeFixed ? uptime : systemClock.MillisecondsSinceStart());
     TCalcFrame frame{*p1, *p2, memo1, fixedClock};
-    try {
-        RunCalculation(*index, frame);
-    } catch (const TFailure& failure) {
-        memo1.Flush();
-        writer.Finish();
+    const TPressOutcome outcome = Press(*index, frame);
+    memo1.Flush();
+    writer.Finish();
+    if (outcome.End == TPressEnd::OutOfMemory) {
         std::fflush(out);
-        Write(err, failure.what());
+        Write(err, "datecalc-cli: out of memory\n");
+        return kExitFailed;
+    }
+    if (outcome.End == TPressEnd::Failed) {
+        std::fflush(out);
+        Write(err, Utf16ToUtf8(outcome.Message));
         Write(err, "\n");
         return kExitFailed;
     }
-    memo1.Flush();
-    writer.Finish();
-    return writer.SawBadInput() ? kExitFailed : kExitOk;
+    return outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 
 }  // namespace datecalc

@@ -8,14 +8,9 @@
 namespace datecalc {
 namespace {
 
-// Days from 1970-01-01 to 1899-12-30 is -25569; day numbers here count from 1899-12-30.
-constexpr std::int64_t kCivilEpochShift = 719'468 - 25'569;  // days_from_civil offset to day numbers
-
 // Beyond this many days a value is far outside anything writable; clamping keeps the millisecond
 // count inside 64 bits. [-1e11, 1e11] days x 86,400,000 < 9.2e18.
 constexpr double kClampDays = 1e11;
-
-constexpr std::int32_t kDaysPerMonth[1 + 12] = {-1, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 struct TDecoded {
     std::int64_t Day;  // day number
@@ -57,36 +52,6 @@ void AppendDigits(TText& out, std::int64_t value, int width) {
 
 }  // namespace
 
-bool LeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
-    return (month == 2 && LeapYear(year)) ? 29 : kDaysPerMonth[month];
-}
-
-// After H. Hinnant, "chrono-Compatible Low-Level Date Algorithms", days_from_civil.
-std::int64_t DayNumberFromCivil(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {
-    const std::int64_t y = year - (month <= 2 ? 1 : 0);
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;                                   // [0, 399]
-    const std::int64_t mp = month > 2 ? month - 3 : month + 9;                // [0, 11]
-    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;                    // [0, 365]
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
-    return era * 146'097 + doe - kCivilEpochShift;
-}
-
-// After H. Hinnant, civil_from_days.
-TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept {
-    const std::int64_t z = dayNumber + kCivilEpochShift;
-    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const std::int64_t doe = z - era * 146'097;                                     // [0, 146096]
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                    // [0, 11]
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;                            // [1, 31]
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;                               // [1, 12]
-    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
-}
 static_assert(kMinDayNumber == -693'593 && kMaxDayNumber == 2'958'465);
 
 bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,

@@ -50,11 +50,49 @@ struct TTimeParts {
 };
 
 // --- building ------------------------------------------------------------------------------
-bool LeapYear(std::int32_t year);
-std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);  // month in [1, 12]
+// The one day-number rule of the program: every calendar converts through these.
+constexpr bool LeapYear(std::int64_t year) noexcept {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// kDaysPerMonth[m] for m in [1, 12] in a common year; entry 0 unused.
+inline constexpr std::int32_t kDaysPerMonth[1 + 12] = {-1, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr std::int32_t DaysInMonth(std::int64_t year, std::int32_t month) noexcept {  // month in [1, 12]
+    return (month == 2 && LeapYear(year)) ? 29 : kDaysPerMonth[month];
+}
+
+// days_from_civil counts from 1970-01-01 shifted by 719468; day numbers count from 1899-12-30.
+inline constexpr std::int64_t kCivilEpochShift = 719'468 - kUnixEpochDayNumber;
+
 // Day number (days since 1899-12-30) of a proleptic Gregorian date; no range check.
-std::int64_t DayNumberFromCivil(std::int64_t year, std::int32_t month, std::int32_t day) noexcept;
-TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept;
+// After H. Hinnant, "chrono-Compatible Low-Level Date Algorithms", days_from_civil.
+constexpr std::int64_t DayNumberFromCivil(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {
+    const std::int64_t y = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;                          // [0, 399]
+    const std::int64_t mp = month > 2 ? month - 3 : month + 9;       // [0, 11]
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;           // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
+    return era * 146'097 + doe - kCivilEpochShift;
+}
+
+// After H. Hinnant, civil_from_days.
+constexpr TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept {
+    const std::int64_t z = dayNumber + kCivilEpochShift;
+    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const std::int64_t doe = z - era * 146'097;                                        // [0, 146096]
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;  // [0, 399]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                  // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                       // [0, 11]
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;                               // [1, 31]
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;                                  // [1, 12]
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
+}
+static_assert(DayNumberFromCivil(1899, 12, 30) == 0 && DayNumberFromCivil(1, 1, 1) == kMinDayNumber &&
+              DayNumberFromCivil(9999, 12, 31) == kMaxDayNumber);
+static_assert(CivilFromDayNumber(kUnixEpochDayNumber).Year == 1970);
 
 TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day);
 TDateTime MakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,

@@ -1,6 +1,6 @@
 #include "core/Failure.h"
 
-#include "core/Text.h"
+#include "core/Utf.h"
 
 namespace datecalc {
 

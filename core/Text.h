@@ -20,6 +20,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/Utf.h"  // the encodings, for every user of text
+
 namespace datecalc {
 
 using TText = std::u16string;
@@ -48,12 +50,5 @@ std::size_t Pos(std::u16string_view part, std::u16string_view text);  // 1-based
 TText Copy(std::u16string_view text, std::int64_t index, std::int64_t count);  // 1-based
 std::u16string_view Trim(std::u16string_view text);  // drops blanks and control characters
 TText ReplaceAllText(std::u16string_view text, std::u16string_view oldPart, std::u16string_view newPart);
-
-// --- encodings -----------------------------------------------------------------------------
-// Invalid UTF-8 sequences and lone surrogates each become U+FFFD.
-TText Utf8ToUtf16(std::string_view utf8);
-void AppendUtf8ToUtf16(TText& out, std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view text);
-void AppendUtf16ToUtf8(std::string& out, std::u16string_view text);
 
 }  // namespace datecalc

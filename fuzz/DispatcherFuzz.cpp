@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Dispatcher.h"
+#include "app/Press.h"
 #include "core/Failure.h"
 #include "fuzz/FuzzInput.h"
 
@@ -19,8 +20,9 @@ bool KnownMessage(const TText& m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    // Byte 0: the index, -2..44. Byte 1: where parameter one ends. Byte 2: the clock's year offset.
-    const std::int32_t index = static_cast<std::int32_t>(data[0] % 47) - 2;
+    // Byte 0: the index, -2 .. two past the last row. Byte 1: where parameter one ends. Byte 2: the
+    // clock's year offset.
+    const std::int32_t index = static_cast<std::int32_t>(data[0] % (kCalculationCount + 4)) - 2;
     const std::size_t rest = size - 3;
     const std::size_t split = rest == 0 ? 0 : (data[1] * rest) / 255;
     const std::string_view bytes = fuzz::Bytes(data + 3, rest);
@@ -38,15 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TResultArea memo1;
         if (streamed) memo1.StreamTo([&](std::u16string_view part) { results[1].append(part); }, 1);
         TCalcFrame frame{p1, p2, memo1, clock};
-        try {
-            RunCalculation(index, frame);
-        } catch (const TFailure& f) {
-            if (!KnownMessage(f.Message())) fuzz::Fail("unknown failure message");
-            failures[streamed] = f.Message();
+        const TPressOutcome outcome = Press(index, frame);
+        if (outcome.End == TPressEnd::OutOfMemory) fuzz::Fail("out of memory");
+        if (outcome.End == TPressEnd::Failed) {
+            if (!KnownMessage(outcome.Message)) fuzz::Fail("unknown failure message");
+            failures[streamed] = outcome.Message;
         }
         memo1.Flush();
         if (!streamed) results[0] = memo1.Text();
-        if ((index < 0 || index > 42) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
+        if ((index < 0 || index >= kCalculationCount) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
     }
     if (results[0] != results[1] || failures[0] != failures[1]) fuzz::Fail("streaming changed the result");
     return 0;

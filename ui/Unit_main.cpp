@@ -19,14 +19,13 @@
 #include <QTextDocumentFragment>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "app/Catalogue.h"
 #include "app/Dispatcher.h"
 #include "app/LineList.h"
 #include "app/Params.h"
+#include "app/Press.h"
 #include "app/ResultArea.h"
-#include "core/Failure.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
@@ -129,14 +128,15 @@ void AddLineTo(QPlainTextEdit* memo, const TText& line) {
     TText last;
     if (count > 1) {
         const QChar c = document->characterAt(count - 2);
-        last.push_back(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? u'\n' : c.unicode());
+        last.push_back(c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? kLineBreak : c.unicode());
     }
-    TResultArea area;
-    area.SetText(last);
-    area.AddLine(line);
+    TText added;
+    if (LineBreakPlace(last) == TLineBreakPlace::BeforeLine) added.push_back(kLineBreak);
+    added += line;
+    if (LineBreakPlace(last) == TLineBreakPlace::AfterLine) added.push_back(kLineBreak);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQString(std::u16string_view(area.Text()).substr(last.size())));
+    cursor.insertText(ToQString(added));
     memo->setTextCursor(cursor);
     memo->ensureCursorVisible();
 }
@@ -399,16 +399,9 @@ void TForm_main::Button3Click() {
     TTextLines param2(ToText(Memo4->toPlainText()));
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
-    QString failure;
-    try {
-        calculate_(SelectedIndex(), frame);
-    } catch (const TFailure& f) {
-        failure = ToQString(f.Message());
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-    }
+    const TPressOutcome outcome = PressWith(calculate_, SelectedIndex(), frame);
     Memo1->setPlainText(ToQString(result.Text()));
-    if (!failure.isNull()) desktop_->ShowFailure(this, failure);
+    if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
 }
 
 // The whole result, selected and copied as plain text; an empty result leaves the clipboard alone.

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/Frame.h"
+#include "app/Press.h"
 #include "core/Clock.h"
 #include "ui/Desktop.h"
 #include "ui/RandomSource.h"
@@ -40,8 +41,9 @@ class TDatePicker;
 class TSkinData;
 class TTimePicker;
 
-// One press of the compute button on a calculation index (RunCalculation's signature).
-using TCalculate = std::function<void(std::int32_t index, TCalcFrame& frame)>;
+// What a press runs for a calculation index (RunCalculation's signature); the press around it
+// (app/Press.h) catches the failures.
+using TCalculate = TRowRunner;
 
 // What the window takes from outside. An empty member stands for the production one: the system
 // clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation.

@@ -56,17 +56,9 @@ TDateGanZhi DateGanZhi(TDateTime x) {
     std::int64_t year = date.Year;
     const std::int32_t code = SolarToLunarCode(x);
     const std::int32_t lunarMonth = code < 0 ? -code / 100 : code / 100;
-    if (code != 0) {
-        // Months 11 and 12 seen in January or February began in the previous lunar year. The first
-        // month name found in the month text decides, as for the lunar year text.
-        const TText monthText = LunarMonthText(x);
-        for (std::int32_t i = 1; i <= 12; ++i) {
-            if (Pos(LunarMonthNames[i], monthText) > 0) {
-                if (i > date.Month) --year;
-                break;
-            }
-        }
-    }
+    // Months 11 and 12 (a leap month too) seen in January or February began in the previous lunar
+    // year; month 1 never lies after the Gregorian month it is seen in.
+    if (lunarMonth > date.Month) --year;
     return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), DayGanZhi(x)};
 }
 

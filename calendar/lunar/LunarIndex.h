@@ -23,10 +23,9 @@ namespace datecalc::lunar_index {
 inline constexpr std::int32_t kAnchorLunarYear = 2000;
 inline constexpr std::int32_t kAnchorDayNumber = 36'561;
 
-// Day number of 1 January of a Gregorian year (year >= 1).
+// Day number of 1 January of a Gregorian year.
 constexpr std::int32_t Jan1DayNumber(std::int32_t year) noexcept {
-    const std::int32_t y = year - 1;
-    return 365 * y + y / 4 - y / 100 + y / 400 - 693'593;  // 0001-01-01 is day -693593
+    return static_cast<std::int32_t>(DayNumberFromCivil(year, 1, 1));
 }
 static_assert(Jan1DayNumber(1900) == 2 && Jan1DayNumber(2000) == 36'526);
 
@@ -124,8 +123,6 @@ constexpr std::int32_t SolarCodeOfDay(std::int64_t dayNumber) noexcept {
 
 namespace checks {
 
-constexpr bool IsLeapGregorian(std::int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // Every lunar year 1901..2099 has 353..385 days and at most one leap month; a leap month never
 // follows a leap year, and the low bits 0xF appear only right after a year with a leap month.
 constexpr bool MonthInfoIsSound() {
@@ -145,7 +142,7 @@ constexpr bool MonthInfoIsSound() {
 constexpr bool RunsCoverTheirYears() {
     for (std::int32_t y = kFirstSolarYear; y <= kLastSolarYear; ++y) {
         const TSolarYearRun& run = kSolarYearRuns[static_cast<std::size_t>(y - 1901)];
-        const std::int32_t lastDay = IsLeapGregorian(y) ? 365 : 364;
+        const std::int32_t lastDay = LeapYear(y) ? 365 : 364;
         if (run.Start[0] > 0 || run.Start[1] <= 0 || run.Start[1] > lastDay || run.Start[15] <= lastDay) return false;
         if (Jan1DayNumber(y + 1) - Jan1DayNumber(y) != lastDay + 1) return false;
         // SolarCodeOfDay finds the year of its first and last day from the offset alone.
@@ -195,7 +192,7 @@ constexpr bool TablesDescribeTheSameMonths() {
     std::size_t i = 0;
     for (std::int32_t y = kFirstSolarYear; y <= kLastSolarYear; ++y) {
         const TSolarYearRun& run = kSolarYearRuns[static_cast<std::size_t>(y - 1901)];
-        const std::int32_t lastDay = IsLeapGregorian(y) ? 365 : 364;
+        const std::int32_t lastDay = LeapYear(y) ? 365 : 364;
         for (std::int32_t k = 0; k < 15 && run.Start[k] <= lastDay; ++k) {
             const std::int32_t start = run.Jan1 + run.Start[k];
             while (i < count && months[i].Start < start) ++i;

@@ -1,30 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "app/Dispatcher.h"
 #include "app/Patterns.h"
 #include "core/Failure.h"
+#include "tests/support/TestPress.h"
 
 namespace datecalc {
 namespace {
 
-struct TPress {
-    TTextLines P1;
-    TTextLines P2;
-    TResultArea Memo1;
-    TFixedClock Clock;
-    TCalcFrame Frame{P1, P2, Memo1, Clock};
-    TPress(std::u16string p1, std::u16string p2, std::uint64_t uptimeMs = 0)
-        : P1(std::move(p1)), P2(std::move(p2)), Clock(MakeDate(2020, 1, 1), uptimeMs) {}
-};
+using TPress = TTestPress;
 
-TEST(RunCalculation, AnIndexOutsideTheListOnlyEmptiesTheResultArea) {
-    for (const std::int32_t index : {-1, 43, 1000, -7}) {
+TEST(Press, AnIndexOutsideTheListOnlyEmptiesTheResultArea) {
+    for (const std::int32_t index : {-1, kCalculationCount, 1000, -7}) {
         TPress press(u"20200101", u"20200102");
         press.Memo1.SetText(u"old");
-        RunCalculation(index, press.Frame);
+        press.Run(index);
         EXPECT_TRUE(press.Memo1.IsEmpty()) << index;
+        EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
     }
 }
 
@@ -44,9 +41,9 @@ const TUptimeCase kUptimes[] = {
 
 TEST(Uptime, WritesWholeHoursMinutesAndSecondsAsTheWholeText) {
     for (const auto& c : kUptimes) {
-        TPress press(u"", u"", c.Ms);
+        TPress press(u"", u"", MakeDate(2020, 1, 1), c.Ms);
         press.Memo1.SetText(u"old");
-        RunCalculation(0, press.Frame);
+        press.Run(0);
         EXPECT_EQ(press.Memo1.Text(), c.Text) << c.Ms;
     }
 }
@@ -129,24 +126,79 @@ const TPressCase kPresses[] = {
      u"2020-01-01\t1天\nabc\t输入格式有误\n2020-12-31\t366天\n", u""},
 };
 
-TEST(RunCalculation, ReadsParametersAndWritesAsEachPatternSays) {
+TEST(Press, ReadsParametersAndWritesAsEachPatternSays) {
     for (const auto& c : kPresses) {
         TPress press{TText(c.P1), TText(c.P2)};
         press.Memo1.SetText(u"left from before");
-        TText failure;
-        try {
-            RunCalculation(c.Index, press.Frame);
-        } catch (const TFailure& f) {
-            failure = f.Message();
-        }
-        EXPECT_EQ(Utf16ToUtf8(failure), Utf16ToUtf8(c.Failure)) << c.Name;
+        press.Run(c.Index);
+        EXPECT_EQ(Utf16ToUtf8(press.Failure()), Utf16ToUtf8(c.Failure)) << c.Name;
+        EXPECT_EQ(press.Outcome.End, c.Failure.empty() ? TPressEnd::Answered : TPressEnd::Failed) << c.Name;
         EXPECT_EQ(Utf16ToUtf8(press.Memo1.Text()), Utf16ToUtf8(c.Result)) << c.Name;
+    }
+}
+
+// Refused input is what the parser and the batch report, not text found in the answer: an ID
+// number line that happens to hold the words is answered, and a bad line anywhere is reported.
+struct TRefusalCase {
+    std::int32_t Index;
+    std::u16string_view P1;
+    std::u16string_view P2;
+    bool Refused;
+};
+const TRefusalCase kRefusals[] = {
+    {42, u"输入格式有误199001011234", u"", false},
+    {12, u"20200523", u"", false},
+    {12, u"20200523\nabc", u"", true},
+    {1, u"20200101", u"x", true},
+    {5, u"bad", u"1", true},
+    {34, u"2020", u"", false},
+    {-1, u"abc", u"", false},
+};
+
+TEST(Press, ReportsRefusedInputFromTheParserAndTheBatch) {
+    for (const auto& c : kRefusals) {
+        TPress press{TText(c.P1), TText(c.P2)};
+        press.Run(c.Index);
+        EXPECT_EQ(press.Outcome.RefusedInput, c.Refused) << c.Index << ' ' << Utf16ToUtf8(c.P1);
+    }
+    // A refusal is forgotten by the next press.
+    TPress press(u"abc");
+    press.Run(12);
+    EXPECT_TRUE(press.Outcome.RefusedInput);
+    press.P1 = TTextLines(u"20200101");
+    press.Run(12);
+    EXPECT_FALSE(press.Outcome.RefusedInput);
+}
+
+TEST(Press, EndsEveryFailureWithItsMessageAndKeepsWhatWasWritten) {
+    struct TCase {
+        std::function<void()> Fail;
+        TPressEnd End;
+        std::u16string_view Message;
+    };
+    const TCase cases[] = {
+        {[] { throw TFailure(u"boom"); }, TPressEnd::Failed, u"boom"},
+        {[] { throw std::bad_alloc(); }, TPressEnd::OutOfMemory, kOutOfMemoryMessage},
+        {[] { throw std::logic_error("unexpected row"); }, TPressEnd::Failed, u"unexpected row"},
+    };
+    for (const auto& c : cases) {
+        TPress press(u"");
+        press.Memo1.SetText(u"old");
+        const TPressOutcome outcome = PressWith(
+            [&c](std::int32_t, TCalcFrame& frame) {
+                frame.Memo1.AddLine(u"written");
+                c.Fail();
+            },
+            3, press.Frame);
+        EXPECT_EQ(outcome.End, c.End);
+        EXPECT_EQ(outcome.Message, c.Message);
+        EXPECT_EQ(press.Text(), u"written\n");
     }
 }
 
 // Every row sets or empties the whole text only before it adds a line, so the command line may stream
 // what was added: the streamed text equals the held one, for every row and a spread of inputs.
-TEST(RunCalculation, EveryRowCanStreamItsResult) {
+TEST(Press, EveryRowCanStreamItsResult) {
     const std::u16string_view firsts[] = {u"", u"20200523", u"bad", u"20200101\nabc\n20201231", u"18991230",
                                           u"2024", u"龙", u"110101199003150012\n11010190031500"};
     const std::u16string_view seconds[] = {u"", u"3", u"20200601", u"x", u"-5"};
@@ -157,29 +209,20 @@ TEST(RunCalculation, EveryRowCanStreamItsResult) {
                 TPress streamed{TText(p1), TText(p2)};
                 TText sent;
                 streamed.Memo1.StreamTo([&sent](std::u16string_view part) { sent.append(part); }, 1);
-                TText heldFailure;
-                TText streamedFailure;
-                try {
-                    RunCalculation(index, held.Frame);
-                } catch (const TFailure& f) {
-                    heldFailure = f.Message();
-                }
-                try {
-                    RunCalculation(index, streamed.Frame);
-                } catch (const TFailure& f) {
-                    streamedFailure = f.Message();
-                }
+                held.Run(index);
+                streamed.Run(index);
                 streamed.Memo1.Flush();
                 ASSERT_EQ(sent, held.Memo1.Text()) << index << ' ' << Utf16ToUtf8(p1) << ' ' << Utf16ToUtf8(p2);
-                ASSERT_EQ(streamedFailure, heldFailure) << index;
+                ASSERT_EQ(streamed.Failure(), held.Failure()) << index;
+                ASSERT_EQ(streamed.Outcome.End, held.Outcome.End) << index;
             }
         }
     }
 }
 
-TEST(RunCalculation, BirthdaysReadLineZeroOnly) {
+TEST(Press, BirthdaysReadLineZeroOnly) {
     TPress press(u"20000130\n19900815", u"");
-    RunCalculation(33, press.Frame);
+    press.Run(33);
     const TText& text = press.Memo1.Text();
     EXPECT_EQ(std::count(text.begin(), text.end(), u'\n'), 101);
     EXPECT_TRUE(text.starts_with(u"0岁的公历生日为:2000-03-05\n")) << Utf16ToUtf8(text.substr(0, 40));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Dispatcher.h"
+#include "app/Press.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -30,11 +31,7 @@ struct TPress {
     TPress(TText p1, TText p2) : P1(std::move(p1)), P2(std::move(p2)) {}
     void Run(std::int32_t index) {
         Memo1.SetText(u"left from before");
-        try {
-            RunCalculation(index, Frame);
-        } catch (const TFailure& f) {
-            Failure = f.Message();
-        }
+        Failure = Press(index, Frame).Message;
     }
 };
 
@@ -300,7 +297,7 @@ TEST(HostileInput, LunarBirthdaysOfADateOutsideTheTableAreAllTheNoDateDate) {
 // --- indices outside the list ------------------------------------------------------------------
 
 TEST(HostileInput, IndicesOutsideTheListOnlyEmptyTheResultArea) {
-    for (const std::int32_t index : {-1, 43, -2, 44, INT32_MIN, INT32_MAX}) {
+    for (const std::int32_t index : {-1, kCalculationCount, -2, kCalculationCount + 1, INT32_MIN, INT32_MAX}) {
         TPress press(u"20200101", u"1");
         press.Run(index);
         EXPECT_EQ(press.Memo1.Text(), u"") << index;

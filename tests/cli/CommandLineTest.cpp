@@ -4,43 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "app/Catalogue.h"
 #include "cli/CommandLine.h"
+#include "tests/support/CliRun.h"
 #include "cli/StreamLines.h"
 
 namespace datecalc {
 namespace {
 
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
+using TRun = TCliRun;
 
-std::string ReadBack(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
-TRun RunCli(std::vector<std::string_view> args, std::string_view input = {}) {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    const int status = RunCommandLine(args, in, out, err);
-    std::fclose(in);
-    return {status, ReadBack(out), ReadBack(err)};
-}
+const std::string kOneAfterTheLastRowText = std::to_string(kCatalogueSize);
+const std::string_view kOneAfterTheLastRow = kOneAfterTheLastRowText;
 
 TEST(CommandLine, RefusesBadUsageWithStatusTwo) {
     const std::vector<std::vector<std::string_view>> bad = {
         {},
-        {"43"},
+        {kOneAfterTheLastRow},
         {"-2"},
         {"不存在的功能"},
         {"--bogus", "0"},
@@ -70,7 +50,7 @@ TEST(CommandLine, ListsEveryRowWithItsHelpText) {
     EXPECT_EQ(r.Status, kExitOk);
     std::size_t lines = 0;
     for (const char c : r.Out) lines += c == '\n';
-    EXPECT_EQ(lines, 43u);
+    EXPECT_EQ(lines, static_cast<std::size_t>(kCatalogueSize));
     EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "0\t计算开机多长时间\t直接点击“计算”");
     EXPECT_NE(r.Out.find("\n42\t身份证推出生日期\t参数一为身份证号"), std::string::npos);
 }
@@ -116,6 +96,25 @@ TEST(CommandLine, ReadsAParameterFromStandardInput) {
     EXPECT_EQ(two.Out, "2020-02-29\n");
     const TRun fixed = RunCli({"--now", "20200615:080000", "32", "-"}, "蛇");
     EXPECT_EQ(fixed.Out.substr(0, fixed.Out.find('\n')), "1929年");
+}
+
+// The exit status follows what the press reports, not words found in the answer.
+TEST(CommandLine, ExitStatusFollowsThePressOutcome) {
+    const struct {
+        std::vector<std::string_view> Args;
+        int Status;
+        std::string_view Out;
+    } cases[] = {
+        {{"42", "输入格式有误199001011234"}, kExitOk, "输入格式有误199001011234\t1990-01-01\n"},
+        {{"12", "abc"}, kExitFailed, "abc\t输入格式有误\n"},
+        {{"1", "20200101", "x"}, kExitFailed, "输入格式有误\n"},
+        {{"8", "20200101", "ten"}, kExitFailed, ""},
+    };
+    for (const auto& c : cases) {
+        const TRun r = RunCli(c.Args);
+        EXPECT_EQ(r.Status, c.Status) << c.Args[0];
+        EXPECT_EQ(r.Out, c.Out) << c.Args[0];
+    }
 }
 
 TEST(CommandLine, StreamsAMillionLineBatch) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Catalogue.h"
 #include "cli/CommandLine.h"
+#include "tests/support/CliRun.h"
 
 namespace datecalc {
 namespace {
@@ -17,32 +19,7 @@ using namespace std::literals;
 
 constexpr std::string_view kFffd = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadBack(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
-TRun RunCli(const std::vector<std::string_view>& args, std::string_view input = {}) {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    const int status = RunCommandLine(args, in, out, err);
-    std::fclose(in);
-    return {status, ReadBack(out), ReadBack(err)};
-}
+using TRun = TCliRun;
 
 struct TCase {
     std::string_view Name;
@@ -122,7 +99,8 @@ TEST(HostileStdin, CountsAndClocksAtTheirLimits) {
 }
 
 TEST(HostileStdin, IndicesOutsideTheListAreUsageErrorsAndMinusOneReadsNothing) {
-    for (const std::string_view calc : {"43", "2147483648", "-2147483649", "４３", "\xFF", "-2"}) {
+    const std::string pastTheEnd = std::to_string(kCatalogueSize);
+    for (const std::string_view calc : {std::string_view(pastTheEnd), "2147483648"sv, "-2147483649"sv, "４３"sv, "\xFF"sv, "-2"sv}) {
         const TRun r = RunCli({calc, "-"}, "20200101\n");
         EXPECT_EQ(r.Status, kExitUsage) << calc;
         EXPECT_EQ(r.Out, "") << calc;

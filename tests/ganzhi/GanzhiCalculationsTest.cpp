@@ -8,6 +8,7 @@
 #include "app/LineList.h"
 #include "app/ResultArea.h"
 #include "core/Clock.h"
+#include "tests/support/TestPress.h"
 
 namespace datecalc {
 namespace {
@@ -16,12 +17,8 @@ std::string Utf8(std::u16string_view t) { return Utf16ToUtf8(t); }
 
 // One press of the compute button with row `index`, parameter one `p1` and the clock at `now`.
 TText Press(std::int32_t index, std::u16string p1, TDateTime now = MakeDate(2020, 6, 1)) {
-    TTextLines param1(std::move(p1)), param2(u"");
-    TResultArea memo1;
-    const TFixedClock clock(now);
-    TCalcFrame frame{param1, param2, memo1, clock};
-    RunCalculation(index, frame);
-    return memo1.Text();
+    TTestPress press(std::move(p1), u"", now);
+    return press.Run(index);
 }
 
 struct TRowCase {

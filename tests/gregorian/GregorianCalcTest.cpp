@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "app/Dispatcher.h"
+#include "tests/support/TestPress.h"
 #include "core/Failure.h"
 #include "tests/gregorian/ChronoOracle.h"
 
@@ -18,17 +18,10 @@ struct TOutcome {
 };
 
 TOutcome Press(std::int32_t index, std::u16string_view p1, std::u16string_view p2, TDateTime now = kNow) {
-    TTextLines list1{TText(p1)}, list2{TText(p2)};
-    TResultArea memo1;
-    memo1.SetText(u"old");
-    const TFixedClock clock(now);
-    TCalcFrame frame{list1, list2, memo1, clock};
-    try {
-        RunCalculation(index, frame);
-    } catch (const TFailure& f) {
-        return {memo1.Text(), f.Message()};
-    }
-    return {memo1.Text(), u""};
+    TTestPress press(TText(p1), TText(p2), now);
+    press.Memo1.SetText(u"old");
+    press.Run(index);
+    return {press.Text(), press.Failure()};
 }
 
 struct TAnswerCase {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <random>
 
-#include "app/Dispatcher.h"
+#include "app/Press.h"
 #include "calendar/gregorian/Intervals.h"
 #include "tests/gregorian/ChronoOracle.h"
 
@@ -57,14 +57,14 @@ TEST(WholeDaysBetween, RowsCountTheDayAcrossDayNumber32768) {
     TResultArea memo1;
     const TFixedClock clock(MakeDateTime(1989, 9, 17, 0, 0, 2, 0), 0);
     TCalcFrame frame{p1, p2, memo1, clock};
-    RunCalculation(1, frame);
+    Press(1, frame);
     EXPECT_EQ(memo1.Text(), u"1");
-    RunCalculation(27, frame);
+    Press(27, frame);
     EXPECT_TRUE(memo1.Text().starts_with(u"已经在这个世界生活了1天\n已经在这个世界生活了24.00小时\n"))
         << Utf16ToUtf8(memo1.Text());
     TTextLines weekBefore(u"19890910:000002");
     TCalcFrame weeks{weekBefore, p2, memo1, clock};
-    RunCalculation(22, weeks);
+    Press(22, weeks);
     EXPECT_EQ(memo1.Text(), u"1\n");
 }
 

@@ -11,6 +11,7 @@
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 #include "tests/support/IcuChinese.h"
+#include "tests/support/LunarDates.h"
 
 namespace datecalc {
 namespace {
@@ -95,26 +96,19 @@ TEST(IcuChineseCalendar, PutsEveryLunarDateOf1901To2099OnTheSameDayButTheListedO
     TIcuChinese icu;
     std::vector<std::string> unexpected;
     std::vector<bool> seen(std::size(kIcuDifferences), false);
-    for (std::int32_t year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            for (const bool leap : {false, true}) {
-                for (std::int32_t day = 1; day <= 30; ++day) {
-                    const TLunarDate date{year, month, day, leap};
-                    if (!IsValidLunarDate(date)) continue;
-                    const auto ours = static_cast<std::int64_t>(LunarToSolar(date));
-                    const std::int64_t theirs = icu.DayNumberOf(year, month, leap, day);
-                    if (ours == theirs) continue;
-                    const int known = KnownDifferenceAt(ours);
-                    if (known >= 0) {
-                        seen[static_cast<std::size_t>(known)] = true;
-                    } else {
-                        unexpected.push_back(Describe({year, month, leap, day}) + ": here " + Iso(ours) + ", ICU " +
-                                             Iso(theirs));
-                    }
-                }
-            }
+    ForEachLunarDate({kFirstLunarYear, kLastLunarYear}, [&](const TLunarDate& date) {
+        if (!IsValidLunarDate(date)) return;
+        const auto ours = static_cast<std::int64_t>(LunarToSolar(date));
+        const std::int64_t theirs = icu.DayNumberOf(date.Year, date.Month, date.IsLeap, date.Day);
+        if (ours == theirs) return;
+        const int known = KnownDifferenceAt(ours);
+        if (known >= 0) {
+            seen[static_cast<std::size_t>(known)] = true;
+        } else {
+            unexpected.push_back(Describe({date.Year, date.Month, date.IsLeap, date.Day}) + ": here " + Iso(ours) +
+                                 ", ICU " + Iso(theirs));
         }
-    }
+    });
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " dates, first " << unexpected.front();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_TRUE(seen[i]) << "listed but no longer different: " << kIcuDifferences[i].Reason;

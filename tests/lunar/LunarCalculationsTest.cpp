@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Dispatcher.h"
 #include "app/LineList.h"
 #include "app/ResultArea.h"
 #include "calendar/lunar/LunarToSolar.h"
 #include "cli/CommandLine.h"
 #include "core/Clock.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestPress.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -18,20 +19,14 @@ namespace {
 
 std::string Utf8(std::u16string_view t) { return Utf16ToUtf8(t); }
 
-struct TPress {
-    TTextLines P1;
-    TTextLines P2{u""};
-    TResultArea Memo1;
-    TFixedClock Clock{MakeDate(2020, 6, 1)};
-    TCalcFrame Frame{P1, P2, Memo1, Clock};
-    explicit TPress(std::u16string p1) : P1(std::move(p1)) {}
+struct TPress : TTestPress {
+    explicit TPress(std::u16string p1) : TTestPress(std::move(p1), u"", MakeDate(2020, 6, 1)) {}
 };
 
 // The whole result area after one press of row `index` with parameter one `p1`.
 std::string Press(std::int32_t index, std::u16string p1) {
     TPress press(std::move(p1));
-    RunCalculation(index, press.Frame);
-    return Utf8(press.Memo1.Text());
+    return Utf8(press.Run(index));
 }
 
 struct TRowCase {
@@ -138,23 +133,11 @@ const TFailureCase kFailures[] = {
 TEST(LunarRows, FailWithTheMessageAndAnEmptyResultArea) {
     for (const auto& c : kFailures) {
         TPress press{TText(c.Input)};
-        try {
-            RunCalculation(c.Index, press.Frame);
-            ADD_FAILURE() << c.Index << " " << Utf8(c.Input) << " did not fail";
-        } catch (const TFailure& failure) {
-            EXPECT_EQ(Utf8(failure.Message()), Utf8(c.Message)) << c.Index << " " << Utf8(c.Input);
-        }
+        press.Run(c.Index);
+        EXPECT_EQ(press.Outcome.End, TPressEnd::Failed) << c.Index << " " << Utf8(c.Input);
+        EXPECT_EQ(Utf8(press.Failure()), Utf8(c.Message)) << c.Index << " " << Utf8(c.Input);
         EXPECT_TRUE(press.Memo1.IsEmpty()) << c.Index << " " << Utf8(c.Input);
     }
-}
-
-std::string ReadBack(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    for (std::size_t n = 0; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-    std::fclose(f);
-    return s;
 }
 
 TEST(LunarRows, AnswerThroughTheCommandLine) {
@@ -171,14 +154,9 @@ TEST(LunarRows, AnswerThroughTheCommandLine) {
         {{"36", "0000"}, kExitFailed, ""},
     };
     for (const auto& c : cases) {
-        std::FILE* in = std::tmpfile();
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        const int status = RunCommandLine(c.Args, in, out, err);
-        std::fclose(in);
-        EXPECT_EQ(status, c.Status) << c.Args[0];
-        EXPECT_EQ(ReadBack(out), c.Out) << c.Args[0];
-        ReadBack(err);
+        const TCliRun r = RunCli(c.Args);
+        EXPECT_EQ(r.Status, c.Status) << c.Args[0];
+        EXPECT_EQ(r.Out, c.Out) << c.Args[0];
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LunarReference.h"
+#include "tests/support/LunarDates.h"
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 
@@ -148,17 +149,10 @@ TEST(LunarTables, HoldMonthsOf29Or30DaysYearsInRangeAndTheSameLeapMonths) {
 
 // Every lunar date, the ones that do not exist included, converts as the plain year-by-year count.
 TEST(LunarToSolar, EqualsTheStepByStepCountForEveryLunarDate) {
-    for (std::int32_t year = 1899; year <= 2101; ++year) {
-        for (std::int32_t month = -1; month <= 13; ++month) {
-            for (std::int32_t day = -1; day <= 31; ++day) {
-                for (const bool leap : {false, true}) {
-                    const TLunarDate d{year, month, day, leap};
-                    ASSERT_EQ(IsValidLunarDate(d), reference::IsValidLunarDate(d)) << Describe(d);
-                    ASSERT_EQ(LunarToSolar(d), reference::LunarToSolar(d)) << Describe(d);
-                }
-            }
-        }
-    }
+    ForEachLunarDate({1899, 2101, -1, 13, -1, 31}, [](const TLunarDate& d) {
+        ASSERT_EQ(IsValidLunarDate(d), reference::IsValidLunarDate(d)) << Describe(d);
+        ASSERT_EQ(LunarToSolar(d), reference::LunarToSolar(d)) << Describe(d);
+    });
 }
 
 TEST(LunarMonthInfo, ReadersEqualTheStepByStepReadingsInEveryYear) {

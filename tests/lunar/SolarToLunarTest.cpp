@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LunarReference.h"
+#include "tests/support/LunarDates.h"
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 
@@ -143,21 +144,14 @@ TEST(LunarRoundTrip, EveryGregorianDayComesBackThroughItsLunarDate) {
 
 // The other way round: every lunar date up to the end of 2050 is the lunar date of its day.
 TEST(LunarRoundTrip, EveryLunarDateComesBackThroughItsGregorianDay) {
-    for (std::int32_t year = kFirstLunarYear; year <= kLastSolarYear; ++year) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            for (const bool leap : {false, true}) {
-                for (std::int32_t day = 1; day <= 30; ++day) {
-                    const TLunarDate lunar{year, month, day, leap};
-                    if (!IsValidLunarDate(lunar)) continue;
-                    const TDateTime solar = LunarToSolar(lunar);
-                    if (YearPart(solar) > kLastSolarYear) continue;
-                    const std::int32_t code = 100 * month + day;
-                    ASSERT_EQ(SolarToLunarCode(solar), leap ? -code : code) << Iso(solar);
-                    ASSERT_EQ(LunarYearOf(solar), year) << Iso(solar);
-                }
-            }
-        }
-    }
+    ForEachLunarDate({kFirstLunarYear, kLastSolarYear}, [](const TLunarDate& lunar) {
+        if (!IsValidLunarDate(lunar)) return;
+        const TDateTime solar = LunarToSolar(lunar);
+        if (YearPart(solar) > kLastSolarYear) return;
+        const std::int32_t code = 100 * lunar.Month + lunar.Day;
+        ASSERT_EQ(SolarToLunarCode(solar), lunar.IsLeap ? -code : code) << Iso(solar);
+        ASSERT_EQ(LunarYearOf(solar), lunar.Year) << Iso(solar);
+    });
 }
 
 // Days before the table: 1901-01-01 .. 1901-02-18 lie in lunar 1900, which LunarToSolar refuses.

@@ -1,0 +1,40 @@
+#pragma once
+// One press of the compute button for the tests: both parameters, the result area and a fixed
+// clock, pressed through the same function the window and the command line use.
+//
+//   TTestPress press(u"20200523", u"");
+//   press.Run(12);              // press.Text() == u"2020-05-23\t二零二零年闰四初一\n"
+//   press.Outcome.End           // TPressEnd::Answered
+#include <cstdint>
+#include <string>
+
+#include "app/LineList.h"
+#include "app/Press.h"
+#include "app/ResultArea.h"
+#include "core/Clock.h"
+#include "core/DateTime.h"
+
+namespace datecalc {
+
+struct TTestPress {
+    TTextLines P1;
+    TTextLines P2;
+    TResultArea Memo1;
+    TFixedClock Clock;
+    TCalcFrame Frame{P1, P2, Memo1, Clock};
+    TPressOutcome Outcome;
+
+    explicit TTestPress(TText p1, TText p2 = {}, TDateTime now = MakeDate(2020, 1, 1), std::uint64_t uptimeMs = 0)
+        : P1(std::move(p1)), P2(std::move(p2)), Clock(now, uptimeMs) {}
+
+    // Presses row `index`; gives the whole result area.
+    const TText& Run(std::int32_t index) {
+        Outcome = Press(index, Frame);
+        return Memo1.Text();
+    }
+    const TText& Text() const { return Memo1.Text(); }
+    // The failure's message, empty when the press answered.
+    const TText& Failure() const { return Outcome.Message; }
+};
+
+}  // namespace datecalc
