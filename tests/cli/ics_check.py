@@ -3,8 +3,9 @@
 
     ics_check.py writer TOOL        events of every kind through the writer alone: what goes in
                                     comes out of the parser, and the octet rules hold
-    ics_check.py year CLI YEAR      `datecalc-cli --ics YEAR`: the year's terms, festivals and
-                                    official days (checked with the facts of 2026)
+    ics_check.py year CLI DATA      `datecalc-cli --ics YEAR`: 2026's terms against published
+                                    instants, its festivals, its official days against the
+                                    holiday file DATA; the labels of a computed year
 """
 import datetime as dt
 import subprocess
@@ -87,9 +88,94 @@ def writer(tool):
         check(str(e["TRANSP"]) == ("OPAQUE" if busy else "TRANSPARENT"), f"{uid}: TRANSP")
 
 
+def run_ics(cli, year, now):
+    env = {"TZ": "Asia/Shanghai", "LC_ALL": "C", "HOME": "/nonexistent", "XDG_CONFIG_HOME": "/nonexistent"}
+    r = subprocess.run([cli, "--now", now, "--ics", str(year)], capture_output=True, env=env)
+    check(r.returncode == 0, f"--ics {year} exited {r.returncode}: {r.stderr.decode(errors='replace')}")
+    check_octets(r.stdout)
+    return r.stdout, icalendar.Calendar.from_ical(r.stdout).walk("VEVENT")
+
+
+def category(e):
+    return [str(c) for c in e["CATEGORIES"].cats] if "CATEGORIES" in e else []
+
+
+def days_of(events, cat):
+    days = set()
+    for e in events:
+        if cat in category(e):
+            d = e.decoded("DTSTART")
+            while d < e.decoded("DTEND"):
+                days.add(d)
+                d += dt.timedelta(days=1)
+    return days
+
+
+def shipped_days(data, year, kind):
+    """The days of `kind` (休 or 班) in `year` that the holiday file lists, under any notice."""
+    days = set()
+    with open(data, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 3 and parts[1] == kind and parts[0].startswith(f"{year}-"):
+                days.add(dt.date.fromisoformat(parts[0]))
+    return days
+
+
+def year(cli, data):
+    utc = dt.timezone.utc
+    raw, events = run_ics(cli, 2026, "20260101:083005")
+    # The stamp is the clock's local time in UTC; everything else is the same on every run.
+    for e in events:
+        check(e.decoded("DTSTAMP") == dt.datetime(2026, 1, 1, 0, 30, 5, tzinfo=utc), f"DTSTAMP {e.decoded('DTSTAMP')}")
+    raw2, again = run_ics(cli, 2026, "20270315")
+    check(raw.replace(b"20260101T003005Z", b"20270315T*") == raw2.replace(b"20270314T160000Z", b"20270315T*"),
+          "a second run differs in more than DTSTAMP")
+    uids = [str(e["UID"]) for e in events]
+    check(len(uids) == len(set(uids)), "UIDs repeat")
+
+    # The 24 terms at their instants: the equinoxes and solstices as the U.S. Naval Observatory
+    # publishes them (to the minute), and 立春.
+    terms = {str(e["SUMMARY"]): e.decoded("DTSTART") for e in events if "二十四节气" in category(e)}
+    check(len(terms) == 24, f"{len(terms)} solar terms")
+    published = {"立春": dt.datetime(2026, 2, 3, 20, 2, tzinfo=utc), "春分": dt.datetime(2026, 3, 20, 14, 46, tzinfo=utc),
+                 "夏至": dt.datetime(2026, 6, 21, 8, 24, tzinfo=utc), "秋分": dt.datetime(2026, 9, 23, 0, 5, tzinfo=utc),
+                 "冬至": dt.datetime(2026, 12, 21, 20, 50, tzinfo=utc)}
+    for name, when in published.items():
+        got = terms.get(name)
+        check(got is not None and abs((got - when).total_seconds()) <= 60, f"{name} at {got}, published {when}")
+
+    # Festivals as all-day events on their days.
+    festivals = {(str(e["SUMMARY"]), e.decoded("DTSTART")) for e in events if "节日" in category(e)}
+    for name, day in [("春节", dt.date(2026, 2, 17)), ("除夕", dt.date(2026, 2, 16)), ("端午", dt.date(2026, 6, 19)),
+                      ("中秋", dt.date(2026, 9, 25)), ("国庆节", dt.date(2026, 10, 1))]:
+        check((name, day) in festivals, f"no {name} on {day}")
+
+    # Every day off and make-up day of the year as the shipped data lists them, none more.
+    off, work = days_of(events, "法定节假日"), days_of(events, "调休上班")
+    check(off == shipped_days(data, 2026, "休"), f"days off differ: {sorted(off ^ shipped_days(data, 2026, '休'))}")
+    check(work == shipped_days(data, 2026, "班"), f"make-up days differ: {sorted(work ^ shipped_days(data, 2026, '班'))}")
+    check(dt.date(2026, 10, 10) in work and dt.date(2026, 10, 7) in off, "国庆节 2026")
+
+    # A make-up day for the next year's 元旦 keeps that year's UID.
+    _, events2005 = run_ics(cli, 2005, "20260101")
+    dec31 = [e for e in events2005 if e.decoded("DTSTART") == dt.date(2005, 12, 31) and "调休上班" in category(e)]
+    check(len(dec31) == 1 and str(dec31[0]["UID"]).startswith("2006-"), "2005-12-31 make-up day for 元旦 2006")
+
+    # A year without a notice: its days off are computed, and say so.
+    _, events2030 = run_ics(cli, 2030, "20260101")
+    computed = [e for e in events2030 if "法定节假日" in category(e)]
+    check(len(computed) >= 7, f"{len(computed)} computed holidays in 2030")
+    for e in computed:
+        check(str(e["SUMMARY"]).endswith("（推算）") and "2030年按法定节日推算" in str(e["DESCRIPTION"]),
+              f"2030: {str(e['SUMMARY'])} not labelled as computed")
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "writer":
         writer(sys.argv[2])
+    elif len(sys.argv) == 4 and sys.argv[1] == "year":
+        year(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)
     for f in failures:
