@@ -15,7 +15,7 @@ packages=(
   dpkg-dev file                              # the Debian package: dpkg-shlibdeps, CPack's ELF scan
   appstream desktop-file-utils               # metadata and desktop entry validators
   groff-base man-db                          # manual pages: built and checked for warnings
-  bash-completion                            # completion test
+  bash-completion zsh                        # completion tests
   python3-icalendar                          # iCalendar test: an independent parser
 )
 
