@@ -24,6 +24,7 @@ expected=(
   usr/bin/datecalc-cli
   usr/share/applications/datecalc.desktop
   usr/share/bash-completion/completions/datecalc-cli
+  usr/share/doc/datecalc/changelog.gz
   usr/share/doc/datecalc/copyright
   usr/share/man/man1/datecalc-cli.1.gz
   usr/share/man/man1/datecalc.1.gz

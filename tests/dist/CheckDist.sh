@@ -19,6 +19,9 @@ metainfo)
     # The newest release is the project's version.
     newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$file" | head -n 1)
     [ "$newest" = "$version" ] || fail "newest release $newest, project version $version"
+    # So is the changelog's newest entry.
+    newest=$(sed -n '1s/^datecalc (\([^)]*\)).*/\1/p' "$source/dist/changelog")
+    [ "$newest" = "$version" ] || fail "newest changelog entry $newest, project version $version"
     # The launchable names the desktop entry the window installs.
     launchable=$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$file")
     [ -f "$source/ui/$launchable" ] || fail "no desktop entry ui/$launchable"
