@@ -65,4 +65,9 @@ void CalcDateGanZhi(TCalcFrame&);           // 20 日期计算天干地支
 void CalcHourGanZhi(TCalcFrame&);           // 21 时间计算天干地支
 void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 
+// CalcHoliday.cpp
+void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
+void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
+void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
+
 }  // namespace datecalc

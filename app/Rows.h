@@ -69,6 +69,9 @@ inline constexpr TRow kRows[] = {
     {u"指定年份的端午节", kHelpYear, CalcDragonBoat},  // 40
     {u"多少个工作后日期", kHelpDateAndWorkingDays, CalcWorkingDaysLater},  // 41
     {u"身份证推出生日期", kHelpIdNumbers, CalcBirthDateFromId},  // 42
+    {u"法定工作日后日期", kHelpDateAndOfficialWorkingDays, CalcOfficialWorkingDaysLater},  // 43
+    {u"两日期间工作日数", kHelpTwoDatesWorkingDays, CalcOfficialWorkingDaysBetween},  // 44
+    {u"某年法定节假安排", kHelpHolidayYear, CalcHolidayArrangement},  // 45
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/Press.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ void PressRepeatedly(benchmark::State& state, std::int32_t index, std::u16string
 // A count whose answer lies after 9999-12-31: the answer is the date-building failure.
 void BM_WorkingDays(benchmark::State& state) { PressRepeatedly(state, 41, u"20200103", u"2000000000"); }
 BENCHMARK(BM_WorkingDays)->Unit(benchmark::kMicrosecond);
+
+// Row 43 over the holiday data: a count within a year, one that crosses sixty years (whole years are
+// skipped), and one whose answer lies after 9999-12-31 (the failure comes at once).
+void BM_OfficialWorkingDays(benchmark::State& state) {
+    const std::u16string count = datecalc::IntText(state.range(0));
+    PressRepeatedly(state, 43, u"20200103", count);
+}
+BENCHMARK(BM_OfficialWorkingDays)->Arg(20)->Arg(15'000)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);
+
+// Row 44 over sixty years.
+void BM_OfficialWorkingDaysBetween(benchmark::State& state) { PressRepeatedly(state, 44, u"20200615", u"20800615"); }
+BENCHMARK(BM_OfficialWorkingDaysBetween)->Unit(benchmark::kMicrosecond);
 
 void BM_LunarBirthdays(benchmark::State& state) { PressRepeatedly(state, 33, u"19900815", u""); }
 BENCHMARK(BM_LunarBirthdays)->Unit(benchmark::kMicrosecond);

@@ -228,7 +228,7 @@ TEST_F(FormTest, QuickSearchMovesToTheNextMatchingRowBelowTheSelection) {
     const TSearchCase kCases[] = {
         {"农 then 历 moves on from 12 to 13", -1, {{u"农", 0, 12}, {u"历", 0, 13}}},
         {"deleting searches again after the selection", -1, {{u"日期", 0, 1}, {u"加", 0, 5}, {u"", 1, 6}}},
-        {"no row after 42", 42, {{u"日", 0, 42}, {u"计算", 0, 42}}},
+        {"no row after the last", kCatalogueSize - 1, {{u"日", 0, kCatalogueSize - 1}, {u"计算", 0, kCatalogueSize - 1}}},
         {"the prompt matches nothing", -1, {{u"快捷搜索功能", 0, -1}}},
         {"Latin text is case-sensitive", -1, {{u"unix", 0, -1}}},
         {"Unix is found", -1, {{u"Unix", 0, 28}}},

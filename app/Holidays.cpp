@@ -1,0 +1,111 @@
+#include "app/Holidays.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data file larger than this is refused rather than read (the shipped one is about 20 kB).
+constexpr std::uintmax_t kMaxHolidayFileBytes = 4u << 20;
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self.parent_path();
+}
+
+// The file's bytes; false with `error` set when it cannot be read.
+bool ReadFile(const std::string& path, std::string& bytes, TText& error) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kMaxHolidayFileBytes) {
+        error = Utf8ToUtf16(path) + (ec ? TText(u": 无法读取") : TText(u": 文件过大"));
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        error = Utf8ToUtf16(path) + TText(u": 无法读取");
+        return false;
+    }
+    return true;
+}
+
+std::mutex gMutex;
+std::shared_ptr<const THolidaySetup> gCurrent;
+
+}  // namespace
+
+THolidayFiles FindHolidayFiles() {
+    THolidayFiles files;
+    const fs::path dir = ExecutableDir();
+    if (!dir.empty()) {
+        const fs::path installed = dir / ".." / "share" / "datecalc" / "holidays.txt";
+        const fs::path deeper = dir / ".." / ".." / "share" / "datecalc" / "holidays.txt";
+        std::error_code ec;
+        const bool useDeeper = !fs::is_regular_file(installed, ec) && fs::is_regular_file(deeper, ec);
+        files.Shipped = (useDeeper ? deeper : installed).lexically_normal().string();
+    }
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path config;
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) config = xdg;
+    else if (home != nullptr && *home != '\0') config = fs::path(home) / ".config";
+    if (!config.empty()) files.User = (config / "datecalc" / "holidays.txt").string();
+    return files;
+}
+
+THolidaySetup LoadHolidays(const THolidayFiles& files) {
+    THolidaySetup setup;
+    if (files.Shipped.empty()) {
+        setup.Failure = u"找不到节假日数据文件share/datecalc/holidays.txt";
+        return setup;
+    }
+    std::error_code ec;
+    if (!fs::exists(files.Shipped, ec)) {
+        setup.Failure = TText(u"找不到节假日数据文件") + Utf8ToUtf16(files.Shipped);
+        return setup;
+    }
+    THolidayData data;
+    try {
+        std::string bytes;
+        if (!ReadFile(files.Shipped, bytes, setup.Failure)) return setup;
+        data = ParseHolidayFile(bytes, files.Shipped);
+    } catch (const TFailure& failure) {
+        setup.Failure = failure.Message();
+        return setup;
+    }
+    if (!files.User.empty() && fs::exists(files.User, ec)) {
+        try {
+            std::string bytes;
+            if (ReadFile(files.User, bytes, setup.Warning)) {
+                data = MergeHolidayData(data, ParseHolidayFile(bytes, files.User));
+            }
+        } catch (const TFailure& failure) {
+            setup.Warning = failure.Message();
+        }
+    }
+    setup.Calendar = std::make_shared<const THolidayCalendar>(std::move(data));
+    return setup;
+}
+
+std::shared_ptr<const THolidaySetup> CurrentHolidays() {
+    const std::lock_guard<std::mutex> lock(gMutex);
+    if (!gCurrent) gCurrent = std::make_shared<const THolidaySetup>(LoadHolidays(FindHolidayFiles()));
+    return gCurrent;
+}
+
+void ReplaceHolidays(std::shared_ptr<const THolidaySetup> setup) {
+    const std::lock_guard<std::mutex> lock(gMutex);
+    gCurrent = std::move(setup);
+}
+
+}  // namespace datecalc

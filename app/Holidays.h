@@ -1,0 +1,48 @@
+#pragma once
+// Where the holiday data comes from: the file shipped with the program, then the user's own file,
+// loaded once on the first press that needs them and shared by every later press.
+//
+//   FindHolidayFiles()   // {"/usr/share/datecalc/holidays.txt", "/home/u/.config/datecalc/holidays.txt"}
+//                        // for /usr/bin/datecalc-cli with XDG_CONFIG_HOME unset and HOME=/home/u
+//   LoadHolidays(files)  // the calendar, or the failure that stops every holiday row
+//   CurrentHolidays()    // the shared one: loaded from FindHolidayFiles() at first use
+//
+// The shipped file is <dir of the executable>/../share/datecalc/holidays.txt (an installed program;
+// the build tree copies it to <build>/share/datecalc/); a program one folder deeper, as the tests
+// are, also finds <dir>/../../share/datecalc/holidays.txt. The user file is
+// $XDG_CONFIG_HOME/datecalc/holidays.txt, or ~/.config/datecalc/holidays.txt when XDG_CONFIG_HOME
+// is unset or not an absolute path; it need not exist.
+//
+// Error policy: loading never throws. A missing or malformed shipped file becomes Failure (every
+// holiday row then fails with it). A malformed user file becomes Warning ("<file>:<line>: ...") and
+// the shipped data stays in force; the holiday rows show the warning under their answer.
+#include <memory>
+#include <string>
+
+#include "calendar/holiday/HolidayCalendar.h"
+#include "core/Text.h"
+
+namespace datecalc {
+
+struct THolidayFiles {
+    std::string Shipped;  // where it should be (it may be missing); empty: the program's folder is unknown
+    std::string User;     // empty: no user folder known
+};
+
+struct THolidaySetup {
+    std::shared_ptr<const THolidayCalendar> Calendar;  // null when Failure is set
+    TText Failure;
+    TText Warning;
+};
+
+// The text the holiday rows add under their answer when the user file was not used.
+inline constexpr std::u16string_view kUserFileIgnoredPrefix = u"用户节假日文件有误，仍用内置数据：";
+
+THolidayFiles FindHolidayFiles();
+THolidaySetup LoadHolidays(const THolidayFiles& files);
+
+// The shared setup; ReplaceHolidays swaps it (tests, or a reload after the user edited the file).
+std::shared_ptr<const THolidaySetup> CurrentHolidays();
+void ReplaceHolidays(std::shared_ptr<const THolidaySetup> setup);
+
+}  // namespace datecalc

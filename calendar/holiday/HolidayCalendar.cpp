@@ -1,0 +1,204 @@
+#include "calendar/holiday/HolidayCalendar.h"
+
+#include <algorithm>
+
+#include "calendar/holiday/FestivalDays.h"
+#include "core/DateTime.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+[[noreturn]] void ThrowNoData(std::int32_t year) { throw TFailure(NoHolidayDataMessage(year)); }
+
+std::int32_t YearOfDay(std::int64_t day) noexcept { return CivilFromDayNumber(day).Year; }
+std::int64_t FirstDay(std::int32_t year) noexcept { return DayNumberFromCivil(year, 1, 1); }
+std::int64_t LastDay(std::int32_t year) noexcept { return DayNumberFromCivil(year, 12, 31); }
+
+// Day 0 (1899-12-30) was a Saturday; Monday..Friday are 2..6 in this count.
+bool IsWeekend(std::int64_t day) noexcept {
+    const std::int64_t w = ((day % 7) + 7) % 7;  // 0 = Saturday, 1 = Sunday
+    return w <= 1;
+}
+
+// Mondays to Fridays in the days first..last.
+std::int64_t WeekdaysIn(std::int64_t first, std::int64_t last) noexcept {
+    std::int64_t n = 0;
+    for (std::int64_t d = first; d <= last; ++d) n += IsWeekend(d) ? 0 : 1;
+    return n;
+}
+
+void AddRun(std::vector<THolidayEntry>& out, std::u16string_view name, std::int64_t first, std::int32_t days) {
+    for (std::int32_t i = 0; i < days; ++i) out.push_back({first + i, TDayKind::Off, TText(name), 0});
+}
+
+std::int64_t Need(std::optional<std::int64_t> day, std::int32_t year) {
+    if (!day) ThrowNoData(year);
+    return *day;
+}
+
+void NoteYear(std::vector<std::int32_t>& years, std::int32_t year) {
+    if (std::find(years.begin(), years.end(), year) == years.end()) years.push_back(year);
+}
+
+}  // namespace
+
+TText NoHolidayDataMessage(std::int32_t year) {
+    return FormatText(u"没有%d年的法定节假日数据", {std::int64_t{year}});
+}
+
+TText StatutoryNote(const std::vector<std::int32_t>& years) {
+    TText note;
+    for (std::size_t i = 0; i < years.size();) {
+        std::size_t j = i;
+        while (j + 1 < years.size() && years[j + 1] == years[j] + 1) ++j;
+        if (!note.empty()) note.append(u"、");
+        AppendInt(note, years[i]);
+        if (j > i) {
+            note.append(u"至");
+            AppendInt(note, years[j]);
+        }
+        note.append(u"年");
+        i = j + 1;
+    }
+    note.append(u"按法定节日推算，未含调休");
+    return note;
+}
+
+// The 全国年节及纪念日放假办法 as revised in 1999 (in force 2000-2007), 2007 (2008-2013), 2013
+// (2014-2024) and 2024 (from 2025).
+std::vector<THolidayEntry> StatutoryDays(std::int32_t year) {
+    if (year < kFirstStatutoryYear || !HasFestivalDays(year)) ThrowNoData(year);
+    std::vector<THolidayEntry> days;
+    AddRun(days, u"元旦", FirstDay(year), 1);
+    const std::int64_t newYear = Need(LunarNewYearDay(year), year);  // 正月初一
+    if (year <= 2007 || (year >= 2014 && year <= 2024)) AddRun(days, u"春节", newYear, 3);      // 初一至初三
+    else if (year <= 2013) AddRun(days, u"春节", newYear - 1, 3);                                // 除夕至初二
+    else AddRun(days, u"春节", newYear - 1, 4);                                                  // 除夕至初三
+    if (year >= 2008) AddRun(days, u"清明节", Need(QingmingDay(year), year), 1);
+    const std::int32_t labourDays = year <= 2007 ? 3 : year <= 2024 ? 1 : 2;
+    AddRun(days, u"劳动节", DayNumberFromCivil(year, 5, 1), labourDays);
+    const std::int64_t nationalDay = DayNumberFromCivil(year, 10, 1);
+    bool midAutumnInNationalDay = false;
+    if (year >= 2008) {
+        AddRun(days, u"端午节", Need(LunarDateDay(year, 5, 5), year), 1);
+        // 中秋 on one of the three days of 国庆: one day off for both, the run named after both.
+        const std::int64_t midAutumn = Need(LunarDateDay(year, 8, 15), year);
+        midAutumnInNationalDay = midAutumn >= nationalDay && midAutumn <= nationalDay + 2;
+        if (!midAutumnInNationalDay) AddRun(days, u"中秋节", midAutumn, 1);
+    }
+    AddRun(days, midAutumnInNationalDay ? u"国庆节、中秋节" : u"国庆节", nationalDay, 3);
+    std::stable_sort(days.begin(), days.end(), [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });
+    return days;
+}
+
+THolidayCalendar::THolidayCalendar(THolidayData data) : data_(std::move(data)), years_(kMaxYear) {
+    for (const auto& [year, y] : data_.Years) {
+        if (year >= kMinYear && year <= kMaxYear) years_[static_cast<std::size_t>(year - 1)].Source = TSource::Official;
+        for (const THolidayEntry& e : y.Entries) {
+            years_[static_cast<std::size_t>(YearOfDay(e.Day) - 1)].Marks.push_back({e.Day, e.Kind});
+        }
+    }
+    for (std::int32_t year = kFirstStatutoryYear; year <= kLastFestivalYear; ++year) {
+        TYear& y = years_[static_cast<std::size_t>(year - 1)];
+        if (y.Source != TSource::None) continue;
+        y.Source = TSource::Statutory;
+        for (const THolidayEntry& e : StatutoryDays(year)) {
+            const bool listed = std::any_of(y.Marks.begin(), y.Marks.end(), [&](const TMark& m) { return m.Day == e.Day; });
+            if (!listed) y.Marks.push_back({e.Day, TDayKind::Off});
+        }
+    }
+    for (std::int32_t year = kMinYear; year <= kMaxYear; ++year) {
+        TYear& y = years_[static_cast<std::size_t>(year - 1)];
+        std::sort(y.Marks.begin(), y.Marks.end(), [](const TMark& a, const TMark& b) { return a.Day < b.Day; });
+        if (y.Source == TSource::None) continue;
+        std::int64_t n = WeekdaysIn(FirstDay(year), LastDay(year));
+        for (const TMark& m : y.Marks) {
+            if (m.Kind == TDayKind::Off && !IsWeekend(m.Day)) --n;
+            if (m.Kind == TDayKind::Work && IsWeekend(m.Day)) ++n;
+        }
+        y.WorkingDays = n;
+    }
+}
+
+const THolidayCalendar::TYear& THolidayCalendar::YearOf(std::int32_t year) const {
+    if (year < kMinYear || year > kMaxYear) ThrowNoData(year);
+    const TYear& y = years_[static_cast<std::size_t>(year - 1)];
+    if (y.Source == TSource::None) ThrowNoData(year);
+    return y;
+}
+
+bool THolidayCalendar::Working(const TYear& y, std::int64_t day) const noexcept {
+    const auto it = std::lower_bound(y.Marks.begin(), y.Marks.end(), day,
+                                     [](const TMark& m, std::int64_t d) { return m.Day < d; });
+    if (it != y.Marks.end() && it->Day == day) return it->Kind == TDayKind::Work;
+    return !IsWeekend(day);
+}
+
+bool THolidayCalendar::IsWorkingDay(std::int64_t day) const { return Working(YearOf(YearOfDay(day)), day); }
+
+TWorkingShift THolidayCalendar::WorkingDaysLater(std::int64_t start, std::int64_t count) const {
+    TWorkingShift result{start, {}};
+    if (count == 0) return result;
+    // Each working day takes at least one day: a count past the first or last writable day cannot fit.
+    if (count > 0 ? count > kMaxDayNumber - start : -count > start - kMinDayNumber) ThrowDateEncodeError();
+    const std::int64_t step = count > 0 ? 1 : -1;
+    std::int64_t remaining = count > 0 ? count : -count;
+    std::int64_t day = start;
+    while (true) {
+        const std::int64_t next = day + step;
+        if (next > kMaxDayNumber || next < kMinDayNumber) ThrowDateEncodeError();
+        const std::int32_t year = YearOfDay(next);
+        const TYear& y = YearOf(year);
+        if (y.Source == TSource::Statutory) NoteYear(result.StatutoryYears, year);
+        // A whole year that cannot hold the rest: skip it at once.
+        if (next == (step > 0 ? FirstDay(year) : LastDay(year)) && remaining > y.WorkingDays) {
+            remaining -= y.WorkingDays;
+            day = step > 0 ? LastDay(year) : FirstDay(year);
+            continue;
+        }
+        day = next;
+        if (Working(y, day) && --remaining == 0) break;
+    }
+    std::sort(result.StatutoryYears.begin(), result.StatutoryYears.end());
+    result.Day = day;
+    return result;
+}
+
+TWorkingCount THolidayCalendar::WorkingDaysBetween(std::int64_t a, std::int64_t b) const {
+    TWorkingCount result{0, {}};
+    const std::int64_t last = std::max(a, b);
+    for (std::int64_t day = std::min(a, b); day <= last;) {
+        const std::int32_t year = YearOfDay(day);
+        const TYear& y = YearOf(year);
+        if (y.Source == TSource::Statutory) NoteYear(result.StatutoryYears, year);
+        if (day == FirstDay(year) && LastDay(year) <= last) {
+            result.Count += y.WorkingDays;
+            day = LastDay(year) + 1;
+            continue;
+        }
+        if (Working(y, day)) ++result.Count;
+        ++day;
+    }
+    return result;
+}
+
+TArrangement THolidayCalendar::Arrangement(std::int32_t year) const {
+    const TYear& y = YearOf(year);
+    TArrangement result{y.Source == TSource::Statutory, {}};
+    const std::vector<THolidayEntry> statutory = result.Statutory ? StatutoryDays(year) : std::vector<THolidayEntry>{};
+    const std::vector<THolidayEntry>& entries = result.Statutory ? statutory : data_.Years.at(year).Entries;
+    for (const THolidayEntry& e : entries) {
+        if (e.Kind == TDayKind::Off && !result.Items.empty()) {
+            TArrangementItem& prev = result.Items.back();
+            if (prev.Kind == TDayKind::Off && prev.Name == e.Name && prev.Last + 1 == e.Day) {
+                prev.Last = e.Day;
+                continue;
+            }
+        }
+        result.Items.push_back({e.Name, e.Kind, e.Day, e.Day});
+    }
+    return result;
+}
+
+}  // namespace datecalc

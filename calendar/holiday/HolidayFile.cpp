@@ -1,0 +1,177 @@
+#include "calendar/holiday/HolidayFile.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/DateTime.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+[[noreturn]] void Fail(std::string_view file, std::int64_t line, std::u16string_view what) {
+    TText message = Utf8ToUtf16(file);
+    message.push_back(u':');
+    AppendInt(message, line);
+    message.append(u": ");
+    message.append(what);
+    throw TFailure(std::move(message));
+}
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view s) noexcept {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1Fu; }
+        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0Fu; }
+        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07u; }
+        else return false;
+        if (s.size() - i <= n) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0u) != 0x80u) return false;
+            cp = (cp << 6) | (b & 0x3Fu);
+        }
+        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+bool IsBlank(char16_t c) noexcept { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+std::vector<std::u16string_view> Fields(std::u16string_view line) {
+    std::vector<std::u16string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+bool Digits(std::u16string_view s) noexcept {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+std::int32_t DigitsValue(std::u16string_view s) noexcept {
+    std::int32_t v = 0;
+    for (const char16_t c : s) v = v * 10 + (c - u'0');
+    return v;
+}
+
+// "yyyy-mm-dd" of a real date in the years 1..9999, as a day number.
+bool ParseIsoDay(std::u16string_view s, std::int64_t& day) noexcept {
+    if (s.size() != 10 || s[4] != u'-' || s[7] != u'-') return false;
+    const auto y = s.substr(0, 4), m = s.substr(5, 2), d = s.substr(8, 2);
+    if (!Digits(y) || !Digits(m) || !Digits(d)) return false;
+    const std::int32_t year = DigitsValue(y), month = DigitsValue(m), dayOfMonth = DigitsValue(d);
+    if (year < kMinYear || month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > DaysInMonth(year, month))
+        return false;
+    day = DayNumberFromCivil(year, month, dayOfMonth);
+    return true;
+}
+
+TText Quoted(std::u16string_view s) {
+    TText t(u"“");
+    t.append(s);
+    t.append(u"”");
+    return t;
+}
+
+}  // namespace
+
+THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) {
+    THolidayData data;
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    std::unordered_map<std::int64_t, std::int32_t> lineOfDay;
+    THolidayYear* current = nullptr;
+    std::int32_t currentYear = 0;
+    std::int64_t lastDay = 0;
+    bool sectionHasEntry = false;
+    std::int32_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        ++lineNumber;
+        std::size_t end = utf8.find('\n', pos);
+        if (end == std::string_view::npos) end = utf8.size();
+        std::string_view raw = utf8.substr(pos, end - pos);
+        pos = end + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        if (!IsUtf8(raw)) Fail(fileName, lineNumber, u"不是有效的UTF-8文本");
+        if (raw.find('\0') != std::string_view::npos) Fail(fileName, lineNumber, u"含有空字符");
+        const TText line = Utf8ToUtf16(raw);
+        const std::vector<std::u16string_view> f = Fields(line);
+        if (f.empty() || f[0].front() == u'#') continue;
+
+        if (f[0].front() == u'[') {
+            const std::u16string_view head = f[0];
+            if (head.size() != 6 || head.back() != u']' || !Digits(head.substr(1, 4)) || DigitsValue(head.substr(1, 4)) < 1)
+                Fail(fileName, lineNumber, TText(u"年份应写作“[YYYY]”：") + Quoted(head));
+            if (f.size() < 2) Fail(fileName, lineNumber, u"年份之后缺少通知标题");
+            if (f.size() > 3) Fail(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
+            std::int64_t issued = 0;
+            if (f.size() == 3 && !ParseIsoDay(f[2], issued))
+                Fail(fileName, lineNumber, TText(u"通知日期应为有效的“yyyy-mm-dd”：") + Quoted(f[2]));
+            currentYear = DigitsValue(head.substr(1, 4));
+            current = &data.Years[currentYear];
+            if (current->File.empty()) current->File = std::string(fileName);
+            current->Notices.push_back({TText(f[1]), issued});
+            sectionHasEntry = false;
+            continue;
+        }
+
+        if (current == nullptr) Fail(fileName, lineNumber, u"日期行之前缺少“[年份] 通知”标题行");
+        std::int64_t day = 0;
+        if (!ParseIsoDay(f[0], day)) Fail(fileName, lineNumber, TText(u"日期应为有效的“yyyy-mm-dd”：") + Quoted(f[0]));
+        if (f.size() < 2 || (f[1] != u"休" && f[1] != u"班"))
+            Fail(fileName, lineNumber, u"日期之后应为“休”或“班”");
+        if (f.size() < 3) Fail(fileName, lineNumber, u"缺少节日名称");
+        if (f.size() > 3) Fail(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
+        const std::int32_t year = CivilFromDayNumber(day).Year;
+        if (year != currentYear && year != currentYear - 1)
+            Fail(fileName, lineNumber, FormatText(u"日期不在%d年或%d年", {std::int64_t{currentYear - 1}, std::int64_t{currentYear}}));
+        const TDayKind kind = f[1] == u"休" ? TDayKind::Off : TDayKind::Work;
+        if (kind == TDayKind::Work) {
+            const std::int32_t weekday = WeekdayNumber(static_cast<TDateTime>(day));
+            if (weekday != 1 && weekday != 7) Fail(fileName, lineNumber, u"调休上班日应为星期六或星期日");
+        }
+        if (const auto seen = lineOfDay.find(day); seen != lineOfDay.end())
+            Fail(fileName, lineNumber, FormatText(u"日期与第%d行重复", {std::int64_t{seen->second}}));
+        if (sectionHasEntry && day < lastDay) Fail(fileName, lineNumber, u"日期应按先后顺序排列");
+        lineOfDay.emplace(day, lineNumber);
+        lastDay = day;
+        sectionHasEntry = true;
+        current->Entries.push_back({day, kind, TText(f[2]), lineNumber});
+    }
+    for (auto& [year, y] : data.Years) {
+        std::stable_sort(y.Entries.begin(), y.Entries.end(),
+                         [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });
+    }
+    return data;
+}
+
+THolidayData MergeHolidayData(THolidayData shipped, THolidayData user) {
+    for (auto& [year, y] : user.Years) shipped.Years.erase(year);
+    std::unordered_map<std::int64_t, std::int32_t> keptDays;
+    for (const auto& [year, y] : shipped.Years) {
+        for (const THolidayEntry& e : y.Entries) keptDays.emplace(e.Day, year);
+    }
+    for (const auto& [year, y] : user.Years) {
+        for (const THolidayEntry& e : y.Entries) {
+            if (const auto hit = keptDays.find(e.Day); hit != keptDays.end())
+                Fail(y.File, e.Line, FormatText(u"日期已在%d年的安排中", {std::int64_t{hit->second}}));
+        }
+    }
+    for (auto& [year, y] : user.Years) shipped.Years.emplace(year, std::move(y));
+    return shipped;
+}
+
+}  // namespace datecalc

@@ -1,0 +1,238 @@
+// Working days under the official holidays: tables from the State Council's notices, the statutory
+// days of years without a notice against ICU's Chinese calendar, the arithmetic against stepping one
+// day at a time, and the failures before 2000, past the tables and past 9999.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "calendar/holiday/FestivalDays.h"
+#include "calendar/holiday/HolidayCalendar.h"
+#include "core/DateTime.h"
+#include "core/Failure.h"
+#include "tests/holiday/ShippedData.h"
+#include "tests/support/IcuChinese.h"
+
+namespace datecalc {
+namespace {
+
+std::int64_t D(std::int32_t y, std::int32_t m, std::int32_t d) { return DayNumberFromCivil(y, m, d); }
+
+std::string Iso(std::int64_t day) { return Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd", static_cast<TDateTime>(day))); }
+
+std::string FailureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const TFailure& failure) {
+        return Utf16ToUtf8(failure.Message());
+    }
+    return "(no failure)";
+}
+
+std::string ItemText(const TArrangementItem& i) {
+    return Utf16ToUtf8(i.Name) + (i.Kind == TDayKind::Off ? " 休 " + Iso(i.First) + "/" + Iso(i.Last) : " 班 " + Iso(i.First));
+}
+
+std::vector<std::string> ArrangementText(const TArrangement& a) {
+    std::vector<std::string> lines;
+    for (const TArrangementItem& i : a.Items) lines.push_back(ItemText(i));
+    return lines;
+}
+
+// 国务院办公厅关于2026年部分节假日安排的通知 (2025-11-04), item by item.
+TEST(HolidayCalendar, The2026ArrangementIsTheNotices) {
+    const TArrangement a = ShippedCalendar().Arrangement(2026);
+    EXPECT_FALSE(a.Statutory);
+    const std::vector<std::string> expected = {
+        "元旦 休 2026-01-01/2026-01-03", "元旦 班 2026-01-04",
+        "春节 班 2026-02-14",            "春节 休 2026-02-15/2026-02-23", "春节 班 2026-02-28",
+        "清明节 休 2026-04-04/2026-04-06",
+        "劳动节 休 2026-05-01/2026-05-05", "劳动节 班 2026-05-09",
+        "端午节 休 2026-06-19/2026-06-21",
+        "国庆节 班 2026-09-20",
+        "中秋节 休 2026-09-25/2026-09-27",
+        "国庆节 休 2026-10-01/2026-10-07", "国庆节 班 2026-10-10",
+    };
+    EXPECT_EQ(ArrangementText(a), expected);
+}
+
+// Mid-year changes: the 2020 extension of the Spring Festival (国办发明电〔2020〕1号) made the
+// make-up Saturday 2020-02-01 a day off; the 2019 change of 劳动节 (国办发明电〔2019〕3号).
+TEST(HolidayCalendar, MidYearChangesReplaceTheFirstArrangement) {
+    const std::vector<std::string> spring2020 = {"元旦 休 2020-01-01/2020-01-01", "春节 班 2020-01-19",
+                                                 "春节 休 2020-01-24/2020-02-02"};
+    const std::vector<std::string> all2020 = ArrangementText(ShippedCalendar().Arrangement(2020));
+    EXPECT_EQ(std::vector<std::string>(all2020.begin(), all2020.begin() + 3), spring2020);
+    const std::vector<std::string> all2019 = ArrangementText(ShippedCalendar().Arrangement(2019));
+    EXPECT_NE(std::find(all2019.begin(), all2019.end(), "劳动节 休 2019-05-01/2019-05-04"), all2019.end());
+    EXPECT_NE(std::find(all2019.begin(), all2019.end(), "劳动节 班 2019-05-05"), all2019.end());
+    EXPECT_EQ(ArrangementText(ShippedCalendar().Arrangement(2006)).front(), "元旦 班 2005-12-31");
+}
+
+struct TDayCase {
+    std::int64_t Day;
+    bool Working;
+};
+
+// Each from the wording of its notice.
+const TDayCase kNoticeDays[] = {
+    {D(2005, 12, 31), true},   // 2006: 12月31日(星期六)上班
+    {D(2006, 1, 2), false},
+    {D(2011, 12, 31), true},   // 2012: 2011年12月31日(星期六)上班
+    {D(2012, 1, 3), false},
+    {D(2013, 4, 7), true},     // 2013: 4月7日(星期日)上班
+    {D(2013, 10, 12), true},   // 2013: 10月12日(星期六)上班
+    {D(2014, 6, 3), true},     // 2014: 端午节 6月2日放假, 与周末连休
+    {D(2015, 9, 3), false},    // 纪念日: 9月3日(星期四)放假, 9月4日(星期五)调休, 9月6日(星期日)上班
+    {D(2015, 9, 4), false},
+    {D(2015, 9, 6), true},
+    {D(2020, 1, 31), false},   // 延长春节假期至2月2日, 2月3日起正常上班
+    {D(2020, 2, 1), false},
+    {D(2020, 2, 3), true},
+    {D(2023, 1, 3), true},     // 2023: 2022年12月31日至2023年1月2日
+    {D(2026, 9, 20), true},    // 2026: 9月20日(周日)、10月10日(周六)上班
+    {D(2026, 9, 25), false},   // 中秋节: 9月25日(周五)至27日(周日)
+    {D(2026, 10, 7), false},
+    {D(2026, 10, 8), true},
+    {D(2026, 10, 10), true},
+    {D(2026, 10, 11), false},
+};
+
+TEST(HolidayCalendar, DaysNamedInTheNotices) {
+    for (const TDayCase& c : kNoticeDays) EXPECT_EQ(ShippedCalendar().IsWorkingDay(c.Day), c.Working) << Iso(c.Day);
+}
+
+TEST(HolidayCalendar, WorkingDaysAcrossThe2026NationalDayBlock) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2026, 9, 30), 1).Day), "2026-10-08");
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2026, 9, 30), 3).Day), "2026-10-10");
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2026, 10, 8), -1).Day), "2026-09-30");
+    EXPECT_EQ(cal.WorkingDaysBetween(D(2026, 10, 10), D(2026, 9, 19)).Count, 11);  // 9-20..24, 9-28..30, 10-8..10
+    EXPECT_EQ(cal.WorkingDaysBetween(D(2026, 1, 1), D(2026, 12, 31)).Count, 248);  // 261 weekdays, 19 off, 6 worked
+    EXPECT_TRUE(cal.WorkingDaysBetween(D(2026, 1, 1), D(2026, 12, 31)).StatutoryYears.empty());
+}
+
+// The statutory days of a year without a notice (全国年节及纪念日放假办法 as in force that year).
+TEST(HolidayCalendar, StatutoryDaysOf2003And2027) {
+    const auto text = [](std::int32_t year) {
+        std::vector<std::string> out;
+        for (const THolidayEntry& e : StatutoryDays(year)) out.push_back(Iso(e.Day) + " " + Utf16ToUtf8(e.Name));
+        return out;
+    };
+    EXPECT_EQ(text(2003), (std::vector<std::string>{
+        "2003-01-01 元旦", "2003-02-01 春节", "2003-02-02 春节", "2003-02-03 春节", "2003-05-01 劳动节",
+        "2003-05-02 劳动节", "2003-05-03 劳动节", "2003-10-01 国庆节", "2003-10-02 国庆节", "2003-10-03 国庆节"}));
+    EXPECT_EQ(text(2027), (std::vector<std::string>{
+        "2027-01-01 元旦", "2027-02-05 春节", "2027-02-06 春节", "2027-02-07 春节", "2027-02-08 春节",
+        "2027-04-05 清明节", "2027-05-01 劳动节", "2027-05-02 劳动节", "2027-06-09 端午节", "2027-09-15 中秋节",
+        "2027-10-01 国庆节", "2027-10-02 国庆节", "2027-10-03 国庆节"}));
+    const TArrangement a = ShippedCalendar().Arrangement(2027);
+    EXPECT_TRUE(a.Statutory);
+    EXPECT_EQ(ItemText(a.Items.at(1)), "春节 休 2027-02-05/2027-02-08");
+}
+
+// The lunar festivals of every statutory year fall where ICU's Chinese calendar puts them, 中秋
+// joining 国庆 when it falls on one of its days. Left out are the three months whose first day ICU
+// moves across midnight (tests/lunar/IcuAgreementTest.cpp lists them): month 1 of 2027 (new moon
+// 23:56 on 02-06) and 2030 (00:07 on 02-03), month 8 of 2089 (23:58 on 09-04).
+TEST(HolidayCalendar, StatutoryLunarFestivalsAgreeWithIcu) {
+    TIcuChinese icu;
+    const auto isLunar = [&](std::int64_t day, std::int32_t month, std::int32_t dayOfMonth) {
+        const TIcuChineseDay d = icu.At(day);
+        return d.Month == month && !d.IsLeap && d.Day == dayOfMonth;
+    };
+    for (std::int32_t year = kFirstStatutoryYear; year <= kLastFestivalYear; ++year) {
+        std::map<std::u16string, std::int64_t> first;
+        for (const THolidayEntry& e : StatutoryDays(year)) first.emplace(e.Name, e.Day);
+        const bool fromEve = (year >= 2008 && year <= 2013) || year >= 2025;
+        if (year != 2027 && year != 2030) {
+            EXPECT_TRUE(isLunar(first.at(u"春节") + (fromEve ? 1 : 0), 1, 1)) << year;
+        }
+        if (year < 2008 || year == 2089) continue;
+        EXPECT_TRUE(isLunar(first.at(u"端午节"), 5, 5)) << year;
+        if (first.count(u"中秋节")) {
+            EXPECT_TRUE(isLunar(first.at(u"中秋节"), 8, 15)) << year;
+        } else {
+            EXPECT_EQ(first.at(u"国庆节、中秋节"), D(year, 10, 1)) << year;
+            const bool inBlock = isLunar(D(year, 10, 1), 8, 15) || isLunar(D(year, 10, 2), 8, 15) || isLunar(D(year, 10, 3), 8, 15);
+            EXPECT_TRUE(inBlock) << year;
+        }
+    }
+}
+
+// 清明 as the notices name it (the day "为法定节假日" or the one day off).
+TEST(HolidayCalendar, QingmingOnTheDaysTheNoticesName) {
+    const std::pair<std::int32_t, std::int32_t> kAprilDay[] = {{2008, 4}, {2009, 4}, {2015, 5}, {2019, 5}, {2023, 5}, {2024, 4}};
+    for (const auto& [year, day] : kAprilDay) EXPECT_EQ(QingmingDay(year), D(year, 4, day)) << year;
+    EXPECT_EQ(QingmingDay(2100), std::nullopt);
+}
+
+std::int64_t StepByDays(const THolidayCalendar& cal, std::int64_t start, std::int64_t count) {
+    std::int64_t day = start;
+    for (std::int64_t left = count > 0 ? count : -count; left > 0;) {
+        day += count > 0 ? 1 : -1;
+        if (cal.IsWorkingDay(day)) --left;
+    }
+    return day;
+}
+
+TEST(HolidayCalendar, ArithmeticEqualsSteppingOneDayAtATime) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::int64_t> starts(D(2004, 1, 1), D(2096, 12, 31));
+    std::uniform_int_distribution<std::int64_t> counts(-800, 800);
+    for (int i = 0; i < 400; ++i) {
+        const std::int64_t start = starts(random);
+        const std::int64_t count = counts(random);
+        const std::int64_t end = cal.WorkingDaysLater(start, count).Day;
+        ASSERT_EQ(end, StepByDays(cal, start, count)) << Iso(start) << " " << count;
+        std::int64_t n = 0;
+        for (std::int64_t d = std::min(start, end); d <= std::max(start, end); ++d) n += cal.IsWorkingDay(d) ? 1 : 0;
+        ASSERT_EQ(cal.WorkingDaysBetween(end, start).Count, n) << Iso(start) << " " << Iso(end);
+    }
+}
+
+TEST(HolidayCalendar, NotesNameTheYearsWithoutANotice) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    EXPECT_EQ(cal.WorkingDaysLater(D(2026, 12, 30), 5).StatutoryYears, std::vector<std::int32_t>{2027});
+    EXPECT_EQ(cal.WorkingDaysLater(D(2027, 1, 4), -3).StatutoryYears, (std::vector<std::int32_t>{2027}));
+    EXPECT_TRUE(cal.WorkingDaysLater(D(2027, 1, 4), -2).StatutoryYears.size() == 1);
+    EXPECT_EQ(cal.WorkingDaysBetween(D(2003, 12, 1), D(2030, 1, 1)).StatutoryYears,
+              (std::vector<std::int32_t>{2003, 2027, 2028, 2029, 2030}));
+    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2027})), "2027年按法定节日推算，未含调休");
+    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2000, 2001, 2002, 2003, 2027, 2028})),
+              "2000至2003年、2027至2028年按法定节日推算，未含调休");
+}
+
+TEST(HolidayCalendar, ZeroGivesTheStartAndHugeCountsFailAtOnce) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    EXPECT_EQ(cal.WorkingDaysLater(D(2026, 10, 3), 0).Day, D(2026, 10, 3));
+    const std::string encode = Utf16ToUtf8(kDateEncodeMessage);
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), 2'000'000'000); }), encode);
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), -2'000'000'000); }), encode);
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), 100'000); }), "没有2100年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), -6'000); }), "没有1999年的法定节假日数据");
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2000, 1, 1), 24'000).Day), Iso(StepByDays(cal, D(2000, 1, 1), 24'000)));
+}
+
+TEST(HolidayCalendar, YearsWithoutDataFail) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    EXPECT_EQ(FailureOf([&] { cal.Arrangement(1999); }), "没有1999年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.Arrangement(2100); }), "没有2100年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.Arrangement(0); }), "没有0年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysBetween(D(1999, 12, 31), D(2000, 1, 4)); }), "没有1999年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.IsWorkingDay(D(1, 1, 1)); }), "没有1年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { StatutoryDays(1999); }), "没有1999年的法定节假日数据");
+}
+
+TEST(HolidayCalendar, AUserYearBeforeTwoThousandIsOfficial) {
+    const THolidayCalendar cal(ParseHolidayFile("[1999] 通知\n1999-10-01 休 国庆节\n1999-10-02 班 国庆节\n", "u.txt"));
+    EXPECT_FALSE(cal.IsWorkingDay(D(1999, 10, 1)));
+    EXPECT_TRUE(cal.IsWorkingDay(D(1999, 10, 2)));
+    EXPECT_EQ(cal.WorkingDaysBetween(D(1999, 1, 1), D(1999, 12, 31)).Count, 261 - 1 + 1);
+}
+
+}  // namespace
+}  // namespace datecalc
