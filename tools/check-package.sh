@@ -73,7 +73,11 @@ if [ -n "$holidays" ]; then
     mv "$holidays" "$holidays.away"
     without=$(HOME=$root XDG_CONFIG_HOME=$root/config "$cli" "$row" 2026 2>&1) || true
     mv "$holidays.away" "$holidays"
-    [ -n "$with" ] && [ "$with" != "$without" ] || fail "row $row does not read $root/$holidays"
+    if [ -n "$with" ] && [ "$with" != "$without" ]; then
+      echo "holiday data: row $row reads the packaged $holidays"
+    else
+      fail "row $row does not read $root/$holidays"
+    fi
   fi
 fi
 
