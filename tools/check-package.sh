@@ -65,6 +65,11 @@ fi
 out=$("$cli" 12 20200523) || fail "datecalc-cli 12 exited $?"
 [ "$out" = $'2020-05-23\t二零二零年闰四初一' ] || fail "datecalc-cli 12 20200523: '$out'"
 
+# The installed window starts (offscreen) and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$root timeout 3 usr/bin/datecalc 2>/dev/null || status=$?
+[ "$status" -eq 124 ] || fail "the installed window ended with status $status within 3 s"
+
 # The holiday data is read from where the package put it: take it away and the answer changes.
 if [ -n "$holidays" ]; then
   row=$("$cli" --list | awk -F'\t' '$2 == "某年法定节假安排" { print $1 }')
