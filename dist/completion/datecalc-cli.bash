@@ -34,6 +34,7 @@ _datecalc_cli() {
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
+            --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
             --uptime-ms=*) return ;;
             -*)
                 COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --' -- "$cur"))

@@ -75,6 +75,7 @@ expect "datecalc-cli --u" --uptime-ms
 expect "datecalc-cli --now " "$(date +%Y%m%d)"
 expect "datecalc-cli --now=" "$(date +%Y%m%d)"
 expect "datecalc-cli --ics " "$(date +%Y)"
+expect "datecalc-cli --ics=" "$(date +%Y)"
 expect "datecalc-cli --uptime-ms "
 complete_line "datecalc-cli --"
 for option in $(datecalc-cli --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
