@@ -7,6 +7,7 @@
 #include "app/Catalogue.h"
 #include "app/Press.h"
 #include "app/Params.h"
+#include "cli/IcsYear.h"
 #include "cli/StreamLines.h"
 
 namespace datecalc {
@@ -14,11 +15,13 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] CALC [PARAM1 [PARAM2]]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
     "       datecalc-cli --list\n"
     "       datecalc-cli --help\n"
     "CALC is a row index 0..LAST (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
-    "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n";
+    "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n"
+    "--ics writes the solar terms and official days off of YEAR (1..9999) as an iCalendar file.\n";
 
 void Write(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 
@@ -90,6 +93,7 @@ private:
 
 int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
     std::optional<TDateTime> now;
+    std::optional<std::int32_t> icsYear;
     std::uint64_t uptime = 0;
     bool uptimeFixed = false;
     std::size_t i = 0;
@@ -122,8 +126,21 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
             }
             continue;
         }
+        if (a == "--ics") {
+            if (i + 1 >= args.size()) return Usage(err, "--ics needs a value");
+            icsYear = ParseIcsYear(args[++i]);
+            if (!icsYear) return Usage(err, "--ics takes a year 1..9999");
+            continue;
+        }
         if (a.size() > 2 && a.starts_with("--")) return Usage(err, "unknown option " + std::string(a));
         break;
+    }
+    if (icsYear) {
+        if (i < args.size()) return Usage(err, "--ics takes no CALC");
+        const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
+        Write(out, file.Text);
+        Write(err, file.Notes);
+        return kExitOk;
     }
     if (i >= args.size()) return Usage(err, "missing CALC");
     const std::optional<std::int32_t> index = ParseCalc(args[i]);
