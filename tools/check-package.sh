@@ -65,6 +65,14 @@ fi
 out=$("$cli" 12 20200523) || fail "datecalc-cli 12 exited $?"
 [ "$out" = $'2020-05-23\t二零二零年闰四初一' ] || fail "datecalc-cli 12 20200523: '$out'"
 
+# The calendar export of the installed program: the terms and, from the packaged data, the days off.
+if "$cli" --help | grep -q -- --ics; then
+  ics=$(HOME=$root XDG_CONFIG_HOME=$root/config "$cli" --now 20260101 --ics 2026) || fail "--ics 2026 exited $?"
+  terms=$(grep -c '^CATEGORIES:二十四节气' <<<"$ics" || true)
+  off=$(grep -c '^CATEGORIES:法定节假日' <<<"$ics" || true)
+  [ "$terms" -eq 24 ] && [ "$off" -ge 7 ] || fail "--ics 2026: $terms terms, $off runs of days off"
+fi
+
 # The installed window starts (offscreen) and keeps running until it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$root timeout 3 usr/bin/datecalc 2>/dev/null || status=$?
