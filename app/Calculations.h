@@ -70,4 +70,11 @@ void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
 void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
 void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
 
+// CalcAlmanac.cpp
+void CalcSolarTermTimes(TCalcFrame&);       // 46 指定年份节气时刻
+void CalcLunarMonths(TCalcFrame&);          // 47 指定年份农历月表
+void CalcLunarToSolarWithLeap(TCalcFrame&); // 48 农历转公历含闰月
+void CalcFullLunarDate(TCalcFrame&);        // 49 公历转农历全信息
+void CalcFourPillars(TCalcFrame&);          // 50 公历日期生辰八字
+
 }  // namespace datecalc

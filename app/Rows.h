@@ -72,6 +72,11 @@ inline constexpr TRow kRows[] = {
     {u"法定工作日后日期", kHelpDateAndOfficialWorkingDays, CalcOfficialWorkingDaysLater},  // 43
     {u"两日期间工作日数", kHelpTwoDatesWorkingDays, CalcOfficialWorkingDaysBetween},  // 44
     {u"某年法定节假安排", kHelpHolidayYear, CalcHolidayArrangement},  // 45
+    {u"指定年份节气时刻", kHelpSolarTermTimes, CalcSolarTermTimes},  // 46
+    {u"指定年份农历月表", kHelpLunarMonths, CalcLunarMonths},  // 47
+    {u"农历转公历含闰月", kHelpLunarToSolarLeap, CalcLunarToSolarWithLeap},  // 48
+    {u"公历转农历全信息", kHelpFullLunar, CalcFullLunarDate},  // 49
+    {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Params.h"
+#include "bench/Cycle.h"
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 
@@ -29,17 +30,6 @@ std::vector<TLunarDate> SpreadOfLunarDates() {
         for (std::int32_t m = 1; m <= 12; ++m)
             for (std::int32_t d = 1; d <= 29; d += 4) dates.push_back({y, m, d, false});
     return dates;
-}
-
-// Calls step(item) once an iteration, going round the items, and reports items per second.
-template <class TItem, class TStep>
-void CycleThrough(benchmark::State& state, const std::vector<TItem>& items, TStep step) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        step(items[i]);
-        if (++i == items.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_SolarToLunarCode(benchmark::State& state) {

@@ -13,6 +13,8 @@ namespace {
 
 bool KnownMessage(const TText& m) {
     if (m == kDateEncodeMessage) return true;
+    if (m.starts_with(u"没有") && m.ends_with(u"年的法定节假日数据")) return true;
+    if (m.starts_with(u"找不到节假日数据文件")) return true;  // a build without its share/ folder
     return m.starts_with(u"''") && m.ends_with(u"'' is not a valid integer value");
 }
 

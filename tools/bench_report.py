@@ -61,7 +61,9 @@ def main():
     for name, b in bench.items():
         print(f"| {name} | {b['real_time']:.1f} {b['time_unit']} | {rate[name]:,.0f} |")
     print()
-    for ours, icu in (("BM_SolarToLunarCode", "BM_IcuSolarToLunar"), ("BM_LunarToSolar", "BM_IcuLunarToSolar")):
+    for ours, icu in (("BM_SolarToLunarCode", "BM_IcuSolarToLunar"), ("BM_LunarToSolar", "BM_IcuLunarToSolar"),
+                      ("BM_AlmanacLunarDateOfDay", "BM_IcuLunarDateOfDay"),
+                      ("BM_AlmanacDayNumberOfLunarDate", "BM_IcuDayNumberOfLunarDate")):
         if rate.get(icu):
             print(f"- {ours} / {icu}: {rate[ours] / rate[icu]:,.0f} times ICU's rate")
     print()

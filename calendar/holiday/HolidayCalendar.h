@@ -18,8 +18,9 @@
 // Error policy: a question that needs a year that is neither official nor statutory (before 2000,
 // or past the festival tables of calendar/holiday/FestivalDays.h) throws TFailure with
 // NoHolidayDataMessage(year); a result after 9999-12-31 or before 0001-01-01 throws
-// TFailure(kDateEncodeMessage) at once, as the plain working-day count does. Construction throws
-// nothing.
+// TFailure(kDateEncodeMessage) at once, as the plain working-day count does. Construction computes
+// the statutory days of every year from 2000 to the end of the festival tables and fails only when
+// memory runs out.
 #include <cstdint>
 #include <vector>
 
