@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "CALC is a row index 0..LAST (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
     "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n"
-    "--ics writes the solar terms and official days off of YEAR (1..9999) as an iCalendar file.\n";
+    "--ics writes the solar terms, festivals and official days off of YEAR (1..9999) as an iCalendar file.\n";
 
 void Write(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 

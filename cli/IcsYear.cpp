@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "app/Holidays.h"
-#include "calendar/astro/Instants.h"
+#include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/almanac/Festivals.h"
 #include "calendar/holiday/HolidayCalendar.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
@@ -16,12 +17,6 @@ namespace datecalc {
 namespace {
 
 constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
-constexpr double kJdOfUnixEpoch = 2'440'587.5;  // 1970-01-01 00:00 UT
-
-// Index = the term's number in calendar/astro, 小寒 (285°) first.
-constexpr std::string_view kTermNames[astro::kSolarTermCount] = {
-    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至",
-    "小暑", "大暑", "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
 
 std::string Hex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -55,21 +50,43 @@ std::string BeijingTimeText(std::int64_t unixSeconds) {
            t.substr(11, 2) + ':' + t.substr(13, 2);
 }
 
-// The term's instant in Unix seconds (UT), rounded to the second.
+// The term's instant in Unix seconds, rounded to the second as row 46 rounds it.
 std::int64_t TermUnixSeconds(std::int32_t year, std::int32_t index) {
-    const double jdUt = astro::JdUtFromTt(astro::SolarTermJdTt(year, index));
-    return static_cast<std::int64_t>(std::round((jdUt - kJdOfUnixEpoch) * 86'400.0));
+    const double seconds = std::round((almanac::SolarTermJdUt(year, index) - almanac::kJdOfDayNumberZero) * 86'400.0);
+    return static_cast<std::int64_t>(seconds) - kUnixEpochDayNumber * 86'400;
 }
 
 void AddTerms(std::int32_t year, std::vector<TIcsEvent>& events) {
-    for (std::int32_t i = 0; i < astro::kSolarTermCount; ++i) {
+    for (std::int32_t i = 0; i < 24; ++i) {
         const std::int64_t at = TermUnixSeconds(year, i);
         std::string key = i < 10 ? "0" : "";
         key += std::to_string(i);
-        TIcsEvent e = IcsInstant(Uid(year, "term", key), std::string(kTermNames[i]), at);
+        TIcsEvent e = IcsInstant(Uid(year, "term", key), Utf16ToUtf8(almanac::SolarTermNames[i]), at);
         e.Description = e.Summary + " 北京时间 " + BeijingTimeText(at);
         e.Category = "二十四节气";
         events.push_back(std::move(e));
+    }
+}
+
+// The festivals of the full lunar answer (row 49), each on its day; a festival that comes twice in
+// the year (腊八 in January and in December) is numbered by its occurrence.
+void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
+    const std::int64_t first = DayNumberFromCivil(year, 1, 1);
+    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
+    std::map<std::int32_t, std::int32_t> seen;  // festival -> occurrences so far this year
+    for (std::int64_t day = first; day <= last; ++day) {
+        const std::optional<almanac::TAlmanacDay> facts = almanac::AlmanacDayOf(day);
+        if (!facts || facts->Festivals == 0) continue;
+        for (std::int32_t f = 0; f < almanac::kFestivalCount; ++f) {
+            if ((facts->Festivals & (1u << f)) == 0) continue;
+            const std::string name = Utf16ToUtf8(almanac::FestivalNames[f]);
+            TIcsEvent e = IcsAllDay(Uid(year, "festival", Hex(name) + '-' + std::to_string(++seen[f])), name, day);
+            const TLunarDate& lunar = facts->Lunar;
+            e.Description = "农历" + std::string(lunar.IsLeap ? "闰" : "") +
+                            Utf16ToUtf8(almanac::MonthNames[lunar.Month]) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
+            e.Category = "节日";
+            events.push_back(std::move(e));
+        }
     }
 }
 
@@ -115,13 +132,14 @@ std::int64_t StartDay(const TIcsEvent& e) {
 }  // namespace
 
 std::string IcsYearCalendarName(std::int32_t year) {
-    return std::to_string(year) + "年节气与法定节假日（日期计算器）";
+    return std::to_string(year) + "年节气、节日与法定节假日（日期计算器）";
 }
 
 TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays) {
     MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) outside 1..9999
     TIcsYear result;
     AddTerms(year, result.Events);
+    AddFestivals(year, result.Events);
     if (holidays == nullptr) {
         result.Note = "没有法定节假日数据";
     } else {

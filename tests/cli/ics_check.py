@@ -145,8 +145,16 @@ def year(cli, data):
         got = terms.get(name)
         check(got is not None and abs((got - when).total_seconds()) <= 60, f"{name} at {got}, published {when}")
 
-    # Festivals as all-day events on their days, once the program has the full lunar answer.
+    # The same instants as row 46 writes them in Beijing time.
     rows = subprocess.run([cli, "--list"], capture_output=True, check=True).stdout.decode()
+    if "\t指定年份节气时刻\t" in rows:
+        row46 = subprocess.run([cli, "指定年份节气时刻", "2026"], capture_output=True, check=True).stdout.decode()
+        beijing = dt.timezone(dt.timedelta(hours=8))
+        ours = "".join(f"{name}\t{when.astimezone(beijing):%Y-%m-%d %H:%M:%S}\n"
+                       for name, when in sorted(terms.items(), key=lambda t: t[1]))
+        check(ours == row46, "the terms' instants differ from row 46")
+
+    # Festivals as all-day events on their days, once the program has the full lunar answer.
     festivals = {(str(e["SUMMARY"]), e.decoded("DTSTART")) for e in events if "节日" in category(e)}
     for name, day in [] if "\t公历转农历全信息\t" not in rows else [("春节", dt.date(2026, 2, 17)), ("除夕", dt.date(2026, 2, 16)), ("端午", dt.date(2026, 6, 19)),
                       ("中秋", dt.date(2026, 9, 25)), ("国庆节", dt.date(2026, 10, 1))]:

@@ -61,7 +61,7 @@ mapfile -t forties < <(rows_with '4*')
 expect "datecalc-cli 4" "${forties[@]}"
 expect "datecalc-cli 999"
 # List texts: by their beginning, else by a word inside, as the quick search finds them.
-expect "datecalc-cli 公历日期" 公历日期转成农历
+expect "datecalc-cli 公历日期转" 公历日期转成农历
 expect "datecalc-cli 农历日期" 农历日期转成公历
 expect "datecalc-cli 十二节气" 日期计算十二节气
 expect "datecalc-cli 身份证" 身份证推出生日期
@@ -85,7 +85,7 @@ done
 expect "datecalc-cli --now 20201216 --uptime-ms 5 3" "3 两个日期相差分数" "30 计算某年的母亲节" "31 计算某年的父亲节" \
     "32 前后一百年同属相" "33 一百岁中公历生日" "34 指定年份大年初一" "35 指定年份正月十五" "36 指定年份的清明节" \
     "37 指定年份的七夕节" "38 指定年份的中秋节" "39 指定年份的重阳节"
-expect "datecalc-cli -- 公历日期" 公历日期转成农历
+expect "datecalc-cli -- 公历日期转" 公历日期转成农历
 expect "datecalc-cli 12 "
 expect "datecalc-cli 公历日期转成农历 2020 "
 

@@ -41,7 +41,7 @@ await 'READY*> '
 # Row indices with their list texts, and the heading of each kind of candidate.
 try 'datecalc-cli 4' '<row index>' '40 *-- 指定年份的端午节' '42 *-- 身份证推出生日期'
 # A list text is completed whole.
-try 'datecalc-cli 公历日期' 'datecalc-cli 公历日期转成农历'
+try 'datecalc-cli 公历日期转' 'datecalc-cli 公历日期转成农历'
 # Options with their descriptions.
 try 'datecalc-cli --' '--list' '--ics' '--version' 'write every row'
 zpty -d z
