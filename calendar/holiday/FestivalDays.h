@@ -7,10 +7,10 @@
 //   LunarNewYearDay(2027)          // 2027-02-06 as a day number (DayNumberFromCivil(2027, 2, 6))
 //   LunarDateDay(2027, 8, 15)      // 2027-09-15, 中秋
 //   QingmingDay(2027)              // 2027-04-05
-//   QingmingDay(2100)              // std::nullopt: beyond the tables
+//   QingmingDay(10000)             // std::nullopt: outside the years 1..9999
 //
-// Day numbers count days from 1899-12-30 (core/DateTime.h). Source: the lunar month tables of
-// calendar/lunar (lunar years 1901..2099) and a table of the days of 清明 for the same years.
+// Day numbers count days from 1899-12-30 (core/DateTime.h). Source: the computed Chinese calendar
+// of calendar/almanac (civil days in Beijing time), for the years 1..9999.
 //
 // Error policy: nothing throws; a year outside kFirstFestivalYear..kLastFestivalYear, or a lunar
 // date that does not exist, gives std::nullopt.
@@ -19,8 +19,8 @@
 
 namespace datecalc {
 
-inline constexpr std::int32_t kFirstFestivalYear = 1901;
-inline constexpr std::int32_t kLastFestivalYear = 2099;
+inline constexpr std::int32_t kFirstFestivalYear = 1;
+inline constexpr std::int32_t kLastFestivalYear = 9999;
 
 constexpr bool HasFestivalDays(std::int32_t year) noexcept {
     return year >= kFirstFestivalYear && year <= kLastFestivalYear;

@@ -21,10 +21,12 @@ bool IsWeekend(std::int64_t day) noexcept {
     return w <= 1;
 }
 
-// Mondays to Fridays in the days first..last.
+// Mondays to Fridays in the days first..last: five in every whole week, then at most six days.
 std::int64_t WeekdaysIn(std::int64_t first, std::int64_t last) noexcept {
-    std::int64_t n = 0;
-    for (std::int64_t d = first; d <= last; ++d) n += IsWeekend(d) ? 0 : 1;
+    if (last < first) return 0;
+    const std::int64_t weeks = (last - first + 1) / 7;
+    std::int64_t n = 5 * weeks;
+    for (std::int64_t d = first + 7 * weeks; d <= last; ++d) n += IsWeekend(d) ? 0 : 1;
     return n;
 }
 
@@ -92,38 +94,53 @@ std::vector<THolidayEntry> StatutoryDays(std::int32_t year) {
     return days;
 }
 
-THolidayCalendar::THolidayCalendar(THolidayData data) : data_(std::move(data)), years_(kMaxYear) {
+THolidayCalendar::THolidayCalendar(THolidayData data)
+    : data_(std::move(data)), years_(kMaxYear), ready_(std::make_unique<std::once_flag[]>(kMaxYear)) {
     for (const auto& [year, y] : data_.Years) {
         if (year >= kMinYear && year <= kMaxYear) years_[static_cast<std::size_t>(year - 1)].Source = TSource::Official;
         for (const THolidayEntry& e : y.Entries) {
-            years_[static_cast<std::size_t>(YearOfDay(e.Day) - 1)].Marks.push_back({e.Day, e.Kind});
+            const std::int32_t markYear = YearOfDay(e.Day);
+            if (markYear >= kMinYear && markYear <= kMaxYear) {
+                years_[static_cast<std::size_t>(markYear - 1)].Marks.push_back({e.Day, e.Kind});
+            }
         }
     }
-    for (std::int32_t year = kFirstStatutoryYear; year <= kLastFestivalYear; ++year) {
-        TYear& y = years_[static_cast<std::size_t>(year - 1)];
-        if (y.Source != TSource::None) continue;
+}
+
+// Completes a year on its first use: a year from kFirstStatutoryYear on without a notice takes its
+// statutory days (beside any day a neighbouring year's notice lists in it), then the year's marks
+// are sorted and its working days counted.
+void THolidayCalendar::Complete(std::int32_t year, TYear& y) const {
+    if (y.Source == TSource::None && year >= kFirstStatutoryYear && HasFestivalDays(year)) {
         y.Source = TSource::Statutory;
         for (const THolidayEntry& e : StatutoryDays(year)) {
             const bool listed = std::any_of(y.Marks.begin(), y.Marks.end(), [&](const TMark& m) { return m.Day == e.Day; });
             if (!listed) y.Marks.push_back({e.Day, TDayKind::Off});
         }
     }
-    for (std::int32_t year = kMinYear; year <= kMaxYear; ++year) {
-        TYear& y = years_[static_cast<std::size_t>(year - 1)];
-        std::sort(y.Marks.begin(), y.Marks.end(), [](const TMark& a, const TMark& b) { return a.Day < b.Day; });
-        if (y.Source == TSource::None) continue;
-        std::int64_t n = WeekdaysIn(FirstDay(year), LastDay(year));
-        for (const TMark& m : y.Marks) {
-            if (m.Kind == TDayKind::Off && !IsWeekend(m.Day)) --n;
-            if (m.Kind == TDayKind::Work && IsWeekend(m.Day)) ++n;
-        }
-        y.WorkingDays = n;
+    std::sort(y.Marks.begin(), y.Marks.end(), [](const TMark& a, const TMark& b) { return a.Day < b.Day; });
+    if (y.Source == TSource::None) return;
+    std::int64_t n = WeekdaysIn(FirstDay(year), LastDay(year));
+    for (const TMark& m : y.Marks) {
+        if (m.Kind == TDayKind::Off && !IsWeekend(m.Day)) --n;
+        if (m.Kind == TDayKind::Work && IsWeekend(m.Day)) ++n;
     }
+    y.WorkingDays = n;
+}
+
+std::int64_t THolidayCalendar::WorkedWeekendDaysAfter(std::int64_t day) const noexcept {
+    std::int64_t n = 0;
+    for (const auto& [year, y] : data_.Years) {
+        for (const THolidayEntry& e : y.Entries) n += e.Day > day && e.Kind == TDayKind::Work && IsWeekend(e.Day);
+    }
+    return n;
 }
 
 const THolidayCalendar::TYear& THolidayCalendar::YearOf(std::int32_t year) const {
     if (year < kMinYear || year > kMaxYear) ThrowNoData(year);
-    const TYear& y = years_[static_cast<std::size_t>(year - 1)];
+    const auto index = static_cast<std::size_t>(year - 1);
+    TYear& y = years_[index];
+    std::call_once(ready_[index], [&] { Complete(year, y); });
     if (y.Source == TSource::None) ThrowNoData(year);
     return y;
 }
@@ -142,6 +159,9 @@ TWorkingShift THolidayCalendar::WorkingDaysLater(std::int64_t start, std::int64_
     if (count == 0) return result;
     // Each working day takes at least one day: a count past the first or last writable day cannot fit.
     if (count > 0 ? count > kMaxDayNumber - start : -count > start - kMinDayNumber) ThrowDateEncodeError();
+    // Nor can a count past every weekday to 9999-12-31 and every weekend day the notices mark as
+    // worked: days off only lower the number, so no year has to be completed to know.
+    if (count > 0 && count > WeekdaysIn(start + 1, kMaxDayNumber) + WorkedWeekendDaysAfter(start)) ThrowDateEncodeError();
     const std::int64_t step = count > 0 ? 1 : -1;
     std::int64_t remaining = count > 0 ? count : -count;
     std::int64_t day = start;

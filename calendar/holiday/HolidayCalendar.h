@@ -18,10 +18,15 @@
 // Error policy: a question that needs a year that is neither official nor statutory (before 2000,
 // or past the festival tables of calendar/holiday/FestivalDays.h) throws TFailure with
 // NoHolidayDataMessage(year); a result after 9999-12-31 or before 0001-01-01 throws
-// TFailure(kDateEncodeMessage) at once, as the plain working-day count does. Construction computes
-// the statutory days of every year from 2000 to the end of the festival tables and fails only when
-// memory runs out.
+// TFailure(kDateEncodeMessage) at once, as the plain working-day count does.
+//
+// Each year is completed on its first use and kept (its statutory days, the sorted marks, the count
+// of working days): a few hundred microseconds for a statutory year, once. The calendar may be
+// shared between threads; completing a year is guarded by a once-flag per year, and a completed
+// year never changes.
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "calendar/holiday/HolidayFile.h"
@@ -91,10 +96,13 @@ private:
     };
 
     const TYear& YearOf(std::int32_t year) const;  // throws when the year has no data
+    void Complete(std::int32_t year, TYear& y) const;
+    std::int64_t WorkedWeekendDaysAfter(std::int64_t day) const noexcept;
     bool Working(const TYear& y, std::int64_t day) const noexcept;
 
     THolidayData data_;
-    std::vector<TYear> years_;  // index = year - 1, years 1..9999
+    mutable std::vector<TYear> years_;                 // index = year - 1, years 1..9999
+    mutable std::unique_ptr<std::once_flag[]> ready_;  // per year: completed on first use
 };
 
 }  // namespace datecalc

@@ -78,7 +78,8 @@ const TCase kCases[] = {
     {kLater, u"20040102", u"-1", "2003-12-31\t2003年按法定节日推算，未含调休\n", ""},
     {kLater, u"20200101", u"2000000000", "", "Invalid argument to date encode"},
     {kLater, u"20200101", u"-2000000000", "", "Invalid argument to date encode"},
-    {kLater, u"20200101", u"100000", "", "没有2100年的法定节假日数据"},
+    {kLater, u"20200101", u"100000", "2417-06-02\t2027至2417年按法定节日推算，未含调休\n", ""},
+    {kLater, u"20200101", u"2500000", "", "Invalid argument to date encode"},  // past every weekday to 9999
     {kLater, u"19990101", u"5", "", "没有1999年的法定节假日数据"},
     {kLater, u"abc", u"1", "输入格式有误", ""},
     {kBetween, u"20261001", u"20261010", "2026-10-01至2026-10-10\t3个工作日\n", ""},
@@ -98,7 +99,7 @@ const TCase kCases[] = {
      "抗战胜利70周年纪念日\t2015-09-03至2015-09-05\t放假3天\n抗战胜利70周年纪念日调休上班\t2015-09-06\t星期日\n"
      "中秋节\t2015-09-27至2015-09-27\t放假1天\n国庆节\t2015-10-01至2015-10-07\t放假7天\n国庆节调休上班\t2015-10-10\t星期六\n", ""},
     {kArrangement, u"1999", u"", "", "没有1999年的法定节假日数据"},
-    {kArrangement, u"2100", u"", "", "没有2100年的法定节假日数据"},
+    {kArrangement, u"0000", u"", "", "没有0年的法定节假日数据"},
 };
 
 TEST_F(HolidayRows, AnswersFromTheNoticesAndTheStatutoryDays) {

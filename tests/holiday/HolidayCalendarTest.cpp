@@ -143,7 +143,7 @@ TEST(HolidayCalendar, StatutoryLunarFestivalsAgreeWithIcu) {
         const TIcuChineseDay d = icu.At(day);
         return d.Month == month && !d.IsLeap && d.Day == dayOfMonth;
     };
-    for (std::int32_t year = kFirstStatutoryYear; year <= kLastFestivalYear; ++year) {
+    for (std::int32_t year = kFirstStatutoryYear; year <= 2099; ++year) {
         std::map<std::u16string, std::int64_t> first;
         for (const THolidayEntry& e : StatutoryDays(year)) first.emplace(e.Name, e.Day);
         const bool fromEve = (year >= 2008 && year <= 2013) || year >= 2025;
@@ -166,7 +166,7 @@ TEST(HolidayCalendar, StatutoryLunarFestivalsAgreeWithIcu) {
 TEST(HolidayCalendar, QingmingOnTheDaysTheNoticesName) {
     const std::pair<std::int32_t, std::int32_t> kAprilDay[] = {{2008, 4}, {2009, 4}, {2015, 5}, {2019, 5}, {2023, 5}, {2024, 4}};
     for (const auto& [year, day] : kAprilDay) EXPECT_EQ(QingmingDay(year), D(year, 4, day)) << year;
-    EXPECT_EQ(QingmingDay(2100), std::nullopt);
+    EXPECT_EQ(QingmingDay(10000), std::nullopt);
 }
 
 std::int64_t StepByDays(const THolidayCalendar& cal, std::int64_t start, std::int64_t count) {
@@ -212,7 +212,8 @@ TEST(HolidayCalendar, ZeroGivesTheStartAndHugeCountsFailAtOnce) {
     const std::string encode = Utf16ToUtf8(kDateEncodeMessage);
     EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), 2'000'000'000); }), encode);
     EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), -2'000'000'000); }), encode);
-    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), 100'000); }), "没有2100年的法定节假日数据");
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2020, 1, 1), 100'000).Day), Iso(StepByDays(cal, D(2020, 1, 1), 100'000)));
+    EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(9999, 12, 1), 100); }), encode);
     EXPECT_EQ(FailureOf([&] { cal.WorkingDaysLater(D(2020, 1, 1), -6'000); }), "没有1999年的法定节假日数据");
     EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2000, 1, 1), 24'000).Day), Iso(StepByDays(cal, D(2000, 1, 1), 24'000)));
 }
@@ -220,7 +221,7 @@ TEST(HolidayCalendar, ZeroGivesTheStartAndHugeCountsFailAtOnce) {
 TEST(HolidayCalendar, YearsWithoutDataFail) {
     const THolidayCalendar& cal = ShippedCalendar();
     EXPECT_EQ(FailureOf([&] { cal.Arrangement(1999); }), "没有1999年的法定节假日数据");
-    EXPECT_EQ(FailureOf([&] { cal.Arrangement(2100); }), "没有2100年的法定节假日数据");
+    EXPECT_EQ(FailureOf([&] { cal.Arrangement(10000); }), "没有10000年的法定节假日数据");
     EXPECT_EQ(FailureOf([&] { cal.Arrangement(0); }), "没有0年的法定节假日数据");
     EXPECT_EQ(FailureOf([&] { cal.WorkingDaysBetween(D(1999, 12, 31), D(2000, 1, 4)); }), "没有1999年的法定节假日数据");
     EXPECT_EQ(FailureOf([&] { cal.IsWorkingDay(D(1, 1, 1)); }), "没有1年的法定节假日数据");

@@ -232,7 +232,7 @@ TEST_F(FormTest, QuickSearchMovesToTheNextMatchingRowBelowTheSelection) {
         {"the prompt matches nothing", -1, {{u"快捷搜索功能", 0, -1}}},
         {"Latin text is case-sensitive", -1, {{u"unix", 0, -1}}},
         {"Unix is found", -1, {{u"Unix", 0, 28}}},
-        {"never wraps to rows above", 13, {{u"农", 0, 13}}},
+        {"never wraps to rows above", 42, {{u"公历日期转成", 0, 42}}},
     };
     for (const auto& c : kCases) {
         form_ = MakeForm();
