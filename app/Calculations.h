@@ -77,4 +77,7 @@ void CalcLunarToSolarWithLeap(TCalcFrame&); // 48 农历转公历含闰月
 void CalcFullLunarDate(TCalcFrame&);        // 49 公历转农历全信息
 void CalcFourPillars(TCalcFrame&);          // 50 公历日期生辰八字
 
+// CalcMonth.cpp
+void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
+
 }  // namespace datecalc

@@ -77,6 +77,7 @@ inline constexpr TRow kRows[] = {
     {u"农历转公历含闰月", kHelpLunarToSolarLeap, CalcLunarToSolarWithLeap},  // 48
     {u"公历转农历全信息", kHelpFullLunar, CalcFullLunarDate},  // 49
     {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
+    {u"指定月份农历月历", kHelpMonths, CalcMonthCalendar},  // 51
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev                  # unit tests
   libbenchmark-dev                           # benchmarks
   libicu-dev                                 # tests: an independent Chinese calendar
+  qt6-translations-l10n                      # Qt's own Chinese texts (dialog buttons, menus)
   qt6-base-dev qt6-base-dev-tools            # the window
   fonts-noto-cjk                             # a CJK serif font for the window
   clang-14 libclang-rt-14-dev                # fuzz targets (libFuzzer)

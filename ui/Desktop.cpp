@@ -7,24 +7,30 @@
 
 namespace datecalc::ui {
 
-bool TSystemDesktop::AskYesNo(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::Yes | QMessageBox::No,
-                    owner);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+std::unique_ptr<QMessageBox> QuestionBox(QWidget* owner, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("提示"), text,
+                                             QMessageBox::Yes | QMessageBox::No, owner);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
 }
 
-void TSystemDesktop::ShowFailure(QWidget* owner, const QString& message) {
+std::unique_ptr<QMessageBox> FailureBox(QWidget* owner, const QString& message) {
     const QString caption = owner != nullptr ? owner->window()->windowTitle() : QString();
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner);
-    box.exec();
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner);
 }
+
+bool TSystemDesktop::AskYesNo(QWidget* owner, const QString& text) {
+    return QuestionBox(owner, text)->exec() == QMessageBox::Yes;
+}
+
+void TSystemDesktop::ShowFailure(QWidget* owner, const QString& message) { FailureBox(owner, message)->exec(); }
 
 // Desktop services take a URL (or a local file) and start its default handler; there is no
 // command-line text to pass and the handler decides how its window is shown.
 bool TSystemDesktop::OpenDocument(const QString& target, const QString& parameters, std::int32_t showMode) {
     static_cast<void>(parameters);
     static_cast<void>(showMode);
+    if (target.isEmpty()) return false;
     return QDesktopServices::openUrl(QUrl::fromUserInput(target));
 }
 

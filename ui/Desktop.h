@@ -10,7 +10,9 @@
 //   desktop.OpenDocument(u"https://www.example.com/"_s, {}, 1)  // true when the browser was asked
 #include <QString>
 #include <cstdint>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace datecalc::ui {
@@ -27,7 +29,13 @@ public:
     virtual bool OpenDocument(const QString& target, const QString& parameters, std::int32_t showMode) = 0;
 };
 
-// Qt's message boxes and QDesktopServices.
+// The boxes TSystemDesktop shows, built but not yet shown: the question with the caption "提示",
+// a question-mark icon, Yes (the default) and No; the error box with the window's caption and OK.
+std::unique_ptr<QMessageBox> QuestionBox(QWidget* owner, const QString& text);
+std::unique_ptr<QMessageBox> FailureBox(QWidget* owner, const QString& message);
+
+// Qt's message boxes and QDesktopServices. OpenDocument opens nothing for an empty target and
+// gives false.
 class TSystemDesktop final : public TDesktop {
 public:
     bool AskYesNo(QWidget* owner, const QString& text) override;

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +14,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "app/Catalogue.h"
 #include "app/Dispatcher.h"
@@ -29,6 +32,8 @@
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
+#include "ui/MonthView.h"
+#include "ui/Placement.h"
 #include "ui/QtBridge.h"
 #include "ui/SkinData.h"
 
@@ -41,7 +46,7 @@ constexpr int kFontPixelHeight = 16;
 
 const char16_t kCaption[] = u"青松白鹤大全日期计算器";
 const char16_t kStatusText1[] = u"本软件由青松白鹤软件工作室设计,专业定做各类软件";
-const char16_t kStatusText2Tail[] = u"  推荐客户可提成";
+const char16_t kStatusText2Tail[] = u"推荐客户可提成";  // after the address and two blanks
 const char16_t kAskFreeSoftware[] = u"需要查看官方网站有没有更多免费软件吗？";
 const char16_t kAskNewVersion[] = u"需要查看有没有新版软件吗？";
 
@@ -69,6 +74,35 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;
+}
+
+// The frame a desktop usually puts around a window (the title bar on top), for placing the window
+// before it is shown: the real frame is known only afterwards.
+constexpr QMargins kFrameEstimate(4, 32, 4, 4);
+
+// The result area's tab stop: a date "yyyy-mm-dd" ends before the first stop and a date-time
+// "yyyy-mm-dd hh:nn:ss" between the first and the second, each at least two blanks short of it, so
+// the answers after a tab line up whatever the digits (taken at their widest; a date-time, six
+// digits and four marks longer than a date, always passes the first stop).
+qreal AnswerTabStop(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d) digit = std::max(digit, metrics.horizontalAdvance(QChar(d)));
+    const qreal dash = metrics.horizontalAdvance(QLatin1Char('-'));
+    const qreal colon = metrics.horizontalAdvance(QLatin1Char(':'));
+    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal gap = 2 * blank;
+    const qreal date = 8 * digit + 2 * dash;
+    const qreal dateTime = date + 6 * digit + blank + 2 * colon;
+    return std::ceil(std::max(date + gap, (dateTime + gap) / 2));
+}
+
+// The least width of a panel whose controls stand at fixed places: its frame around the right
+// edge of the rightmost control.
+int WidthToHold(const QFrame* panel, std::initializer_list<const QWidget*> placed) {
+    int right = 0;
+    for (const QWidget* w : placed) right = std::max(right, w->geometry().right() + 1);
+    return right + panel->frameWidth();
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, Qt::ScrollBarPolicy verticalBar) {
@@ -101,10 +135,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char16_t* capti
     return button;
 }
 
-TDatePicker* MakeDatePicker(QWidget* parent, const char* name, int x, int y) {
+// A date picker whose drop-down is the month calendar `view`.
+TDatePicker* MakeDatePicker(QWidget* parent, const char* name, int x, int y, TMonthView* view) {
     auto* picker = new TDatePicker(parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setCalendarPopup(true);
+    picker->setCalendarWidget(view);
     picker->setDateRange(QDate(kMinYear, 1, 1), QDate(kMaxYear, 12, 31));
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     picker->setGeometry(x, y, 122, 24);
@@ -148,7 +184,9 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
       clock_(deps.Clock),
       random_(deps.Random),
       desktop_(deps.Desktop),
-      calculate_(std::move(deps.Calculate)) {
+      calculate_(std::move(deps.Calculate)),
+      dayFacts_(deps.DayFacts != nullptr ? deps.DayFacts : DayFacts),
+      makerWebAddress_(deps.MakerWebAddress.value_or(MakerWebAddress)) {
     if (clock_ == nullptr) {
         ownClock_ = std::make_unique<TSystemClock>();
         clock_ = ownClock_.get();
@@ -167,6 +205,8 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
     setWindowTitle(QString::fromUtf16(kCaption));
     setWindowIcon(AppIcon());
     QApplication::setFont(WindowFont());
+    // Every control inherits it: the pickers' calendars show Chinese month and weekday names.
+    setLocale(QLocale(QLocale::Chinese, QLocale::China));
 
     SkinData1 = new TSkinData(this);
     SkinData1->setObjectName(QStringLiteral("SkinData1"));
@@ -176,9 +216,12 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
     ConnectHandlers();
     SetTabOrder();
 
-    // Client area 680 x 562, in the middle of the desktop.
-    const QRect desktop = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, kClientWidth, kClientHeight);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(kClientWidth, kClientHeight), desktop));
+    // Client area 680 x 562 in the middle of the desktop, shrunk to fit a small or highly scaled
+    // screen's available area.
+    layout()->activate();
+    const QSize wanted(kClientWidth, kClientHeight);
+    const QRect desktop = screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(0, 0), wanted);
+    setGeometry(PlaceWindow(wanted, minimumSize(), kFrameEstimate, desktop));
 
     FormCreate();
 }
@@ -225,6 +268,7 @@ void TForm_main::BuildControls() {
     auto* panel2Layout = new QVBoxLayout(Panel2);
     panel2Layout->setContentsMargins(0, 0, 0, 0);
     Memo2 = MakeMemo(Panel2, "Memo2", Qt::ScrollBarAlwaysOff);
+    Memo2->setPlaceholderText(ToQString(kHelpHint));  // shown while the help area is empty
     panel2Layout->addWidget(Memo2);
 
     Panel3 = MakePanel(Panel1, "Panel3");
@@ -238,11 +282,13 @@ void TForm_main::BuildControls() {
     panel3Layout->addStretch(1);
     Label1 = MakeLabel(Panel3, "Label1", u"参数一", 368, 6, 48, 16);
     Label2 = MakeLabel(Panel3, "Label2", u"日期", 295, 30, 32, 16);
-    DateTimePicker1 = MakeDatePicker(Panel3, "DateTimePicker1", 351, 28);
+    MonthView1 = new TMonthView(dayFacts_);
+    DateTimePicker1 = MakeDatePicker(Panel3, "DateTimePicker1", 351, 28, MonthView1);
     Label3 = MakeLabel(Panel3, "Label3", u"时间", 295, 62, 32, 16);
     DateTimePicker2 = MakeTimePicker(Panel3, "DateTimePicker2", 351, 58);
     Button6 = MakeButton(Panel3, "Button6", u"清除", 295, 84, 84, 30);
     Button1 = MakeButton(Panel3, "Button1", u"添加", 389, 84, 84, 30);
+    Panel3->setMinimumWidth(WidthToHold(Panel3, {Label1, Label2, DateTimePicker1, Label3, DateTimePicker2, Button6, Button1}));
 
     Panel4 = MakePanel(Panel1, "Panel4");
     Panel4->setFixedHeight(122);
@@ -255,11 +301,13 @@ void TForm_main::BuildControls() {
     panel4Layout->addStretch(1);
     Label6 = MakeLabel(Panel4, "Label6", u"参数二", 368, 6, 48, 16);
     Label5 = MakeLabel(Panel4, "Label5", u"日期", 295, 30, 32, 16);
-    DateTimePicker3 = MakeDatePicker(Panel4, "DateTimePicker3", 351, 28);
+    MonthView3 = new TMonthView(dayFacts_);
+    DateTimePicker3 = MakeDatePicker(Panel4, "DateTimePicker3", 351, 28, MonthView3);
     Label4 = MakeLabel(Panel4, "Label4", u"时间", 295, 62, 32, 16);
     DateTimePicker4 = MakeTimePicker(Panel4, "DateTimePicker4", 351, 58);
     Button7 = MakeButton(Panel4, "Button7", u"清除", 295, 84, 84, 30);
     Button2 = MakeButton(Panel4, "Button2", u"添加", 397, 86, 84, 30);
+    Panel4->setMinimumWidth(WidthToHold(Panel4, {Label6, Label5, DateTimePicker3, Label4, DateTimePicker4, Button7, Button2}));
 
     Panel5 = MakePanel(Panel1, "Panel5");
     Panel5->setFixedHeight(57);
@@ -267,10 +315,16 @@ void TForm_main::BuildControls() {
     Button3 = MakeButton(Panel5, "Button3", u"计  算", 72, 6, 89, 45);
     Button4 = MakeButton(Panel5, "Button4", u"复  制", 212, 6, 89, 45);
     Button5 = MakeButton(Panel5, "Button5", u"清  除", 352, 6, 89, 45);
+    Panel5->setMinimumWidth(WidthToHold(Panel5, {Button3, Button4, Button5}));
 
     Memo1 = MakeMemo(Panel1, "Memo1", Qt::ScrollBarAlwaysOn);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabStopDistance(AnswerTabStop(Memo1->font()));
+    // At the window's least size the result area still shows two lines.
+    Memo1->setMinimumHeight(static_cast<int>(std::ceil(2 * QFontMetricsF(Memo1->font()).lineSpacing() +
+                                                       2 * Memo1->document()->documentMargin())) +
+                            2 * Memo1->frameWidth());
     panel1Layout->addWidget(Memo1, 1);
 
     // The status bar: two sunken text panels, the first 300 pixels wide, the second taking the
@@ -284,7 +338,11 @@ void TForm_main::BuildControls() {
     statusLayout->setSpacing(2);
     StatusPanel1 = new QLabel(QString::fromUtf16(kStatusText1), StatusBar1);
     StatusPanel1->setFixedWidth(300);
-    StatusPanel2 = new QLabel(ToQString(MakerWebAddress) + QString::fromUtf16(kStatusText2Tail), StatusBar1);
+    // Without an address the panel shows only its tail.
+    StatusPanel2 = new QLabel(makerWebAddress_.empty() ? QString::fromUtf16(kStatusText2Tail)
+                                                       : ToQString(makerWebAddress_) + QStringLiteral("  ") +
+                                                             QString::fromUtf16(kStatusText2Tail),
+                              StatusBar1);
     StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // may be cut, never widens
     for (QLabel* panel : {StatusPanel1, StatusPanel2}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -348,13 +406,17 @@ void TForm_main::FormCreate() {
     random_->Seed(*clock_);
     const QDate today = ToQDate(Today(*clock_));
     const QTime midnight = ToQTime(ParseTime(u"00:00"));
+    MonthView1->SetToday(today);
+    MonthView3->SetToday(today);
     DateTimePicker1->setDate(today);
     DateTimePicker2->setTime(midnight);
     DateTimePicker3->setDate(today);
     DateTimePicker4->setTime(midnight);
 }
 
+// Without a maker's address there is nothing to offer: no question is drawn.
 void TForm_main::FormActivate() {
+    if (makerWebAddress_.empty()) return;
     if (random_->RandomBelow(10) == 3) {
         if (desktop_->AskYesNo(this, QString::fromUtf16(kAskFreeSoftware))) OpenMakerWebAddress();
         return;
@@ -366,7 +428,11 @@ void TForm_main::FormActivate() {
 
 void TForm_main::StatusBar1Click() { OpenMakerWebAddress(); }
 
-void TForm_main::OpenMakerWebAddress() { desktop_->OpenDocument(ToQString(MakerWebAddress), QString(), 1); }
+// A click on the status bar does nothing when there is no address.
+void TForm_main::OpenMakerWebAddress() {
+    if (makerWebAddress_.empty()) return;
+    desktop_->OpenDocument(ToQString(makerWebAddress_), QString(), 1);
+}
 
 void TForm_main::ListBox1Click() {
     const std::int32_t index = SelectedIndex();
@@ -401,6 +467,7 @@ void TForm_main::Button3Click() {
     TCalcFrame frame{param1, param2, result, *clock_};
     const TPressOutcome outcome = PressWith(calculate_, SelectedIndex(), frame);
     Memo1->setPlainText(ToQString(result.Text()));
+    if (!IsCatalogueIndex(SelectedIndex())) Memo2->clear();  // the hint shows again
     if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
 }
 

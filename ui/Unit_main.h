@@ -6,7 +6,9 @@
 //
 //   TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 0, 0, 0));
 //   TForm_main form({.Clock = &clock});      // built; FormCreate has run
+//   form.Memo2->placeholderText()            // kHelpHint, shown until a row is selected
 //   form.DateTimePicker1->date()             // 2020-05-23
+//   form.MonthView1->CellAt(QDate(2020, 5, 23)).Below  // u"闰四月": the picker's month calendar
 //   form.Button1->click();                   // Memo3: "20200523:000000\n"
 //   form.ListBox1->setCurrentRow(12);        // Memo2: the row's help text
 //   form.Button3->click();                   // Memo1: "2020-05-23\t二零二零年闰四初一\n"
@@ -18,7 +20,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/DayFacts.h"
+#include "app/MonthCalendar.h"
 #include "app/Frame.h"
 #include "app/Press.h"
 #include "core/Clock.h"
@@ -38,6 +44,7 @@ namespace datecalc::ui {
 class TClickEdit;
 class TClickStatusBar;
 class TDatePicker;
+class TMonthView;
 class TSkinData;
 class TTimePicker;
 
@@ -46,14 +53,19 @@ class TTimePicker;
 using TCalculate = TRowRunner;
 
 // What the window takes from outside. An empty member stands for the production one: the system
-// clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation.
-// Whatever is given must outlive the window.
+// clock, TRandom seeded from the clock, Qt's message boxes and desktop services, RunCalculation,
+// the maker's web address configured at build time. Whatever is given must outlive the window.
 struct TFormDeps {
     const TClock* Clock = nullptr;
     TRandomSource* Random = nullptr;
     TDesktop* Desktop = nullptr;
     TCalculate Calculate{};
+    std::optional<std::u16string_view> MakerWebAddress{};  // copied; an empty text: the maker has none
+    TDayFactsSource DayFacts = nullptr;               // the facts of the days in the month calendars
 };
+
+// The hint the help area shows while no calculation is selected.
+inline constexpr std::u16string_view kHelpHint = u"请先在左侧选择一项计算，或在下方快捷搜索";
 
 class TForm_main final : public QWidget {
     Q_OBJECT
@@ -96,6 +108,8 @@ public:
     QLabel* StatusPanel1 = nullptr;  // the bar's first text panel, 300 pixels wide
     QLabel* StatusPanel2 = nullptr;  // the rest of the bar
     TSkinData* SkinData1 = nullptr;
+    TMonthView* MonthView1 = nullptr;  // the month calendar of DateTimePicker1
+    TMonthView* MonthView3 = nullptr;  // the month calendar of DateTimePicker3
 
     // The handlers.
     void FormCreate();
@@ -114,6 +128,8 @@ public:
 
     // ListBox1's selected row, -1 when no row is selected.
     std::int32_t SelectedIndex() const;
+    // The maker's web address the window uses; empty when there is none.
+    const std::u16string& MakerAddress() const noexcept { return makerWebAddress_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -131,6 +147,8 @@ private:
     TRandomSource* random_;
     TDesktop* desktop_;
     TCalculate calculate_;
+    TDayFactsSource dayFacts_;
+    std::u16string makerWebAddress_;
     bool activated_ = false;  // the start-up question is drawn on the first activation only
 };
 

@@ -2,15 +2,12 @@
 // saved at the end.
 #include <QApplication>
 
-#include "ui/AppIcon.h"
+#include "ui/AppSetup.h"
 #include "ui/Unit_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("datecalc"));
-    QApplication::setApplicationDisplayName(QStringLiteral("日期计算器"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("datecalc"));
-    QApplication::setWindowIcon(datecalc::ui::AppIcon());
+    datecalc::ui::SetUpApplication(app);  // names, icon, Qt's Chinese translations
 
     datecalc::ui::TForm_main form;  // built with its skin; FormCreate has run
     form.show();

@@ -29,7 +29,8 @@ const TSearchCase kSearches[] = {
     {-1, u"农", 12},
     {12, u"农历", 13},  // starts after the selection
     {13, u"农历", 47},  // starts after the selection: 指定年份农历月表
-    {49, u"农历", -1},  // never wraps around
+    {49, u"农历", 51},  // 指定月份农历月历
+    {51, u"农历", -1},  // never wraps around
     {42, u"农", 47},
     {-1, u"快捷搜索功能", -1},
     {-1, u"", -1},

@@ -1,9 +1,18 @@
 // The main window driven on the offscreen platform: the function list and its help texts, the quick
 // search, the compute, copy, clear and add buttons, the error box of a failed press, the status bar,
-// the start-up question and the layout when the window is resized.
+// the start-up question, the layout when the window is resized, its least size and its place on the
+// screen, the result area's answer column and the Chinese of the texts Qt draws itself.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -27,7 +36,7 @@
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "ui/Controls.h"
-#include "ui/MakerWebAddress.h"
+#include "ui/Placement.h"
 #include "ui/QtBridge.h"
 #include "ui/SkinData.h"
 #include "ui/Unit_main.h"
@@ -39,6 +48,10 @@ namespace datecalc::ui {
 namespace {
 
 QString Q(std::u16string_view text) { return ToQString(text); }
+
+// The tests run with a maker's address, whatever address the build was configured with (by default
+// none); the window without one has its own test.
+constexpr std::u16string_view MakerWebAddress = u"https://www.example.com/datecalc/";
 
 // Records every question, error box and opened document; answers questions with `Answer`.
 class TFakeDesktop final : public TDesktop {
@@ -89,8 +102,11 @@ protected:
     void SetUp() override { form_ = MakeForm(); }
 
     std::unique_ptr<TForm_main> MakeForm(TCalculate calculate = {}) {
-        return std::make_unique<TForm_main>(
-            TFormDeps{.Clock = &clock_, .Random = &random_, .Desktop = &desktop_, .Calculate = std::move(calculate)});
+        return std::make_unique<TForm_main>(TFormDeps{.Clock = &clock_,
+                                                      .Random = &random_,
+                                                      .Desktop = &desktop_,
+                                                      .Calculate = std::move(calculate),
+                                                      .MakerWebAddress = MakerWebAddress});
     }
 
     void ShowForm() {
@@ -607,6 +623,201 @@ TEST_F(FormTest, SkinAndFontsAreInPlaceFromTheStart) {
         const QFontInfo panelFont(w->font());
         EXPECT_EQ(panelFont.family(), systemFont.family());
         EXPECT_EQ(panelFont.pixelSize(), systemFont.pixelSize());
+    }
+}
+
+TEST_F(FormTest, HelpAreaHintsWhatToDoUntilARowIsSelectedAndAfterAPressWithoutOne) {
+    EXPECT_EQ(form_->Memo2->placeholderText(), QStringLiteral("请先在左侧选择一项计算，或在下方快捷搜索"));
+    EXPECT_TRUE(form_->Memo2->toPlainText().isEmpty()) << "the hint shows while the help area is empty";
+    Select(12);
+    EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(12).HelpText));
+    form_->Button3->click();
+    EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(12).HelpText)) << "a press on a row keeps its help";
+    form_->ListBox1->clearSelection();
+    form_->Button3->click();
+    EXPECT_TRUE(form_->Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(Result().isEmpty());
+}
+
+TEST_F(FormTest, WithoutAMakersAddressNothingIsOfferedAndAClickDoesNothing) {
+    form_ = std::make_unique<TForm_main>(
+        TFormDeps{.Clock = &clock_, .Random = &random_, .Desktop = &desktop_, .MakerWebAddress = u""});
+    EXPECT_EQ(form_->StatusPanel2->text(), QStringLiteral("推荐客户可提成"));
+    ShowForm();
+    QTest::mouseClick(form_->StatusPanel2, Qt::LeftButton);
+    random_.Draws = {3};
+    form_->FormActivate();
+    EXPECT_TRUE(desktop_.Opened.empty());
+    EXPECT_TRUE(desktop_.Questions.empty());
+    EXPECT_TRUE(random_.Bounds.empty());
+    TSystemDesktop system;
+    EXPECT_FALSE(system.OpenDocument(QString(), QString(), 1)) << "an empty target opens nothing";
+}
+
+// The x of the character at `position` of line `line` of a text area, once laid out.
+qreal XOfCharacter(const QPlainTextEdit& memo, int line, int position) {
+    const QTextBlock block = memo.document()->findBlockByNumber(line);
+    memo.document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLine textLine = block.layout()->lineForTextPosition(position);
+    return textLine.cursorToX(position);
+}
+
+TEST_F(FormTest, AnswersLineUpAfterDatesAndAfterDateTimes) {
+    const QStringList dates = {QStringLiteral("1911-11-11"), QStringLiteral("2020-05-23"), QStringLiteral("2888-08-08"),
+                               QStringLiteral("0001-01-01")};
+    const QStringList dateTimes = {QStringLiteral("1911-11-11 11:11:11"), QStringLiteral("2020-05-23 23:59:58"),
+                                   QStringLiteral("8888-08-08 08:08:08")};
+    QStringList lines;
+    for (const QString& d : dates + dateTimes) lines << d + QStringLiteral("\t二零二零年闰四初一");
+    form_->Memo1->setPlainText(lines.join(u'\n'));
+    const QFontMetricsF metrics(form_->Memo1->font());
+    const auto answerX = [&](int line, const QString& before) {
+        const qreal x = XOfCharacter(*form_->Memo1, line, static_cast<int>(before.size()) + 1);
+        EXPECT_GE(x - XOfCharacter(*form_->Memo1, line, static_cast<int>(before.size())),
+                  metrics.horizontalAdvance(QStringLiteral("  ")))
+            << before.toStdString() << ": the answer keeps a gap";
+        return x;
+    };
+    const qreal dateColumn = answerX(0, dates[0]);
+    for (int i = 1; i < dates.size(); ++i) EXPECT_EQ(answerX(i, dates[i]), dateColumn) << dates[i].toStdString();
+    const auto first = static_cast<int>(dates.size());
+    const qreal dateTimeColumn = answerX(first, dateTimes[0]);
+    for (int i = 1; i < dateTimes.size(); ++i) {
+        EXPECT_EQ(answerX(first + i, dateTimes[i]), dateTimeColumn) << dateTimes[i].toStdString();
+    }
+}
+
+// Every control lies wholly inside its container at the window's least size, and the least size
+// still allows the specified 680 x 562.
+TEST_F(FormTest, AtTheLeastSizeNoControlIsCut) {
+    ShowForm();
+    form_->resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->size(), form_->minimumSize());
+    EXPECT_LE(form_->minimumWidth(), 680);
+    EXPECT_LE(form_->minimumHeight(), 562);
+    int checked = 0;
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(form_.get())) continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " (" << w->metaObject()->className() << ") in "
+            << w->parentWidget()->objectName().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_GE(form_->Memo1->viewport()->height(), 2 * QFontMetrics(form_->Memo1->font()).lineSpacing());
+}
+
+TEST(WindowPlacement, ShrinksToTheAvailableAreaAndKeepsTheTitleBarOnIt) {
+    const QSize wanted(680, 562);
+    const QSize least(668, 485);
+    const QMargins frame(4, 30, 4, 4);
+    struct TCase {
+        QRect Available;
+        QRect Client;
+    };
+    const TCase kCases[] = {
+        {{0, 0, 1920, 1040}, {620, 252, 680, 562}},   // fits: centred
+        {{0, 0, 960, 540}, {140, 30, 680, 506}},      // 1920 x 1080 at 200 %: shrunk to the height
+        {{0, 27, 960, 513}, {140, 57, 680, 485}},     // and a top bar: the least height, the top kept
+        {{100, 50, 683, 384}, {104, 80, 675, 485}},   // 1366 x 768 at 200 %: both ways
+        {{1920, 0, 1280, 700}, {2220, 82, 680, 562}}, // a second screen
+        {{0, 0, 0, 0}, {4, 30, 668, 485}},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(PlaceWindow(wanted, least, frame, c.Available), c.Client)
+            << c.Available.width() << "x" << c.Available.height();
+    }
+}
+
+// On the screen the tests run on; run a second time on a 1920 x 1080 screen at 200 % (DATECALC_
+// TEST_SCREEN names the logical size the test expects, so a screen setting that did not take
+// effect fails).
+TEST(WindowOnScreen, FitsTheAvailableAreaNoSmallerThanItsLeastSize) {
+    TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 20, 30, 0));
+    TFormDeps deps{.Clock = &clock};
+    TForm_main form(std::move(deps));
+    const QScreen* screen = form.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    const QByteArray expected = qgetenv("DATECALC_TEST_SCREEN");  // e.g. "960x540@2"
+    if (!expected.isEmpty()) {
+        const QString seen = QStringLiteral("%1x%2@%3")
+                                 .arg(screen->geometry().width())
+                                 .arg(screen->geometry().height())
+                                 .arg(screen->devicePixelRatio());
+        ASSERT_EQ(seen, QString::fromLatin1(expected));
+    }
+    const QRect client = form.geometry();
+    EXPECT_GE(client.width(), form.minimumWidth());
+    EXPECT_GE(client.height(), form.minimumHeight());
+    EXPECT_LE(client.width(), 680);
+    EXPECT_LE(client.height(), 562);
+    // The client area with room for a title bar above it lies on the available area.
+    EXPECT_TRUE(available.contains(client.adjusted(0, -30, 0, 0))) << available.height() << " " << client.height();
+    if (available.height() >= 562 + 40) {
+        EXPECT_EQ(client.size(), QSize(680, 562));
+    } else {
+        EXPECT_LT(client.height(), 562) << "shrunk to the screen";
+    }
+}
+
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The month calendar drops down whole onto the screen, also at 200 %.
+TEST(WindowOnScreen, MonthCalendarDropsDownWholeOnTheScreen) {
+    TFixedClock clock(MakeDateTime(2020, 5, 23, 10, 20, 30, 0));
+    TForm_main form(TFormDeps{.Clock = &clock});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (QDateEdit* picker : {static_cast<QDateEdit*>(form.DateTimePicker1), static_cast<QDateEdit*>(form.DateTimePicker3)}) {
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+        QWidget* popup = picker->calendarWidget()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        EXPECT_TRUE(popup->screen()->geometry().contains(popup->frameGeometry()))
+            << Text(popup->frameGeometry()) << " on " << Text(popup->screen()->geometry());
+        EXPECT_GE(popup->height(), picker->calendarWidget()->minimumSizeHint().height());
+        QTest::keyClick(picker->calendarWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+// Strips a mnemonic such as "(&Y)" or "&" from a button text.
+QString WithoutMnemonic(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(u'&');
+    return text;
+}
+
+TEST_F(FormTest, QuestionAndErrorBoxesAndThePickersSpeakChinese) {
+    const auto question = QuestionBox(form_.get(), QStringLiteral("需要查看有没有新版软件吗？"));
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("提示"));
+    // Qt appends the application's display name to a shown title unless it ends with it.
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty());
+    EXPECT_EQ(WithoutMnemonic(question->button(QMessageBox::Yes)->text()), QStringLiteral("是"));
+    EXPECT_EQ(WithoutMnemonic(question->button(QMessageBox::No)->text()), QStringLiteral("否"));
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+    const auto failure = FailureBox(form_.get(), QStringLiteral("Invalid argument to date encode"));
+    EXPECT_EQ(failure->windowTitle(), QStringLiteral("青松白鹤大全日期计算器"));
+    EXPECT_EQ(WithoutMnemonic(failure->button(QMessageBox::Ok)->text()), QStringLiteral("确定"));
+
+    const std::unique_ptr<QMenu> menu(form_->Memo3->createStandardContextMenu());
+    int checked = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        const QString text = WithoutMnemonic(action->text()).section(u'\t', 0, 0);
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << text.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+
+    for (const QDateEdit* picker : {static_cast<QDateEdit*>(form_->DateTimePicker1),
+                                    static_cast<QDateEdit*>(form_->DateTimePicker3)}) {
+        EXPECT_EQ(picker->locale().language(), QLocale::Chinese);
+        EXPECT_EQ(picker->calendarWidget()->locale().language(), QLocale::Chinese);
     }
 }
 

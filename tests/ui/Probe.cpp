@@ -5,9 +5,12 @@
 //   datecalc-ui-probe bulk 100000        // ms for one press that shows a 100000-line result
 //   datecalc-ui-probe snapshot out.png   // the window after a sample press, as a PNG
 //   datecalc-ui-probe screen out.png     // the whole screen (for a running datecalc under Xvfb)
+//   datecalc-ui-probe month 20200523 out.png  // the open month calendar of parameter one's
+//                                             // picker on that day, taken as today (yyyymm: the 1st)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -20,7 +23,9 @@
 #include "app/Frame.h"
 #include "app/ResultArea.h"
 #include "core/DateTime.h"
-#include "ui/AppIcon.h"
+#include "ui/AppSetup.h"
+#include "ui/Controls.h"
+#include "ui/MonthView.h"
 #include "ui/Unit_main.h"
 
 namespace {
@@ -38,6 +43,13 @@ public:
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
 };
 
+// Saves a picture as a PNG of 256 colours (the window's flat colours lose nothing visible and the
+// file is a third of the size).
+bool SavePicture(const QPixmap& picture, const QString& path) {
+    return picture.toImage().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither)
+        .save(path, "PNG");
+}
+
 // Answers every press with `lines` lines of the batch shape "yyyy-mm-dd<tab>answer".
 void BulkAnswer(std::int64_t lines, TCalcFrame& frame) {
     for (std::int64_t i = 0; i < lines; ++i) {
@@ -54,12 +66,12 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
         return 2;
     }
     const std::string mode = argv[1];
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(AppIcon());
+    SetUpApplication(app);
 
     if (mode == "startup") {
         TQuietDesktop desktop;
@@ -88,12 +100,11 @@ int main(int argc, char* argv[]) {
     }
     if (mode == "snapshot" && argc == 3) {
         TQuietDesktop desktop;
-        TForm_main form({.Desktop = &desktop, .Calculate = [](std::int32_t, TCalcFrame& frame) { BulkAnswer(12, frame); }});
+        TForm_main form({.Desktop = &desktop});
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 1;
-        form.ListBox1->setCurrentRow(41);  // the longest help text
-        form.Memo3->setPlainText(QStringLiteral("20200523\n20200101:120000"));
-        form.Memo4->setPlainText(QStringLiteral("28"));
+        form.ListBox1->setCurrentRow(49);  // the full lunar date, its terms and festivals
+        form.Memo3->setPlainText(QStringLiteral("20200523\n20260204\n20260217\n20261001\n20261225"));
         form.Button3->click();
         QApplication::processEvents();
         const QString path = QString::fromLocal8Bit(argv[2]);
@@ -101,14 +112,39 @@ int main(int argc, char* argv[]) {
         // Close-ups of the parameter panels and the status bar, three times enlarged.
         const QRect pickers(form.Panel1->x() + 280, 110, 215, 250);
         const QRect statusBar(0, form.height() - 40, form.width(), 40);
-        const bool saved = window.save(path, "PNG") &&
+        const bool saved = SavePicture(window, path) &&
                            window.copy(pickers).scaled(pickers.size() * 3).save(path + QStringLiteral(".pickers.png"), "PNG") &&
                            window.copy(statusBar).scaled(statusBar.size() * 2).save(path + QStringLiteral(".status.png"), "PNG");
         return saved ? 0 : 1;
     }
+    if (mode == "month" && argc == 4) {
+        const std::string day = argv[2];
+        const int year = day.size() >= 6 ? std::atoi(day.substr(0, 4).c_str()) : 0;
+        const int month = day.size() >= 6 ? std::atoi(day.substr(4, 2).c_str()) : 0;
+        const int dayOfMonth = day.size() == 8 ? std::atoi(day.substr(6, 2).c_str()) : 1;
+        TDateTime today = 0;
+        if ((day.size() != 6 && day.size() != 8) ||
+            !TryMakeDateTime(year, month, dayOfMonth, 0, 0, 0, 0, today)) {
+            std::fprintf(stderr, "month: a day yyyymmdd or a month yyyymm, not %s\n", argv[2]);
+            return 2;
+        }
+        TQuietDesktop desktop;
+        TFixedClock clock(today + 0.5);
+        TForm_main form({.Clock = &clock, .Desktop = &desktop});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        form.DateTimePicker1->setFocus();
+        // A click on the picker's arrow drops the calendar down.
+        QTest::mouseClick(form.DateTimePicker1, Qt::LeftButton, {},
+                          QPoint(form.DateTimePicker1->width() - 6, form.DateTimePicker1->height() / 2));
+        QWidget* popup = form.MonthView1->window();
+        if (popup == &form || !QTest::qWaitForWindowExposed(popup)) return 1;
+        QApplication::processEvents();
+        return SavePicture(popup->grab(), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     if (mode == "screen" && argc == 3) {
         return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE\n");
+    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
     return 2;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// What the month calendar needs to know of one day: its lunar date, the solar term that begins on
+// it, its festival, and whether it is an official day off (休) or a make-up working day (班).
+//
+//   DayFacts(DayNumberFromCivil(2020, 5, 23))  // lunar 2020 闰4-1, no term, no festival, no mark
+//   DayFacts(DayNumberFromCivil(2020, 5, 5))   // lunar 2020 4-13, Term u"立夏"
+//   DayFacts(DayNumberFromCivil(2020, 6, 25))  // lunar 2020 5-5, Festival u"端午"
+//   DayFacts(DayNumberFromCivil(2020, 10, 1))  // Festival u"中秋" (the lunar festival comes first),
+//                                              // Mark DayOff
+//   DayFacts(DayNumberFromCivil(2020, 5, 9))   // Mark WorkDay: a Saturday worked for 劳动节
+//
+// The marks are those of the official notices in the holiday data (app/Holidays.h); a year without a
+// notice has none.
+// The lunar date, the terms and the festivals are those of the computed calendar
+// (calendar/almanac), for every day of 0001-01-01..9999-12-31.
+// Day numbers count days from 1899-12-30 (core/DateTime.h). Nothing fails: a day outside the range
+// gives LunarMonth 0 and empty texts.
+#include <cstdint>
+#include <string_view>
+
+namespace datecalc {
+
+enum class TDayMark : std::uint8_t {
+    None,
+    DayOff,   // 休: an official day off
+    WorkDay,  // 班: a make-up working day
+};
+
+struct TDayFacts {
+    std::int32_t LunarYear = 0;   // the lunar year the day lies in (numbered by its Gregorian start)
+    std::int32_t LunarMonth = 0;  // [1, 12]; 0 when the lunar date is not known
+    std::int32_t LunarDay = 0;    // [1, 30]
+    bool LeapMonth = false;       // the leap month that follows LunarMonth
+    std::u16string_view Term;      // the solar term that begins on the day, or empty
+    std::u16string_view Festival;  // the day's first festival (lunar ones first), or empty
+    TDayMark Mark = TDayMark::None;
+};
+
+TDayFacts DayFacts(std::int64_t dayNumber);
+
+}  // namespace datecalc

@@ -1,0 +1,117 @@
+#include "app/MonthCalendar.h"
+
+#include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/ganzhi/Zodiac.h"
+#include "core/DateTime.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+// u"庚子鼠年" for lunar year 2020: the year's stem-branch, its animal, "年".
+TText LunarYearName(std::int32_t lunarYear) {
+    TText name(YearGanZhi(lunarYear));
+    name.append(ZodiacAnimalNames[static_cast<std::size_t>(CyclePosition(lunarYear + 8) % 12)]);
+    name.append(u"年");
+    return name;
+}
+
+void AppendPadded(TText& out, std::int64_t n, std::size_t width) {
+    const TText digits = IntText(n);
+    if (digits.size() < width) out.append(width - digits.size(), u'0');
+    out.append(digits);
+}
+
+}  // namespace
+
+TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
+    const TDayFacts f = facts(dayNumber);
+    TMonthCell cell;
+    cell.DayNumber = dayNumber;
+    cell.Day = CivilFromDayNumber(dayNumber).Day;
+    if (!f.Festival.empty()) {
+        cell.Below = f.Festival;
+        cell.Special = true;
+    } else if (!f.Term.empty()) {
+        cell.Below = f.Term;
+        cell.Special = true;
+    } else if (f.LunarMonth >= 1 && f.LunarMonth <= 12 && f.LunarDay >= 1 && f.LunarDay <= 30) {
+        cell.Below = f.LunarDay == 1 ? almanac::LunarMonthName(f.LunarMonth, f.LeapMonth)
+                                     : TText(almanac::LunarDayName(f.LunarDay));
+    }
+    // 1 = Sunday .. 7 = Saturday
+    const std::int32_t weekday = WeekdayNumber(static_cast<TDateTime>(dayNumber));
+    const bool weekend = weekday == 1 || weekday == 7;
+    cell.MakeUp = f.Mark == TDayMark::WorkDay;
+    cell.Rest = f.Mark == TDayMark::DayOff || (weekend && !cell.MakeUp);
+    if (f.Mark == TDayMark::DayOff) cell.Mark = u"休";
+    if (cell.MakeUp) cell.Mark = u"班";
+    return cell;
+}
+
+TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource facts) {
+    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12) ThrowDateEncodeError();
+    TMonthSheet sheet;
+    sheet.Year = year;
+    sheet.Month = month;
+    AppendPadded(sheet.Title, year, 4);
+    sheet.Title.append(u"年");
+    AppendInt(sheet.Title, month);
+    sheet.Title.append(u"月");
+
+    const std::int64_t first = DayNumberFromCivil(year, month, 1);
+    const std::int32_t days = DaysInMonth(year, month);
+    // Columns Monday .. Sunday; WeekdayNumber counts 1 = Sunday .. 7 = Saturday.
+    const std::int32_t column = (WeekdayNumber(static_cast<TDateTime>(first)) + 5) % 7;  // [0, 6]
+    sheet.Weeks = (column + days + 6) / 7;
+    for (std::int32_t i = 0; i < kSheetCells; ++i) {
+        const std::int64_t day = first - column + i;
+        if (day < kMinDayNumber || day > kMaxDayNumber) continue;  // before 0001-01-01 or after 9999-12-31
+        TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(i)];
+        cell = MonthCell(day, facts);
+        cell.InMonth = i >= column && i < column + days;
+    }
+
+    // The lunar years of the month's first and last days.
+    const TDayFacts opening = facts(first);
+    const TDayFacts closing = facts(first + days - 1);
+    if (opening.LunarMonth != 0) sheet.LunarYears = LunarYearName(opening.LunarYear);
+    if (closing.LunarMonth != 0 && closing.LunarYear != opening.LunarYear) {
+        if (!sheet.LunarYears.empty()) sheet.LunarYears.push_back(u' ');
+        sheet.LunarYears.append(LunarYearName(closing.LunarYear));
+    }
+    return sheet;
+}
+
+std::vector<TText> MonthSheetLines(const TMonthSheet& sheet) {
+    std::vector<TText> lines;
+    lines.reserve(2 + static_cast<std::size_t>(sheet.Weeks));
+    TText& title = lines.emplace_back(sheet.Title);
+    if (!sheet.LunarYears.empty()) {
+        title.push_back(u' ');
+        title.append(sheet.LunarYears);
+    }
+    TText& heads = lines.emplace_back();
+    for (std::size_t c = 0; c < 7; ++c) {
+        if (c > 0) heads.push_back(u'\t');
+        heads.append(WeekdayHeads[c]);
+    }
+    for (std::int32_t week = 0; week < sheet.Weeks; ++week) {
+        TText& line = lines.emplace_back();
+        for (std::int32_t c = 0; c < 7; ++c) {
+            if (c > 0) line.push_back(u'\t');
+            const TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(7 * week + c)];
+            if (!cell.InMonth) continue;
+            AppendInt(line, cell.Day);
+            if (!cell.Below.empty()) {
+                line.push_back(u' ');
+                line.append(cell.Below);
+            }
+            line.append(cell.Mark);
+        }
+    }
+    return lines;
+}
+
+}  // namespace datecalc

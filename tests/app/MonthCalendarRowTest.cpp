@@ -1,0 +1,67 @@
+// Row 51, 指定月份农历月历, through the press and through datecalc-cli: the lines of a month from the
+// almanac and the official holiday data, months named by "yyyymm" or by a date, lines that name no
+// month, both ends of the years.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MonthCalendar.h"
+#include "app/Rows.h"
+#include "core/Utf.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestPress.h"
+
+namespace datecalc {
+namespace {
+
+constexpr std::int32_t kMonthRow = 51;
+static_assert(kRows[kMonthRow].ListText == u"指定月份农历月历");
+
+// May 2020 as an almanac prints it, with the State Council's notice for 2020: 1 to 5 May off,
+// Saturday 9 May worked; 立夏 on the 5th, 小满 on the 20th, the leap fourth month from the 23rd.
+constexpr std::u16string_view kMay2020 =
+    u"2020年5月 庚子鼠年\n"
+    u"一\t二\t三\t四\t五\t六\t日\n"
+    u"\t\t\t\t1 劳动节休\t2 初十休\t3 十一休\n"
+    u"4 十二休\t5 立夏休\t6 十四\t7 十五\t8 十六\t9 十七班\t10 十八\n"
+    u"11 十九\t12 二十\t13 廿一\t14 廿二\t15 廿三\t16 廿四\t17 廿五\n"
+    u"18 廿六\t19 廿七\t20 小满\t21 廿九\t22 三十\t23 闰四月\t24 初二\n"
+    u"25 初三\t26 初四\t27 初五\t28 初六\t29 初七\t30 初八\t31 初九\n";
+
+TEST(MonthCalendarRow, WritesTheMonthOfEachLineAndRefusesWhatNamesNoMonth) {
+    TTestPress press(u"202005\n2020-13\n20200523:120000\n");
+    EXPECT_EQ(press.Run(kMonthRow), TText(kMay2020) + u"2020-13\t输入格式有误\n" + TText(kMay2020));
+    EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
+    EXPECT_TRUE(press.Outcome.RefusedInput);
+
+    for (const std::u16string_view bad : {u"000012", u"20200", u"2020-5", u"２０２００５", u"abcdef", u"99991"}) {
+        TTestPress refused{TText(bad)};
+        EXPECT_EQ(refused.Run(kMonthRow), TText(bad) + u"\t输入格式有误\n") << Utf16ToUtf8(bad);
+    }
+}
+
+TEST(MonthCalendarRow, BothEndsOfTheYearsAnswer) {
+    TTestPress press(u"000101\n999912");
+    const TText& text = press.Run(kMonthRow);
+    EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
+    EXPECT_FALSE(press.Outcome.RefusedInput);
+    TText expected;
+    for (const auto& [year, month] : {std::pair{1, 1}, {9999, 12}}) {
+        for (const TText& line : MonthSheetLines(MonthSheet(year, month))) expected += line + u"\n";
+    }
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.substr(0, text.find(u'\n')), u"0001年1月 庚申猴年") << "lunar year 0 runs into January of the year 1";
+}
+
+TEST(MonthCalendarRow, AnswersThroughTheCommandLine) {
+    const TCliRun byIndex = RunCli({"51", "202005"});
+    EXPECT_EQ(byIndex.Status, 0);
+    EXPECT_EQ(byIndex.Out, Utf16ToUtf8(kMay2020));
+    const TCliRun byName = RunCli({"指定月份农历月历", "-"}, "20200501\nx\n");
+    EXPECT_EQ(byName.Status, 1) << "a refused line";
+    EXPECT_EQ(byName.Out, Utf16ToUtf8(kMay2020) + "x\t输入格式有误\n");
+}
+
+}  // namespace
+}  // namespace datecalc

@@ -1,0 +1,76 @@
+#pragma once
+// The month calendar (万年历) that drops down from the date pickers: each day with its Gregorian
+// day and, below it, the lunar day, the month's name on its first day, or the day's festival or
+// solar term; 休 and 班 marks; weekends and days off in one colour, make-up working days in
+// another; today framed. The header gives the Gregorian month and year and the lunar years with
+// their animals, with buttons for the month and year before and after. The texts and marks are the
+// cells of app/MonthCalendar.h; this widget only draws them.
+//
+//   auto* view = new TMonthView;                 // DayFacts for the facts of each day
+//   picker->setCalendarPopup(true);
+//   picker->setCalendarWidget(view);             // the picker's drop-down
+//   view->SetToday(QDate(2020, 5, 23));          // framed
+//   view->setCurrentPage(2020, 5);
+//   view->HeaderTitle()                          // u"2020年5月"
+//   view->HeaderLunarYears()                     // u"庚子鼠年"
+//   view->CellAt(QDate(2020, 5, 23)).Below       // u"闰四月"
+//
+// Keys: the arrows move the selection by a day or a week, Page Up and Page Down by a month, with
+// Shift or Ctrl by a year; Home and End go to the month's first and last day; Enter picks the
+// selected day (the picker takes it and the drop-down closes); Esc closes and puts back the day the
+// calendar opened on (the picker follows the selection while it is open).
+#include <QCalendarWidget>
+#include <QDate>
+
+#include "app/MonthCalendar.h"
+
+class QLabel;
+class QTableView;
+class QToolButton;
+
+namespace datecalc::ui {
+
+class TMonthView final : public QCalendarWidget {
+    Q_OBJECT
+
+public:
+    explicit TMonthView(TDayFactsSource facts = DayFacts, QWidget* parent = nullptr);
+
+    void SetToday(const QDate& today);
+    QDate Today() const { return today_; }
+
+    // What the widget shows: the cell of a day, the header's two lines.
+    TMonthCell CellAt(const QDate& date) const;
+    QString HeaderTitle() const;
+    QString HeaderLunarYears() const;
+
+    // Large enough for two lines of the program's font in every cell.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    QToolButton* PreviousYearButton = nullptr;
+    QToolButton* PreviousMonthButton = nullptr;
+    QToolButton* NextMonthButton = nullptr;
+    QToolButton* NextYearButton = nullptr;
+    QTableView* Grid = nullptr;  // the view of the days, where the keys go
+
+protected:
+    bool event(QEvent* event) override;
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowPage(int year, int month);
+    QSize CellSize() const;
+    int HeadsHeight() const;
+    void FitRows();
+    void KeepOnScreen();
+
+    TDayFactsSource facts_;
+    QDate today_;
+    QDate openedOn_;  // the selected day when the calendar was last shown
+    QLabel* title_ = nullptr;
+    QLabel* lunarYears_ = nullptr;
+};
+
+}  // namespace datecalc::ui
