@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/datecalc/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Chinese serif font the window falls back on.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# The Chinese serif font the window falls back on, and Qt's own Chinese texts for its dialogs and
+# date pickers (without them those read in English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 include(CPack)
