@@ -32,7 +32,9 @@ void CalcSolarTerm(TCalcFrame& frame) {
 void CalcDateGanZhi(TCalcFrame& frame) {
     RunBatch(frame, TBatchLine::DateAndAnswer, [](TDateTime value, std::u16string& out) {
         const TDateGanZhi names = DateGanZhi(value);
-        out.append(names.Year).append(u"年").append(names.Month).append(u"月").append(names.Day).append(u"日");
+        TShortText<9> text;  // three names of two, 年, 月, 日
+        text.append(names.Year).append(u"年").append(names.Month).append(u"月").append(names.Day).append(u"日");
+        out.append(text.View());
     });
 }
 

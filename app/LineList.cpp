@@ -1,6 +1,13 @@
 #include "app/LineList.h"
 
+#include <string>
+
 namespace datecalc {
+
+TLineTooLong::TLineTooLong(std::int64_t line, std::size_t limit)
+    : TPressStop("line " + std::to_string(line + 1) + " is longer than " + std::to_string(limit) +
+                         " bytes"),
+      line_(line) {}
 
 bool TTextLines::SeekTo(std::int64_t i) {
     if (i < 0) return false;

@@ -40,9 +40,39 @@ TCompacted Compact(std::u16string_view line) noexcept {
     return c;
 }
 
+bool IsSeparator(char16_t c) noexcept { return c == u'-' || c == u'/' || c == u'.'; }
+
+// The value of count decimal ASCII digits at text, or -1 when one is something else.
+std::int32_t Digits(const char16_t* text, std::size_t count) noexcept {
+    std::int32_t v = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto d = static_cast<std::uint32_t>(text[k]) - u'0';
+        if (d > 9) return -1;
+        v = v * 10 + static_cast<std::int32_t>(d);
+    }
+    return v;
+}
+
 }  // namespace
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
+    TDateParts date{};
+    return ParseDateTimeLine(line, value, date);
+}
+
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept {
+    // The lines a batch is made of, "yyyymmdd" and "yyyymmdd:hhnnss" in ASCII digits (any
+    // character but a separator in place of the colon), hold nothing to remove and read directly.
+    if (line.size() == 8 || (line.size() == 15 && !IsSeparator(line[8]))) {
+        const char16_t* p = line.data();
+        const std::int32_t digits = Digits(p, 8);
+        const std::int32_t time = line.size() == 15 ? Digits(p + 9, 6) : 0;
+        if (digits >= 0 && time >= 0) {
+            date = {digits / 10000, digits / 100 % 100, digits % 100};
+            return TryMakeDateTime(date.Year, date.Month, date.Day, time / 10000, time / 100 % 100, time % 100, 0,
+                                   value);
+        }
+    }
     const TCompacted c = Compact(line);
     std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadField(c.Piece(1, 4), year) || !ReadField(c.Piece(5, 2), month) || !ReadField(c.Piece(7, 2), day)) {
@@ -52,8 +82,11 @@ bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
                           !ReadField(c.Piece(14, 2), second))) {
         return false;
     }
+    date = {year, month, day};
     return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);
 }
+
+bool DateTimeLineIsSettled(std::u16string_view head) noexcept { return Compact(head).Length == 16; }
 
 TDateTime getdt(TCalcFrame& frame, std::int32_t id, std::int32_t apos) {
     std::u16string_view text;

@@ -21,6 +21,12 @@ namespace datecalc {
 inline constexpr std::u16string_view kBadInputMessage = u"输入格式有误";
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept;
+// The same, also giving the date's year, month and day (for writing it without splitting value).
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept;
+
+// True when nothing after head can change what ParseDateTimeLine reads from a line that begins
+// with head: head holds the 16 characters other than "-", "/" and "." that the rules look at.
+bool DateTimeLineIsSettled(std::u16string_view head) noexcept;
 
 // Reads line apos of list id (1 = parameter one, 2 = parameter two, anything else: empty text).
 // On failure sets the whole text of the result area to kBadInputMessage and gives 0.

@@ -9,7 +9,9 @@
 //
 // A batch answers every line of parameter one in order. A line that gives 0 (1899-12-30 00:00:00)
 // adds nothing. A line that does not parse adds its own text as typed, a tab and "输入格式有误";
-// answers before and after it stay.
+// answers before and after it stay. Of a very long line only the head is held (TLineList::Head):
+// it is read when it settles the line's reading, else Line() refuses the line; the rest of a
+// refused line is copied to the result area as it streams.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,11 +41,16 @@ enum class TBatchLine {
 template <class TAnswer>
 void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
     for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view line = frame.Param1.Line(i);
+        const TLineHead head = frame.Param1.Head(i);
+        if (head.Cut && !DateTimeLineIsSettled(head.Text)) frame.Param1.Line(i);  // throws TLineTooLong
         TDateTime value = 0;
-        if (!ParseDateTimeLine(line, value)) {
+        TDateParts date{};
+        if (!ParseDateTimeLine(head.Text, value, date)) {
             std::u16string& out = frame.Memo1.BeginLine();
-            out.append(line);
+            out.append(head.Text);
+            if (head.Cut) {
+                frame.Param1.StreamRest(i, [&frame](std::u16string_view part) { frame.Memo1.AppendToLine(part); });
+            }
             out.push_back(u'\t');
             out.append(kBadInputMessage);
             frame.Memo1.EndLine();
@@ -53,7 +60,7 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
         if (value == 0) continue;
         std::u16string& out = frame.Memo1.BeginLine();
         if (kind == TBatchLine::DateAndAnswer) {
-            AppendIsoDate(out, value);
+            AppendIsoDate(out, date);
             out.push_back(u'\t');
         }
         answer(value, out);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/Dispatcher.h"
+#include "app/PressStop.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -14,6 +15,8 @@ TPressOutcome PressWith(const TRowRunner& run, std::int32_t index, TCalcFrame& f
     try {
         frame.Memo1.Clear();
         run(index, frame);
+    } catch (const TPressStop&) {
+        throw;  // the front end's own reason to stop
     } catch (const TFailure& failure) {
         outcome.End = TPressEnd::Failed;
         outcome.Message = failure.Message();

@@ -15,7 +15,8 @@
 // Error policy: the press empties the result area and runs the row; a TFailure ends it as Failed
 // with the failure's message, running out of memory as OutOfMemory, and any other exception (a
 // fault of the program) as Failed with its text. Whatever the result area held when the run
-// stopped stays there. Nothing escapes a press.
+// stopped stays there. Nothing escapes a press but a TPressStop (app/PressStop.h), which a front end
+// raises from its own lists or sink and handles itself.
 #include <cstdint>
 #include <functional>
 

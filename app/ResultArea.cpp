@@ -3,10 +3,6 @@
 #include <stdexcept>
 
 namespace datecalc {
-std::u16string_view TResultArea::Tail() const noexcept {
-    if (!text_.empty()) return std::u16string_view(text_).substr(text_.size() - 1);
-    return streamed_ ? std::u16string_view(&lastStreamed_, 1) : std::u16string_view();
-}
 
 void TResultArea::SetText(std::u16string_view text) {
     if (streamed_) throw std::logic_error("the result area was set after part of it was streamed");
@@ -18,15 +14,8 @@ void TResultArea::AddLine(std::u16string_view line) {
     EndLine();
 }
 
-std::u16string& TResultArea::BeginLine() {
-    breakAfter_ = LineBreakPlace(Tail()) == TLineBreakPlace::AfterLine;
-    if (!breakAfter_) text_.push_back(kLineBreak);
-    return text_;
-}
-
-void TResultArea::EndLine() {
-    if (breakAfter_) text_.push_back(kLineBreak);
-    breakAfter_ = false;
+void TResultArea::AppendToLine(std::u16string_view part) {
+    text_.append(part);
     if (sink_ && text_.size() >= threshold_) Flush();
 }
 

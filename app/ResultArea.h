@@ -45,8 +45,20 @@ public:
     // Builds one added line in place: BeginLine() writes the separator the add-a-line rule asks
     // for and returns the text to append the line to; EndLine() finishes it. Between the two calls
     // append only the line's own characters.
-    std::u16string& BeginLine();
-    void EndLine();
+    std::u16string& BeginLine() {
+        breakAfter_ = LineBreakPlace(Tail()) == TLineBreakPlace::AfterLine;
+        if (!breakAfter_) text_.push_back(kLineBreak);
+        return text_;
+    }
+    void EndLine() {
+        if (breakAfter_) text_.push_back(kLineBreak);
+        breakAfter_ = false;
+        if (sink_ && text_.size() >= threshold_) Flush();
+    }
+    // Between BeginLine() and EndLine(): appends part of the line and, with a sink, streams the
+    // text once it passes the threshold, so a line streamed in pieces is never held whole. Each
+    // part ends on a whole character.
+    void AppendToLine(std::u16string_view part);
 
     // The text held; with a sink, the part not yet streamed.
     const std::u16string& Text() const noexcept { return text_; }
@@ -62,7 +74,10 @@ public:
     void Flush();  // hands everything held to the sink
 
 private:
-    std::u16string_view Tail() const noexcept;  // the last character written, or nothing
+    std::u16string_view Tail() const noexcept {  // the last character written, or nothing
+        if (!text_.empty()) return std::u16string_view(text_).substr(text_.size() - 1);
+        return streamed_ ? std::u16string_view(&lastStreamed_, 1) : std::u16string_view();
+    }
 
     std::u16string text_;
     bool breakAfter_ = false;  // set by BeginLine: the rule puts the break after this line

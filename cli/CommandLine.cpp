@@ -1,29 +1,53 @@
 #include "cli/CommandLine.h"
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Catalogue.h"
-#include "app/Press.h"
 #include "app/Params.h"
+#include "app/Press.h"
 #include "cli/IcsYear.h"
+#include "cli/Io.h"
 #include "cli/StreamLines.h"
 
 namespace datecalc {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
-    "       datecalc-cli --list\n"
-    "       datecalc-cli --help\n"
-    "CALC is a row index 0..LAST (-1: nothing selected) or the row's list text.\n"
-    "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
-    "--now fixes the local clock, --uptime-ms the milliseconds since the system started.\n"
-    "--ics writes the solar terms, festivals and official days off of YEAR (1..9999) as an iCalendar file.\n";
+constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
-void Write(std::FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
+constexpr std::string_view kUsage =
+    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
+    "       datecalc-cli --list | --help | --version\n"
+    "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
+    "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
+    "--now (or --now=VALUE) fixes the local clock, --uptime-ms (or --uptime-ms=N) the milliseconds\n"
+    "since the system started, 0..18446744073709551615.\n"
+    "--ics (or --ics=YEAR) writes the solar terms, festivals and official days off of YEAR (1..9999)\n"
+    "as an iCalendar file.\n"
+    "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
+    "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// For messages: a failed write to err has nowhere left to be reported.
+void TryWrite(int fd, std::string_view s) noexcept {
+    try {
+        WriteAll(fd, s);
+    } catch (const TIoError&) {
+    }
+}
+
+void ReportFatal(int err, std::string_view what, std::string_view reason) noexcept {
+    TryWrite(err, "datecalc-cli: ");
+    TryWrite(err, what);
+    TryWrite(err, reason);
+    TryWrite(err, "\n");
+}
 
 // The usage text with the last row index of the table in place of LAST.
 std::string UsageText() {
@@ -32,15 +56,16 @@ std::string UsageText() {
     return text;
 }
 
-int Usage(std::FILE* err, std::string_view problem) {
-    Write(err, "datecalc-cli: ");
-    Write(err, problem);
-    Write(err, "\n");
-    Write(err, UsageText());
+int Usage(int err, std::string_view problem) {
+    std::string text = "datecalc-cli: ";
+    text += problem;
+    text += '\n';
+    text += UsageText();
+    TryWrite(err, text);
     return kExitUsage;
 }
 
-void WriteList(std::FILE* out) {
+void WriteList(int out) {
     std::string text;
     for (std::int32_t i = 0; i < kCatalogueSize; ++i) {
         text += std::to_string(i);
@@ -50,96 +75,140 @@ void WriteList(std::FILE* out) {
         AppendUtf16ToUtf8(text, CatalogueRow(i).HelpText);
         text += '\n';
     }
-    Write(out, text);
+    WriteAll(out, text);
 }
 
-// The row named by CALC: a whole number, or a row's list text. nullopt when it names none.
-std::optional<std::int32_t> ParseCalc(std::string_view arg) {
-    const TText text = Utf8ToUtf16(arg);
-    std::int32_t index = 0;
-    if (TryParseInt(text, index)) {
-        if (index == -1 || IsCatalogueIndex(index)) return index;
-        return std::nullopt;
+bool IsDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return false;
     }
-    const std::int32_t row = FindCatalogueRow(text);
+    return true;
+}
+
+// A whole number of decimal digits up to 2^64 - 1.
+std::optional<std::uint64_t> ParseUnsigned(std::string_view s) {
+    if (!IsDigits(s)) return std::nullopt;
+    std::uint64_t v = 0;
+    for (const char c : s) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (v > (UINT64_MAX - digit) / 10) return std::nullopt;
+        v = v * 10 + digit;
+    }
+    return v;
+}
+
+// "yyyymmdd" or "yyyymmdd:hhnnss", decimal digits only, naming a real date and time.
+std::optional<TDateTime> ParseNow(std::string_view s) {
+    const bool dateOnly = s.size() == 8 && IsDigits(s);
+    const bool withTime = s.size() == 15 && IsDigits(s.substr(0, 8)) && s[8] == ':' && IsDigits(s.substr(9));
+    TDateTime v = 0;
+    if ((!dateOnly && !withTime) || !ParseDateTimeLine(Utf8ToUtf16(s), v)) return std::nullopt;
+    return v;
+}
+
+// The row named by CALC: decimal digits (with "-" for -1), or a row's list text. nullopt when it
+// names none.
+std::optional<std::int32_t> ParseCalc(std::string_view arg) {
+    const bool negative = arg.starts_with('-');
+    const std::string_view digits = negative ? arg.substr(1) : arg;
+    if (IsDigits(digits)) {
+        const std::optional<std::uint64_t> n = ParseUnsigned(digits);
+        if (!n) return std::nullopt;
+        if (negative) return *n == 1 ? std::optional<std::int32_t>(-1) : std::nullopt;
+        if (*n >= static_cast<std::uint64_t>(kCatalogueSize)) return std::nullopt;
+        return static_cast<std::int32_t>(*n);
+    }
+    const std::int32_t row = FindCatalogueRow(Utf8ToUtf16(arg));
     if (row < 0) return std::nullopt;
     return row;
 }
 
-// Writes the result area's text in UTF-8 as it is streamed (whole lines at a time, so a surrogate
-// pair never splits), and remembers what the closing line break needs.
+// Writes the result area's text in UTF-8 as it is streamed (whole characters at a time), and
+// remembers what the closing line break needs.
 class TResultWriter {
 public:
-    explicit TResultWriter(std::FILE* out) : out_(out) {}
+    explicit TResultWriter(int out) : out_(out) {}
     void Put(std::u16string_view part) {
         if (part.empty()) return;
-        utf8_.clear();
-        AppendUtf16ToUtf8(utf8_, part);
-        Write(out_, utf8_);
+        if (utf8_.size() < part.size() * 3 + 1) utf8_.resize(part.size() * 3 + 1);
+        const char* end = WriteUtf8(part, utf8_.data());
+        WriteAll(out_, std::string_view(utf8_.data(), static_cast<std::size_t>(end - utf8_.data())));
         last_ = part.back();
     }
     // Ends the text with a line break unless it is empty or has one.
     void Finish() {
-        if (last_ != 0 && last_ != u'\n') Write(out_, "\n");
+        if (last_ != 0 && last_ != u'\n') WriteAll(out_, "\n");
+        last_ = u'\n';
     }
 
 private:
-    std::FILE* out_;
-    std::string utf8_;
+    int out_;
+    std::string utf8_;  // room for the UTF-8 of the largest part so far
     char16_t last_ = 0;
 };
 
-}  // namespace
+int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
+    // One byte-order mark at the start of an argument is dropped.
+    std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
+    for (std::string_view& a : args) {
+        if (a.starts_with(kByteOrderMark)) a.remove_prefix(kByteOrderMark.size());
+    }
 
-int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err) {
     std::optional<TDateTime> now;
+    std::optional<std::uint64_t> uptime;
     std::optional<std::int32_t> icsYear;
-    std::uint64_t uptime = 0;
-    bool uptimeFixed = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
         if (a == "--help" || a == "-h") {
-            Write(out, UsageText());
+            WriteAll(out, UsageText());
+            return kExitOk;
+        }
+        if (a == "--version") {
+            WriteAll(out, kVersion);
             return kExitOk;
         }
         if (a == "--list") {
             WriteList(out);
             return kExitOk;
         }
-        if (a == "--now" || a == "--uptime-ms") {
-            if (i + 1 >= args.size()) return Usage(err, std::string(a) + " needs a value");
-            const TText value = Utf8ToUtf16(args[++i]);
-            if (a == "--now") {
-                TDateTime v = 0;
-                if (!ParseDateTimeLine(value, v)) return Usage(err, "--now takes yyyymmdd[:hhnnss]");
-                now = v;
+        const std::size_t equals = a.find('=');
+        const std::string_view name = a.substr(0, equals);
+        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics")) {
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                value = a.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
             } else {
-                std::uint64_t ms = 0;
-                if (value.empty() || value.size() > 19) return Usage(err, "--uptime-ms takes a whole number");
-                for (const char16_t c : value) {
-                    if (c < u'0' || c > u'9') return Usage(err, "--uptime-ms takes a whole number");
-                    ms = ms * 10 + static_cast<std::uint64_t>(c - u'0');
-                }
-                uptime = ms;
-                uptimeFixed = true;
+                return Usage(err, std::string(name) + " needs a value");
+            }
+            if (name == "--now") {
+                now = ParseNow(value);
+                if (!now) return Usage(err, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
+            } else if (name == "--ics") {
+                icsYear = ParseIcsYear(value);
+                if (!icsYear) return Usage(err, "--ics takes a year 1..9999");
+            } else {
+                uptime = ParseUnsigned(value);
+                if (!uptime) return Usage(err, "--uptime-ms takes a whole number 0..18446744073709551615");
             }
             continue;
         }
-        if (a == "--ics") {
-            if (i + 1 >= args.size()) return Usage(err, "--ics needs a value");
-            icsYear = ParseIcsYear(args[++i]);
-            if (!icsYear) return Usage(err, "--ics takes a year 1..9999");
-            continue;
-        }
-        if (a.size() > 2 && a.starts_with("--")) return Usage(err, "unknown option " + std::string(a));
+        // "-1" and "-" followed by digits are CALC; anything else after a "-" is an option.
+        if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
         break;
     }
     if (icsYear) {
         if (i < args.size()) return Usage(err, "--ics takes no CALC");
         const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
-        Write(out, file.Text);
-        Write(err, file.Notes);
+        WriteAll(out, file.Text);
+        TryWrite(err, file.Notes);
         return kExitOk;
     }
     if (i >= args.size()) return Usage(err, "missing CALC");
@@ -164,23 +233,47 @@ int RunCommandLine(std::span<const std::string_view> args, std::FILE* in, std::F
     memo1.StreamTo([&writer](std::u16string_view part) { writer.Put(part); });
     const TSystemClock systemClock;
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
-                                 uptimeFixed ? uptime : systemClock.MillisecondsSinceStart());
+                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
     TCalcFrame frame{*p1, *p2, memo1, fixedClock};
-    const TPressOutcome outcome = Press(*index, frame);
+    TPressOutcome outcome;
+    try {
+        outcome = Press(*index, frame);
+    } catch (const TWriteError&) {
+        throw;  // nothing more can be written
+    } catch (const TPressStop&) {
+        memo1.Flush();  // what was answered before the input failed
+        writer.Finish();
+        throw;
+    }
     memo1.Flush();
     writer.Finish();
     if (outcome.End == TPressEnd::OutOfMemory) {
-        std::fflush(out);
-        Write(err, "datecalc-cli: out of memory\n");
+        ReportFatal(err, "out of memory", "");
         return kExitFailed;
     }
     if (outcome.End == TPressEnd::Failed) {
-        std::fflush(out);
-        Write(err, Utf16ToUtf8(outcome.Message));
-        Write(err, "\n");
+        TryWrite(err, Utf16ToUtf8(outcome.Message));
+        TryWrite(err, "\n");
         return kExitFailed;
     }
     return outcome.RefusedInput ? kExitFailed : kExitOk;
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err) {
+    try {
+        return Run(args, in, out, err);
+    } catch (const TWriteError& e) {
+        ReportFatal(err, "write error: ", e.what());
+    } catch (const TReadError& e) {
+        ReportFatal(err, "standard input: ", e.what());
+    } catch (const TLineTooLong& e) {
+        ReportFatal(err, "standard input: ", e.what());
+    } catch (const std::bad_alloc&) {
+        ReportFatal(err, "out of memory", "");
+    }
+    return kExitFailed;
 }
 
 }  // namespace datecalc

@@ -19,6 +19,12 @@ struct TDecoded {
 
 // Rounds a value to the millisecond on the true timeline and splits it into day and time.
 TDecoded Decode(TDateTime value) noexcept {
+    // A whole day, the value of every date without a time: the steps below give {value, 0}, as
+    // value x kMsPerDay is exact for |value| <= kClampDays (84375 x 1e11 < 2^53, times 2^10).
+    if (value >= -kClampDays && value <= kClampDays) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) return {whole, 0};
+    }
     double linear = ToLinearDays(value);
     if (!(linear == linear)) linear = 0;  // NaN
     if (linear > kClampDays) linear = kClampDays;
@@ -63,9 +69,12 @@ bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, st
         return false;
     }
     const double days = static_cast<double>(DayNumberFromCivil(year, month, day));
-    const double time =
-        static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond) /
-        static_cast<double>(kMsPerDay);
+    const std::int32_t ms = ((hour * 60 + minute) * 60 + second) * 1000 + millisecond;  // [0, 86'399'999]
+    if (ms == 0) {  // a date alone, as most lines are
+        value = days;
+        return true;
+    }
+    const double time = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
     value = days >= 0 ? days + time : days - time;
     return true;
 }
@@ -198,10 +207,11 @@ TText DateTimeText(std::u16string_view picture, TDateTime value) {
 
 void AppendIsoDate(TText& out, TDateTime value) {
     if (!IsWritable(value)) ThrowDateEncodeError();
-    const TDateParts date = CivilFromDayNumber(Decode(value).Day);
-    const std::size_t at = out.size();
-    out.resize(at + 10);
-    char16_t* p = out.data() + at;
+    AppendIsoDate(out, CivilFromDayNumber(Decode(value).Day));
+}
+
+void AppendIsoDate(TText& out, const TDateParts& date) {
+    char16_t p[10];
     p[0] = Digit(date.Year / 1000);
     p[1] = Digit(date.Year / 100 % 10);
     p[2] = Digit(date.Year / 10 % 10);
@@ -212,6 +222,7 @@ void AppendIsoDate(TText& out, TDateTime value) {
     p[7] = u'-';
     p[8] = Digit(date.Day / 10);
     p[9] = Digit(date.Day % 10);
+    out.append(p, 10);
 }
 
 TDateTime ParseTime(std::u16string_view text) {

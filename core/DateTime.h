@@ -135,6 +135,8 @@ TText DateTimeText(std::u16string_view picture, TDateTime value);
 void AppendDateTimeText(TText& out, std::u16string_view picture, TDateTime value);
 // Appends "yyyy-mm-dd" of a writable value; the fast form of the most used picture.
 void AppendIsoDate(TText& out, TDateTime value);
+// The same of a date already split, in the years 1..9999 (as TryMakeDateTime accepts them).
+void AppendIsoDate(TText& out, const TDateParts& date);
 // "hh:nn" or "hh:nn:ss" to a time-of-day fraction; throws TFailure on anything else.
 TDateTime ParseTime(std::u16string_view text);
 

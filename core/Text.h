@@ -16,6 +16,7 @@
 // forms report failure through their result instead, for loops that must not unwind per line.
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,5 +51,39 @@ std::size_t Pos(std::u16string_view part, std::u16string_view text);  // 1-based
 TText Copy(std::u16string_view text, std::int64_t index, std::int64_t count);  // 1-based
 std::u16string_view Trim(std::u16string_view text);  // drops blanks and control characters
 TText ReplaceAllText(std::u16string_view text, std::u16string_view oldPart, std::u16string_view newPart);
+
+// A short text assembled on the stack, then appended to a TText in one go, for routines that
+// write a line out of many small pieces (each append to a TText checks its capacity). It takes the
+// same append and push_back calls as a TText; going past N units throws std::length_error.
+//
+//   TShortText<8> t;
+//   t.append(u"二零");
+//   t.push_back(u'年');
+//   out.append(t.View());   // u"二零年"
+template <std::size_t N>
+class TShortText {
+public:
+    TShortText& append(std::u16string_view s) {
+        if (s.size() > N - size_) throw std::length_error("TShortText");
+        if (s.size() <= 2) {  // the usual piece, copied without a call
+            if (!s.empty()) units_[size_] = s[0];
+            if (s.size() == 2) units_[size_ + 1] = s[1];
+            size_ += s.size();
+            return *this;
+        }
+        for (const char16_t c : s) units_[size_++] = c;
+        return *this;
+    }
+    TShortText& push_back(char16_t c) {
+        if (size_ == N) throw std::length_error("TShortText");
+        units_[size_++] = c;
+        return *this;
+    }
+    std::u16string_view View() const noexcept { return {units_, size_}; }
+
+private:
+    char16_t units_[N];
+    std::size_t size_ = 0;
+};
 
 }  // namespace datecalc

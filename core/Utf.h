@@ -19,5 +19,8 @@ TText Utf8ToUtf16(std::string_view utf8);
 void AppendUtf8ToUtf16(TText& out, std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
 void AppendUtf16ToUtf8(std::string& out, std::u16string_view text);
+// Writes text in UTF-8 to out, which has room for 3 x text.size() + 1 bytes (one spare byte may be
+// overwritten); gives the end written.
+char* WriteUtf8(std::u16string_view text, char* out) noexcept;
 
 }  // namespace datecalc

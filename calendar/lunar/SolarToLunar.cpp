@@ -25,31 +25,53 @@ std::int32_t LunarYearOf(const TLunarDay& day) noexcept {
     return MonthNumberOf(day.Code) > day.GregorianMonth ? day.GregorianYear - 1 : day.GregorianYear;
 }
 
-void AppendMonthText(TText& out, std::int32_t code) {
+// The writers below take a TText or a TShortText.
+template <class TOut>
+void AppendMonthText(TOut& out, std::int32_t code) {
     if (code == 0) return;
     if (code < 0) out.append(u"闰");
     out.append(LunarMonthNames[MonthNumberOf(code)]);
     if (code > 0) out.append(u"月");
 }
 
-void AppendDayText(TText& out, std::int32_t code) {
+template <class TOut>
+void AppendDayText(TOut& out, std::int32_t code) {
     if (code == 0) return;
     out.append(LunarDayNames[(code < 0 ? -code : code) % 100]);
 }
 
-void AppendChineseNumber(TText& out, std::int64_t n) {
-    if (n < 0) out.push_back(u'-');
+constexpr bool DigitsAreOneUnitEach() {
+    for (const std::u16string_view digit : ChineseDigits) {
+        if (digit.size() != 1) return false;
+    }
+    return true;
+}
+static_assert(DigitsAreOneUnitEach());
+
+template <class TOut>
+void AppendChineseNumber(TOut& out, std::int64_t n) {
+    if (n >= 1000 && n <= 9999) {  // a year of the lunar table: four digits
+        const auto y = static_cast<std::int32_t>(n);
+        const char16_t digits[4] = {ChineseDigits[y / 1000][0], ChineseDigits[y / 100 % 10][0],
+                                    ChineseDigits[y / 10 % 10][0], ChineseDigits[y % 10][0]};
+        out.append(std::u16string_view(digits, 4));
+        return;
+    }
+    TShortText<21> text;  // a sign and 19 digits at most
+    if (n < 0) text.push_back(u'-');
     char16_t digits[20];
     int count = 0;
     do {
         const std::int64_t d = n % 10;
-        digits[count++] = static_cast<char16_t>(d < 0 ? -d : d);
+        digits[count++] = ChineseDigits[static_cast<std::size_t>(d < 0 ? -d : d)][0];
         n /= 10;
     } while (n != 0);
-    while (count > 0) out.append(ChineseDigits[digits[--count]]);
+    while (count > 0) text.push_back(digits[--count]);
+    out.append(text.View());
 }
 
-void AppendYearText(TText& out, const TLunarDay& day) {
+template <class TOut>
+void AppendYearText(TOut& out, const TLunarDay& day) {
     AppendChineseNumber(out, LunarYearOf(day));
     out.append(u"年");
 }
@@ -92,9 +114,11 @@ TText SolarToLunarText(TDateTime date) {
 
 void AppendSolarToLunarText(TText& out, TDateTime date) {
     const TLunarDay day = LunarDayOf(date);
-    AppendYearText(out, day);
-    AppendMonthText(out, day.Code);
-    AppendDayText(out, day.Code);
+    TShortText<40> text;  // a year of 11 units, 年, 闰, a month, 月, a day of 2
+    AppendYearText(text, day);
+    AppendMonthText(text, day.Code);
+    AppendDayText(text, day.Code);
+    out.append(text.View());
 }
 
 TText NumberToChineseText(double value) {

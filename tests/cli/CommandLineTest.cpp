@@ -145,7 +145,7 @@ TEST(StreamLines, SplitLikeTheTextListsAndReplaceBadBytes) {
         std::FILE* f = std::tmpfile();
         if (!c.Input.empty()) std::fwrite(c.Input.data(), 1, c.Input.size(), f);
         std::rewind(f);
-        TStreamLines lines(f);
+        TStreamLines lines(fileno(f));
         std::vector<std::u16string> got;
         for (std::int64_t i = 0; lines.HasLine(i); ++i) got.emplace_back(lines.Line(i));
         EXPECT_EQ(got, c.Lines) << c.Input;
@@ -160,7 +160,7 @@ TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
     const std::string input = longLine + "\r\n" + longLine;
     std::fwrite(input.data(), 1, input.size(), f);
     std::rewind(f);
-    TStreamLines lines(f);
+    TStreamLines lines(fileno(f));
     EXPECT_EQ(lines.Line(0).size(), 200'000u);
     EXPECT_EQ(lines.Line(1).size(), 200'000u);
     EXPECT_FALSE(lines.HasLine(2));

@@ -129,7 +129,13 @@ std::int32_t SolarToLunarCode(TDateTime date) {
 TText LunarMonthText(TDateTime date) {
     const std::int32_t m = SolarToLunarCode(date) / 100;
     if (m > 0) return TText(LunarMonthNames[m]) + u"月";
-    if (m < 0) return u"闰" + TText(LunarMonthNames[-m]);
+    if (m < 0) {
+        // Built front to back: prepending to a temporary (u"闰" + TText(...)) trips GCC 12's
+        // -Wrestrict at -O3 inside std::string::insert.
+        TText text(u"闰");
+        text.append(LunarMonthNames[-m]);
+        return text;
+    }
     return u"";
 }
 

@@ -35,7 +35,7 @@ inline TCliRun RunCli(const std::vector<std::string_view>& args, std::string_vie
     if (in == nullptr || out == nullptr || err == nullptr) return {-1, "", "no temporary file"};
     if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    const int status = RunCommandLine(args, in, out, err);
+    const int status = RunCommandLine(args, fileno(in), fileno(out), fileno(err));
     std::fclose(in);
     std::string o = ReadBackAndClose(out);
     return {status, std::move(o), ReadBackAndClose(err)};
