@@ -180,6 +180,11 @@ def year(cli, data):
         r = subprocess.run([cli, *bad], capture_output=True)
         check(r.returncode == 2 and not r.stdout, f"{bad}: status {r.returncode}")
 
+    # A failed write is reported, as for any answer.
+    with open("/dev/full", "wb") as full:
+        r = subprocess.run([cli, "--ics=2026"], stdout=full, stderr=subprocess.PIPE)
+    check(r.returncode == 1 and b"write error" in r.stderr, f"--ics into a full device: status {r.returncode}")
+
     # A year without a notice: its days off are computed, and say so.
     _, events2030 = run_ics(cli, 2030, "20260101")
     computed = [e for e in events2030 if "法定节假日" in category(e)]
