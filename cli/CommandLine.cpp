@@ -10,6 +10,7 @@
 #include "app/Catalogue.h"
 #include "app/Params.h"
 #include "app/Press.h"
+#include "cli/IcsYear.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
 
@@ -20,11 +21,14 @@ constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
     "--now (or --now=VALUE) fixes the local clock, --uptime-ms (or --uptime-ms=N) the milliseconds\n"
     "since the system started, 0..18446744073709551615.\n"
+    "--ics (or --ics=YEAR) writes the solar terms, festivals and official days off of YEAR (1..9999)\n"
+    "as an iCalendar file.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -153,6 +157,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
 
     std::optional<TDateTime> now;
     std::optional<std::uint64_t> uptime;
+    std::optional<std::int32_t> icsYear;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -174,7 +179,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
-        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms")) {
+        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics")) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 value = a.substr(equals + 1);
@@ -186,6 +191,9 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
             if (name == "--now") {
                 now = ParseNow(value);
                 if (!now) return Usage(err, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
+            } else if (name == "--ics") {
+                icsYear = ParseIcsYear(value);
+                if (!icsYear) return Usage(err, "--ics takes a year 1..9999");
             } else {
                 uptime = ParseUnsigned(value);
                 if (!uptime) return Usage(err, "--uptime-ms takes a whole number 0..18446744073709551615");
@@ -195,6 +203,13 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         // "-1" and "-" followed by digits are CALC; anything else after a "-" is an option.
         if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
         break;
+    }
+    if (icsYear) {
+        if (i < args.size()) return Usage(err, "--ics takes no CALC");
+        const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
+        WriteAll(out, file.Text);
+        TryWrite(err, file.Notes);
+        return kExitOk;
     }
     if (i >= args.size()) return Usage(err, "missing CALC");
     const std::optional<std::int32_t> index = ParseCalc(args[i]);

@@ -14,6 +14,11 @@ packages=(
   clang-14 libclang-rt-14-dev                # fuzz targets (libFuzzer)
   time python3                               # benchmark report (peak memory per run)
   liberfa-dev                                # the Earth's orbit, precession and nutation (calendar/astro)
+  dpkg-dev file                              # the Debian package: dpkg-shlibdeps, CPack's ELF scan
+  appstream desktop-file-utils               # metadata and desktop entry validators
+  groff-base man-db                          # manual pages: built and checked for warnings
+  bash-completion zsh                        # completion tests
+  python3-icalendar                          # iCalendar test: an independent parser
 )
 
 missing=()

@@ -1,0 +1,206 @@
+#include "cli/IcsYear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <utility>
+
+#include "app/Holidays.h"
+#include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/almanac/Festivals.h"
+#include "calendar/holiday/HolidayCalendar.h"
+#include "core/Failure.h"
+#include "core/Utf.h"
+
+namespace datecalc {
+namespace {
+
+constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0xF];
+    }
+    return out;
+}
+
+std::string Uid(std::int32_t year, std::string_view kind, std::string_view key) {
+    std::string uid = std::to_string(year);
+    uid += '-';
+    uid += kind;
+    uid += '-';
+    uid += key;
+    uid += "@datecalc";
+    return uid;
+}
+
+// "yyyy-mm-dd" of a day number, "yyyy-mm-dd hh:nn:ss" of Unix seconds at UTC+8.
+std::string DateText(std::int64_t day) {
+    const std::string d = IcsDateText(day);
+    return d.substr(0, 4) + '-' + d.substr(4, 2) + '-' + d.substr(6, 2);
+}
+std::string BeijingTimeText(std::int64_t unixSeconds) {
+    const std::string t = IcsUtcText(unixSeconds + kBeijingOffsetSeconds);  // yyyymmddThhnnssZ
+    return t.substr(0, 4) + '-' + t.substr(4, 2) + '-' + t.substr(6, 2) + ' ' + t.substr(9, 2) + ':' +
+           t.substr(11, 2) + ':' + t.substr(13, 2);
+}
+
+// The term's instant in Unix seconds, rounded to the second as row 46 rounds it.
+std::int64_t TermUnixSeconds(std::int32_t year, std::int32_t index) {
+    const double seconds = std::round((almanac::SolarTermJdUt(year, index) - almanac::kJdOfDayNumberZero) * 86'400.0);
+    return static_cast<std::int64_t>(seconds) - kUnixEpochDayNumber * 86'400;
+}
+
+void AddTerms(std::int32_t year, std::vector<TIcsEvent>& events) {
+    for (std::int32_t i = 0; i < 24; ++i) {
+        const std::int64_t at = TermUnixSeconds(year, i);
+        std::string key = i < 10 ? "0" : "";
+        key += std::to_string(i);
+        TIcsEvent e = IcsInstant(Uid(year, "term", key), Utf16ToUtf8(almanac::SolarTermNames[i]), at);
+        e.Description = e.Summary + " 北京时间 " + BeijingTimeText(at);
+        e.Category = "二十四节气";
+        events.push_back(std::move(e));
+    }
+}
+
+// The festivals of the full lunar answer (row 49), each on its day; a festival that comes twice in
+// the year (腊八 in January and in December) is numbered by its occurrence.
+void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
+    const std::int64_t first = DayNumberFromCivil(year, 1, 1);
+    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
+    std::map<std::int32_t, std::int32_t> seen;  // festival -> occurrences so far this year
+    for (std::int64_t day = first; day <= last; ++day) {
+        const std::optional<almanac::TAlmanacDay> facts = almanac::AlmanacDayOf(day);
+        if (!facts || facts->Festivals == 0) continue;
+        for (std::int32_t f = 0; f < almanac::kFestivalCount; ++f) {
+            if ((facts->Festivals & (1u << f)) == 0) continue;
+            const std::string name = Utf16ToUtf8(almanac::FestivalNames[f]);
+            TIcsEvent e = IcsAllDay(Uid(year, "festival", Hex(name) + '-' + std::to_string(++seen[f])), name, day);
+            const TLunarDate& lunar = facts->Lunar;
+            e.Description = "农历" + std::string(lunar.IsLeap ? "闰" : "") +
+                            Utf16ToUtf8(almanac::MonthNames[lunar.Month]) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
+            e.Category = "节日";
+            events.push_back(std::move(e));
+        }
+    }
+}
+
+// The days off and make-up days of the arrangement of `noticeYear` that fall in `year`.
+void AddArrangement(std::int32_t year, std::int32_t noticeYear, const THolidayCalendar& holidays,
+                    std::vector<TIcsEvent>& events) {
+    const TArrangement arrangement = holidays.Arrangement(noticeYear);
+    const std::int64_t first = DayNumberFromCivil(year, 1, 1);
+    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
+    std::string basis;
+    if (arrangement.Statutory) {
+        basis = Utf16ToUtf8(StatutoryNote({noticeYear}));
+    } else if (const auto y = holidays.Data().Years.find(noticeYear); y != holidays.Data().Years.end()) {
+        for (const THolidayNotice& notice : y->second.Notices) {
+            basis += basis.empty() ? "依据：" : "；";
+            basis += Utf16ToUtf8(notice.Title);
+        }
+    }
+    std::map<std::pair<TText, TDayKind>, std::int32_t> seen;  // (name, kind) -> runs so far
+    for (const TArrangementItem& item : arrangement.Items) {
+        const std::int32_t n = ++seen[{item.Name, item.Kind}];
+        if (item.Last < first || item.First > last) continue;
+        const std::string name = Utf16ToUtf8(item.Name);
+        const bool off = item.Kind == TDayKind::Off;
+        const auto days = static_cast<std::int32_t>(item.Last - item.First + 1);
+        TIcsEvent e = IcsAllDay(Uid(noticeYear, off ? "off" : "work", Hex(name) + '-' + std::to_string(n)),
+                                name + (off ? "放假" : "调休上班") + (arrangement.Statutory ? "（推算）" : ""),
+                                item.First, days);
+        e.Description = off ? DateText(item.First) + "至" + DateText(item.Last) + "放假" + std::to_string(days) + "天"
+                            : DateText(item.First) + "上班";
+        if (!basis.empty()) e.Description += "。" + basis;
+        e.Category = off ? "法定节假日" : "调休上班";
+        events.push_back(std::move(e));
+    }
+}
+
+std::int64_t StartDay(const TIcsEvent& e) {
+    if (e.AllDay) return e.FirstDay;
+    const std::int64_t local = e.UnixSeconds + kBeijingOffsetSeconds;
+    return (local >= 0 ? local / 86'400 : (local - 86'399) / 86'400) + kUnixEpochDayNumber;
+}
+
+}  // namespace
+
+std::string IcsYearCalendarName(std::int32_t year) {
+    return std::to_string(year) + "年节气、节日与法定节假日（日期计算器）";
+}
+
+TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays) {
+    MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) outside 1..9999
+    TIcsYear result;
+    AddTerms(year, result.Events);
+    AddFestivals(year, result.Events);
+    if (holidays == nullptr) {
+        result.Note = "没有法定节假日数据";
+    } else {
+        try {
+            AddArrangement(year, year, *holidays, result.Events);
+        } catch (const TFailure& failure) {
+            result.Note = failure.what();
+        }
+        // The next year's notice may put make-up days or days off into the end of this one.
+        if (year < kMaxYear && result.Note.empty()) {
+            try {
+                AddArrangement(year, year + 1, *holidays, result.Events);
+            } catch (const TFailure&) {
+                // The next year has no data: nothing of it falls in this year that could be known.
+            }
+        }
+    }
+    std::stable_sort(result.Events.begin(), result.Events.end(),
+                     [](const TIcsEvent& a, const TIcsEvent& b) { return StartDay(a) < StartDay(b); });
+    return result;
+}
+
+std::optional<std::int32_t> ParseIcsYear(std::string_view text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    std::int32_t year = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        year = year * 10 + (c - '0');
+    }
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    return year;
+}
+
+std::int64_t LocalToUnixSeconds(TDateTime local) {
+    const TDateParts d = SplitDate(local);
+    const TTimeParts t = SplitTime(local);
+    std::tm fields{};
+    fields.tm_year = d.Year - 1900;
+    fields.tm_mon = d.Month - 1;
+    fields.tm_mday = d.Day;
+    fields.tm_hour = t.Hour;
+    fields.tm_min = t.Minute;
+    fields.tm_sec = t.Second;
+    fields.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&fields);
+    // No answer from the C library (a time it cannot represent): take the local time as UTC.
+    if (seconds == static_cast<std::time_t>(-1)) {
+        return IcsUnixSeconds(DayNumberFromCivil(d.Year, d.Month, d.Day), (t.Hour * 60 + t.Minute) * 60 + t.Second);
+    }
+    return static_cast<std::int64_t>(seconds);
+}
+
+TIcsFile IcsYearFile(std::int32_t year, TDateTime now) {
+    const std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
+    const TIcsYear events = IcsYearEvents(year, setup->Calendar.get());
+    TIcsFile file{WriteIcs(events.Events, LocalToUnixSeconds(now), IcsYearCalendarName(year)), {}};
+    for (const TText& note : {setup->Failure, setup->Warning}) {
+        if (!note.empty()) file.Notes += "datecalc-cli: " + Utf16ToUtf8(note) + "\n";
+    }
+    if (!events.Note.empty() && setup->Calendar) file.Notes += "datecalc-cli: " + events.Note + "\n";
+    return file;
+}
+
+}  // namespace datecalc

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Ics.h"
+
+namespace datecalc {
+namespace {
+
+// The physical lines of folded text, each without its CRLF; fails the test on a bare CR or LF.
+std::vector<std::string> PhysicalLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find("\r\n", from);
+        EXPECT_NE(end, std::string::npos) << "text does not end with CRLF";
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(from, end - from));
+        EXPECT_EQ(lines.back().find_first_of("\r\n"), std::string::npos) << "bare CR or LF";
+        from = end + 2;
+    }
+    return lines;
+}
+
+// Whether s is a sequence of whole, well-formed UTF-8 characters (no sequence cut at either end).
+bool WholeUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+std::string Repeat(std::string_view unit, std::size_t count) {
+    std::string s;
+    for (std::size_t i = 0; i < count; ++i) s += unit;
+    return s;
+}
+
+TEST(IcsFold, LinesOfAtMost75OctetsThatUnfoldToTheOriginalAndNeverSplitACharacter) {
+    // Lengths around the limits, and characters of 1 to 4 octets at every offset from a fold.
+    std::vector<std::string> cases = {"", "X", Repeat("x", 74), Repeat("x", 75), Repeat("x", 76), Repeat("x", 149),
+                                      Repeat("x", 150), Repeat("x", 1000)};
+    for (const std::string_view unit : {"é", "节", "😀", "节气a"}) {
+        for (std::size_t pad = 0; pad < 4; ++pad) {
+            cases.push_back("SUMMARY:" + std::string(pad, 'p') + Repeat(unit, 60));
+        }
+    }
+    for (const std::string& line : cases) {
+        SCOPED_TRACE(line);
+        const std::vector<std::string> lines = PhysicalLines(FoldIcsLine(line));
+        ASSERT_FALSE(lines.empty());
+        std::string unfolded = lines[0];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].size(), 75u) << "line " << i;
+            const std::string content = i == 0 ? lines[i] : lines[i].substr(1);
+            if (i > 0) {
+                EXPECT_EQ(lines[i][0], ' ') << "line " << i;
+                unfolded += content;
+            }
+            EXPECT_TRUE(WholeUtf8(content)) << "line " << i;
+            // A fold comes only where the next character would not fit.
+            if (i + 1 < lines.size()) {
+                EXPECT_GE(lines[i].size(), 72u) << "line " << i;
+            }
+        }
+        EXPECT_EQ(unfolded, line);
+        EXPECT_EQ(lines.size() == 1, line.size() <= 75);
+    }
+}
+
+TEST(IcsFold, BytesThatAreNotUtf8AreCutWhereTheLimitFalls) {
+    const std::string line = "X:" + std::string(100, '\x80');
+    const std::vector<std::string> lines = PhysicalLines(FoldIcsLine(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 75u);
+    EXPECT_EQ(lines[0] + lines[1].substr(1), line);
+}
+
+TEST(IcsText, EscapesTheSpecialCharactersAndDropsControls) {
+    const struct {
+        std::string_view In, Out;
+    } cases[] = {
+        {"春节", "春节"},
+        {"a,b;c\\d", "a\\,b\\;c\\\\d"},
+        {"one\ntwo\r\nthree\rfour", "one\\ntwo\\nthree\\nfour"},
+        {"tab\there", "tab\there"},
+        {std::string_view("nul\0bell\a del\x7f:", 18), "nulbell del:"},
+        {"\\n", "\\\\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IcsEscapeText(c.In), c.Out) << c.In;
+}
+
+TEST(IcsTimes, AgreeWithStdChronoOverTheYears) {
+    using namespace std::chrono;
+    for (const std::int64_t s : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{951'782'400}, std::int64_t{1'771'286'400},
+                                 std::int64_t{-62'135'596'800}, std::int64_t{253'402'300'799}, std::int64_t{86'399}}) {
+        SCOPED_TRACE(s);
+        const sys_seconds t{seconds{s}};
+        const sys_days day = floor<days>(t);
+        const year_month_day ymd{day};
+        const hh_mm_ss hms{t - day};
+        char want[32];
+        std::snprintf(want, sizeof want, "%04d%02u%02uT%02d%02d%02lldZ", static_cast<int>(ymd.year()),
+                      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                      static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                      static_cast<long long>(hms.seconds().count()));
+        EXPECT_EQ(IcsUtcText(s), want);
+        EXPECT_EQ(IcsDateText(day.time_since_epoch().count() + kUnixEpochDayNumber), std::string(want, 8));
+    }
+    EXPECT_EQ(IcsUnixSeconds(DayNumberFromCivil(2026, 2, 17), 3600), 1'771'290'000);
+}
+
+TEST(IcsCalendar, AWholeCalendarIsCrLfThroughoutAndTheSameOnEveryRun) {
+    TIcsEvent term = IcsInstant("2026-term-02@datecalc", "立春", IcsUnixSeconds(DayNumberFromCivil(2026, 2, 3), 72'000));
+    term.Category = "节气";
+    TIcsEvent off = IcsAllDay("2026-off-guoqing@datecalc", "国庆节、中秋节放假", DayNumberFromCivil(2026, 10, 1), 8);
+    off.Description = Repeat("放假调休，共8天。", 12);
+    off.Busy = true;
+    const std::vector<TIcsEvent> events = {term, off};
+    const std::int64_t stamp = IcsUnixSeconds(DayNumberFromCivil(2026, 1, 1), 0);
+    const std::string ics = WriteIcs(events, stamp, "日期计算器 2026");
+    EXPECT_EQ(ics, WriteIcs(events, stamp, "日期计算器 2026"));
+
+    const std::vector<std::string> lines = PhysicalLines(ics);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    EXPECT_EQ(ics.substr(ics.size() - 2), "\r\n");
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 75u) << l;
+    const std::vector<std::string> expected = {"DTSTART:20260203T200000Z", "DTSTART;VALUE=DATE:20261001",
+                                               "DTEND;VALUE=DATE:20261009", "DTSTAMP:20260101T000000Z",
+                                               "UID:2026-off-guoqing@datecalc", "TRANSP:OPAQUE", "VERSION:2.0"};
+    for (const std::string& want : expected) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+    }
+}
+
+}  // namespace
+}  // namespace datecalc
