@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Counts the instructions datecalc-cli executes over a batch of dated lines, against the floor
+program on the same input, with callgrind. Unlike wall-clock time the counts do not depend on what
+else the machine is doing, so the ratios repeat on a busy machine.
+
+usage: instructions.py BUILD_DIR [--lines N]     (BUILD_DIR from tools/bench.sh: build-release)
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from datetime import date
+
+
+def write_dates(path, lines):
+    rng = random.Random(20200523)
+    first, last = date(1901, 1, 1).toordinal(), date(2050, 12, 31).toordinal()
+    with open(path, "w") as f:
+        for _ in range(lines):
+            f.write(date.fromordinal(rng.randint(first, last)).strftime("%Y%m%d") + "\n")
+
+
+def instructions(cmd, stdin_path, tmp):
+    out = os.path.join(tmp, "callgrind.out")
+    with open(stdin_path, "rb") as fin, open(os.devnull, "wb") as fout:
+        done = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *cmd],
+                              stdin=fin, stdout=fout, stderr=subprocess.PIPE, check=False)
+    found = re.findall(rb"Collected : (\d+)", done.stderr)
+    os.remove(out)
+    return int(found[-1])
+
+
+def main():
+    build = sys.argv[1]
+    lines = int(sys.argv[sys.argv.index("--lines") + 1]) if "--lines" in sys.argv else 100_000
+    with tempfile.TemporaryDirectory() as tmp:
+        dates = os.path.join(tmp, "dates.txt")
+        write_dates(dates, lines)
+        floor = instructions([f"{build}/bench/datecalc_floor"], dates, tmp)
+        print(f"## Instructions over {lines:,} dated lines (callgrind, start-up included)\n")
+        print("| run | instructions | x floor |")
+        print("|---|---|---|")
+        print(f"| floor program | {floor / 1e6:.1f} M | 1.00 |")
+        for calc in ("9", "12", "14", "20"):
+            args = [calc, "-"]
+            n = instructions([f"{build}/cli/datecalc-cli", *args], dates, tmp)
+            print(f"| datecalc-cli {' '.join(args)} | {n / 1e6:.1f} M | {n / floor:.2f} |")
+
+
+if __name__ == "__main__":
+    main()
