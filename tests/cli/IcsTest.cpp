@@ -94,7 +94,7 @@ TEST(IcsText, EscapesTheSpecialCharactersAndDropsControls) {
         {"a,b;c\\d", "a\\,b\\;c\\\\d"},
         {"one\ntwo\r\nthree\rfour", "one\\ntwo\\nthree\\nfour"},
         {"tab\there", "tab\there"},
-        {std::string_view("nul\0bell\a del\x7f:", 18), "nulbell del:"},
+        {std::string_view("nul\0bell\a del\x7f:", 15), "nulbell del:"},
         {"\\n", "\\\\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(IcsEscapeText(c.In), c.Out) << c.In;
