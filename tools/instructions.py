@@ -6,20 +6,12 @@ else the machine is doing, so the ratios repeat on a busy machine.
 usage: instructions.py BUILD_DIR [--lines N]     (BUILD_DIR from tools/bench.sh: build-release)
 """
 import os
-import random
 import re
 import subprocess
 import sys
 import tempfile
-from datetime import date
 
-
-def write_dates(path, lines):
-    rng = random.Random(20200523)
-    first, last = date(1901, 1, 1).toordinal(), date(2050, 12, 31).toordinal()
-    with open(path, "w") as f:
-        for _ in range(lines):
-            f.write(date.fromordinal(rng.randint(first, last)).strftime("%Y%m%d") + "\n")
+from bench_report import write_dates  # the same dated lines as the wall-clock figures
 
 
 def instructions(cmd, stdin_path, tmp):

@@ -45,6 +45,7 @@
 #include <string_view>
 
 #include "calendar/lunar/LunarToSolar.h"  // TLunarDate
+#include "calendar/lunar/SolarToLunar.h"  // LunarDayNames
 #include "core/DateTime.h"
 
 namespace datecalc::almanac {
@@ -90,11 +91,8 @@ inline constexpr std::u16string_view SolarTermNames[24] = {
 // Month names, index = month 1..12 (index 0 unused); a leap month puts "闰" before its name.
 inline constexpr std::u16string_view MonthNames[1 + 12] = {
     u"", u"正月", u"二月", u"三月", u"四月", u"五月", u"六月", u"七月", u"八月", u"九月", u"十月", u"冬月", u"腊月"};
-// Day names, index = day 1..30 (index 0 unused).
-inline constexpr std::u16string_view DayNames[1 + 30] = {
-    u"",     u"初一", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九", u"初十",
-    u"十一", u"十二", u"十三", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九", u"二十",
-    u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"廿八", u"廿九", u"三十"};
+// Day names, index = day 1..30 (index 0 unused): the lunar tables' names.
+inline constexpr const auto& DayNames = LunarDayNames;
 
 // --- the year data (computed on first use, then kept) ----------------------------------------
 

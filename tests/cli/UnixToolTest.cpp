@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "tests/support/CliRun.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DATECALC_ASAN 1
@@ -45,28 +46,18 @@ std::FILE* FileWith(std::string_view text) {
     return f;
 }
 
-std::string ReadBack(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
 // Runs with the given descriptors for standard input and output; standard error is captured.
 TRun RunWith(const TArgs& args, int in, int out) {
     std::FILE* err = std::tmpfile();
     const int status = RunCommandLine(args, in, out, fileno(err));
-    return {status, "", ReadBack(err)};
+    return {status, "", ReadBackAndClose(err)};
 }
 
 TRun RunCli(const TArgs& args, std::string_view input = {}) {
     std::FILE* in = FileWith(input);
     std::FILE* out = std::tmpfile();
     TRun r = RunWith(args, fileno(in), fileno(out));
-    r.Out = ReadBack(out);
+    r.Out = ReadBackAndClose(out);
     std::fclose(in);
     return r;
 }
@@ -148,7 +139,7 @@ TEST(UnixTool, AFailedReadEndsTheRunWithItsReason) {
             const TRun r = RunWith(args, c.In, fileno(out));
             EXPECT_EQ(r.Status, kExitFailed) << c.Err;
             EXPECT_EQ(r.Err, c.Err);
-            EXPECT_EQ(ReadBack(out), "");
+            EXPECT_EQ(ReadBackAndClose(out), "");
         }
     }
     close(directory);
@@ -270,7 +261,7 @@ TLimitedRun RunLimited(const TArgs& args, std::size_t room, std::string_view hea
     waitpid(feeder, &status, 0);
     waitpid(runner, &status, 0);
     r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    r.Err = ReadBack(err);
+    r.Err = ReadBackAndClose(err);
     return r;
 }
 
