@@ -13,7 +13,7 @@ namespace datecalc {
 // 日期转换汉字日期
 void CalcChineseCharacters(TCalcFrame& frame) {
     RunBatch(frame, TBatchLine::DateAndAnswer,
-             [](TDateTime value, std::u16string& out) { AppendDateToChineseText(out, value); });
+             [](const TCivilDay& day, TBatchText& out) { out.append(ChineseDateText(day.Parts).View()); });
 }
 
 // 出生年月计算属相
@@ -30,11 +30,9 @@ void CalcSolarTerm(TCalcFrame& frame) {
 
 // 日期计算天干地支
 void CalcDateGanZhi(TCalcFrame& frame) {
-    RunBatch(frame, TBatchLine::DateAndAnswer, [](TDateTime value, std::u16string& out) {
-        const TDateGanZhi names = DateGanZhi(value);
-        TShortText<9> text;  // three names of two, 年, 月, 日
-        text.append(names.Year).append(u"年").append(names.Month).append(u"月").append(names.Day).append(u"日");
-        out.append(text.View());
+    RunBatch(frame, TBatchLine::DateAndAnswer, [](const TCivilDay& day, TBatchText& out) {
+        const TDateGanZhi names = DateGanZhi(day);
+        out.append(names.Year).push_back(u'年').append(names.Month).push_back(u'月').append(names.Day).push_back(u'日');
     });
 }
 

@@ -120,7 +120,8 @@ void CalcUnixTime(TCalcFrame& frame) {  // 28 日期时间转为Unix
 // --- calendar queries ----------------------------------------------------------------------
 
 void CalcWeekday(TCalcFrame& frame) {  // 9 计算日期是星期几
-    RunBatch(frame, TBatchLine::AnswerOnly, [](TDateTime v, std::u16string& out) { out.append(WeekdayName(v)); });
+    RunBatch(frame, TBatchLine::AnswerOnly,
+             [](const TCivilDay& day, TBatchText& out) { out.append(WeekdayName(day)); });
 }
 
 void CalcDaysPassedInYear(TCalcFrame& frame) {  // 15 一年过去了多少天

@@ -29,7 +29,7 @@ void AddFestivalLine(TCalcFrame& frame, std::u16string_view picture, std::int32_
 // 公历日期转成农历
 void CalcSolarToLunar(TCalcFrame& frame) {
     RunBatch(frame, TBatchLine::DateAndAnswer,
-             [](TDateTime value, std::u16string& out) { AppendSolarToLunarText(out, value); });
+             [](const TCivilDay& day, TBatchText& out) { out.append(LunarDateText(day).View()); });
 }
 
 // 农历日期转成公历: a month number always means the regular month; a lunar date that does not exist

@@ -49,6 +49,13 @@ public:
     virtual std::u16string_view Line(std::int64_t i) = 0;
     // Line i, or its head when the list holds only part of it. Valid until the next call.
     virtual TLineHead Head(std::int64_t i) { return {Line(i), false}; }
+    // HasLine(i) and then Head(i) in one call, the way a batch reads its lines: false when line
+    // i does not exist.
+    virtual bool ReadHead(std::int64_t i, TLineHead& head) {
+        if (!HasLine(i)) return false;
+        head = Head(i);
+        return true;
+    }
     // Right after Head(i) gave a cut line: the rest of the line, in pieces that each end on a whole
     // character. Does nothing for a line that was not cut.
     virtual void StreamRest(std::int64_t i, const TPieceSink& sink) {

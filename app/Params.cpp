@@ -53,37 +53,48 @@ std::int32_t Digits(const char16_t* text, std::size_t count) noexcept {
     return v;
 }
 
+// The value and the day of the fields read, when they make a date-time.
+bool MakeLineValue(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
+                   std::int32_t second, TDateTime& value, TCivilDay& civil) noexcept {
+    if (!TryCivilDay(year, month, day, civil) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59) {
+        return false;
+    }
+    value = DateTimeOfDay(civil.Number, ((hour * 60 + minute) * 60 + second) * 1000);
+    return true;
+}
+
 }  // namespace
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
-    TDateParts date{};
-    return ParseDateTimeLine(line, value, date);
+    TCivilDay day{};
+    return ParseDateTimeLine(line, value, day);
 }
 
-bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept {
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
     // The lines a batch is made of, "yyyymmdd" and "yyyymmdd:hhnnss" in ASCII digits (any
     // character but a separator in place of the colon), hold nothing to remove and read directly.
     if (line.size() == 8 || (line.size() == 15 && !IsSeparator(line[8]))) {
         const char16_t* p = line.data();
-        const std::int32_t digits = Digits(p, 8);
-        const std::int32_t time = line.size() == 15 ? Digits(p + 9, 6) : 0;
-        if (digits >= 0 && time >= 0) {
-            date = {digits / 10000, digits / 100 % 100, digits % 100};
-            return TryMakeDateTime(date.Year, date.Month, date.Day, time / 10000, time / 100 % 100, time % 100, 0,
-                                   value);
+        const std::int32_t year = FourDigits(p);
+        const std::int32_t monthDay = FourDigits(p + 4);
+        const std::int32_t hourMinute = line.size() == 15 ? FourDigits(p + 9) : 0;
+        const std::int32_t second = line.size() == 15 ? Digits(p + 13, 2) : 0;
+        if ((year | monthDay | hourMinute | second) >= 0) {
+            return MakeLineValue(year, monthDay / 100, monthDay % 100, hourMinute / 100, hourMinute % 100, second,
+                                 value, day);
         }
     }
     const TCompacted c = Compact(line);
-    std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!ReadField(c.Piece(1, 4), year) || !ReadField(c.Piece(5, 2), month) || !ReadField(c.Piece(7, 2), day)) {
+    std::int32_t year = 0, month = 0, dd = 0, hour = 0, minute = 0, second = 0;
+    if (!ReadField(c.Piece(1, 4), year) || !ReadField(c.Piece(5, 2), month) || !ReadField(c.Piece(7, 2), dd)) {
         return false;
     }
     if (c.Length > 10 && (!ReadField(c.Piece(10, 2), hour) || !ReadField(c.Piece(12, 2), minute) ||
                           !ReadField(c.Piece(14, 2), second))) {
         return false;
     }
-    date = {year, month, day};
-    return TryMakeDateTime(year, month, day, hour, minute, second, 0, value);
+    return MakeLineValue(year, month, dd, hour, minute, second, value, day);
 }
 
 bool DateTimeLineIsSettled(std::u16string_view head) noexcept { return Compact(head).Length == 16; }

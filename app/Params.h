@@ -10,7 +10,9 @@
 //   ParseDateTimeLine(u"2019-01-12", v)         // true, 2019-01-12 00:00:00
 //   ParseDateTimeLine(u"20190112:2312", v)      // false: the second is empty
 //   ParseDateTimeLine(u"18991230", v)           // true, v == 0 ("no value" for the callers)
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "app/Frame.h"
@@ -21,8 +23,49 @@ namespace datecalc {
 inline constexpr std::u16string_view kBadInputMessage = u"输入格式有误";
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept;
-// The same, also giving the date's year, month and day (for writing it without splitting value).
-bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TDateParts& date) noexcept;
+// The same, also giving the day of the date (for answering without splitting value again).
+bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept;
+
+// The value of four decimal ASCII digits in UTF-16 at text, or -1 when one is something else.
+// All four units are tested and added at once: in each 16-bit lane a unit below 0x80 plus 0x46
+// reaches bit 7 from '9' + 1 on, plus 0x50 from '0' on, and no lane carries into the next; the
+// product's top lane is 1000 d0 + 100 d1 + 10 d2 + d3, the lower lanes stay below 2^16.
+inline std::int32_t FourDigits(const char16_t* text) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        std::int32_t v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const auto d = static_cast<std::uint32_t>(text[k]) - u'0';
+            if (d > 9) return -1;
+            v = v * 10 + static_cast<std::int32_t>(d);
+        }
+        return v;
+    } else {
+        constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001u;
+        std::uint64_t w = 0;
+        std::memcpy(&w, text, 8);
+        if ((w & 0xFF80 * kLanes) != 0 || ((w + 0x46 * kLanes) & 0x80 * kLanes) != 0 ||
+            ((w + 0x50 * kLanes) & 0x80 * kLanes) != 0x80 * kLanes) {
+            return -1;
+        }
+        constexpr std::uint64_t kWeights = 1 | (10u << 16) | (std::uint64_t{100} << 32) | (std::uint64_t{1000} << 48);
+        return static_cast<std::int32_t>(((w - 0x30 * kLanes) * kWeights) >> 48);
+    }
+}
+
+// ParseDateTimeLine for a batch: a line of eight ASCII digits, as most batch lines are, is read
+// here; any other line the general way.
+inline bool ParseBatchLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
+    if (line.size() == 8) {
+        const std::int32_t year = FourDigits(line.data());
+        const std::int32_t monthDay = FourDigits(line.data() + 4);
+        if ((year | monthDay) >= 0) {
+            if (!TryCivilDay(year, monthDay / 100, monthDay % 100, day)) return false;
+            value = static_cast<TDateTime>(day.Number);
+            return true;
+        }
+    }
+    return ParseDateTimeLine(line, value, day);
+}
 
 // True when nothing after head can change what ParseDateTimeLine reads from a line that begins
 // with head: head holds the 16 characters other than "-", "/" and "." that the rules look at.

@@ -14,4 +14,14 @@ std::int32_t ReadInteger(TCalcFrame& frame) { return ParseInt(frame.Param2.Line(
 
 std::int32_t ReadYear(TCalcFrame& frame) { return ParseInt(frame.Param1.Line(0).substr(0, 4)); }
 
+void RefuseBatchLine(TCalcFrame& frame, std::int64_t i, const TLineHead& head) {
+    std::u16string& out = frame.Memo1.BeginLine();
+    out.append(head.Text);
+    if (head.Cut) frame.Param1.StreamRest(i, [&frame](std::u16string_view part) { frame.Memo1.AppendToLine(part); });
+    out.push_back(u'\t');
+    out.append(kBadInputMessage);
+    frame.Memo1.EndLine();
+    frame.Memo1.NoteRefusedInput();
+}
+
 }  // namespace datecalc

@@ -15,10 +15,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "app/Frame.h"
 #include "app/Params.h"
 #include "core/DateTime.h"
+#include "core/Text.h"
 
 namespace datecalc {
 
@@ -37,35 +40,71 @@ enum class TBatchLine {
     AnswerOnly,     // the answer alone
 };
 
-// answer(TDateTime value, std::u16string& out) appends the answer text for one value.
+// Batch lines built on the stack, a block at a time, each ended by "\n"; a line is at most
+// kBatchLineUnits long (a date of 10 units, a tab and an answer of up to 85).
+inline constexpr std::size_t kBatchLineUnits = 96;
+using TBatchText = TShortText<4096>;
+
+// Adds a line that did not parse: its text as typed (the rest of a cut line streamed after its
+// head), a tab and kBadInputMessage.
+void RefuseBatchLine(TCalcFrame& frame, std::int64_t i, const TLineHead& head);
+
+// The answer appends the answer text for one line, in one of two forms:
+//   answer(TDateTime value, std::u16string& out)   the value read, time of day included
+//   answer(const TCivilDay& day, TBatchText& out)  for answers that depend on the date alone: its
+//                                                  day as the parser found it, out the block the
+//                                                  line is built in (append and push_back only)
 template <class TAnswer>
 void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const TLineHead head = frame.Param1.Head(i);
-        if (head.Cut && !DateTimeLineIsSettled(head.Text)) frame.Param1.Line(i);  // throws TLineTooLong
-        TDateTime value = 0;
-        TDateParts date{};
-        if (!ParseDateTimeLine(head.Text, value, date)) {
-            std::u16string& out = frame.Memo1.BeginLine();
-            out.append(head.Text);
-            if (head.Cut) {
-                frame.Param1.StreamRest(i, [&frame](std::u16string_view part) { frame.Memo1.AppendToLine(part); });
+    constexpr bool kByDay = std::is_invocable_v<TAnswer&, const TCivilDay&, TBatchText&>;
+    TBatchText block;
+    std::size_t blockSize = 0;  // the block's whole lines; a line being built follows them
+    const auto addBlock = [&frame, &block, &blockSize] {
+        const std::u16string_view lines = block.View().substr(0, std::exchange(blockSize, 0));
+        block.Clear();  // the units stay where lines sees them; a failing add is not repeated
+        frame.Memo1.AddLines(lines);
+    };
+    try {
+        TLineHead head;
+        for (std::int64_t i = 0; frame.Param1.ReadHead(i, head); ++i) {
+            if (head.Cut && !DateTimeLineIsSettled(head.Text)) frame.Param1.Line(i);  // throws TLineTooLong
+            TDateTime value = 0;
+            TCivilDay day{};
+            if (!ParseBatchLine(head.Text, value, day)) {
+                addBlock();
+                RefuseBatchLine(frame, i, head);
+                continue;
             }
-            out.push_back(u'\t');
-            out.append(kBadInputMessage);
-            frame.Memo1.EndLine();
-            frame.Memo1.NoteRefusedInput();
-            continue;
+            if (value == 0) continue;
+            if constexpr (kByDay) {
+                if (block.Room() < kBatchLineUnits + 1) addBlock();
+                if (kind == TBatchLine::DateAndAnswer) {
+                    WriteIsoDate(day.Parts, block.Grow(10));
+                    block.push_back(u'\t');
+                }
+                answer(std::as_const(day), block);
+                if (block.View().size() == blockSize) {  // an empty line: added on its own
+                    addBlock();
+                    frame.Memo1.AddLine({});
+                    continue;
+                }
+                block.push_back(kLineBreak);
+                blockSize = block.View().size();
+            } else {
+                std::u16string& out = frame.Memo1.BeginLine();
+                if (kind == TBatchLine::DateAndAnswer) {
+                    AppendIsoDate(out, day.Parts);
+                    out.push_back(u'\t');
+                }
+                answer(value, out);
+                frame.Memo1.EndLine();
+            }
         }
-        if (value == 0) continue;
-        std::u16string& out = frame.Memo1.BeginLine();
-        if (kind == TBatchLine::DateAndAnswer) {
-            AppendIsoDate(out, date);
-            out.push_back(u'\t');
-        }
-        answer(value, out);
-        frame.Memo1.EndLine();
+    } catch (...) {
+        addBlock();  // the lines answered before the failure stay
+        throw;
     }
+    addBlock();
 }
 
 }  // namespace datecalc

@@ -9,11 +9,6 @@ void TResultArea::SetText(std::u16string_view text) {
     text_.assign(text);
 }
 
-void TResultArea::AddLine(std::u16string_view line) {
-    BeginLine().append(line);
-    EndLine();
-}
-
 void TResultArea::AppendToLine(std::u16string_view part) {
     text_.append(part);
     if (sink_ && text_.size() >= threshold_) Flush();

@@ -40,7 +40,23 @@ public:
 
     void SetText(std::u16string_view text);
     void Clear() { SetText({}); }
-    void AddLine(std::u16string_view line);
+    void AddLine(std::u16string_view line) {
+        BeginLine().append(line);
+        EndLine();
+    }
+
+    // Adds each line of lines, every one of them non-empty, free of line breaks and ended by one
+    // "\n", exactly as AddLine would add them one by one: a batch adds its lines a block at a time.
+    void AddLines(std::u16string_view lines) {
+        if (lines.empty()) return;
+        if (LineBreakPlace(Tail()) == TLineBreakPlace::AfterLine) {
+            text_.append(lines);
+        } else {
+            text_.push_back(kLineBreak);
+            text_.append(lines.substr(0, lines.size() - 1));
+        }
+        if (sink_ && text_.size() >= threshold_) Flush();
+    }
 
     // Builds one added line in place: BeginLine() writes the separator the add-a-line rule asks
     // for and returns the text to append the line to; EndLine() finishes it. Between the two calls

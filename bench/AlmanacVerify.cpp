@@ -16,7 +16,7 @@ namespace {
 using namespace datecalc;
 using namespace datecalc::almanac;
 
-std::int32_t EngineDay(double jdTt) { return CivilDayOf(astro::JdUtFromTt(jdTt)); }
+std::int32_t EngineDay(double jdTt) { return almanac::CivilDayOf(astro::JdUtFromTt(jdTt)); }
 
 // The months from the eleventh month of year - 1 to the next, straight from the engine.
 struct TSpan {

@@ -17,19 +17,10 @@ namespace datecalc {
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+constexpr std::size_t kReadAhead = 16;  // bytes after the chunk that may be loaded, never used
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBreak(char c) { return c == '\n' || c == '\r'; }
-
-// Widens eight bytes of ASCII to eight UTF-16 units.
-void WidenEight(const unsigned char* from, char16_t* to) {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
-#else
-    for (std::size_t k = 0; k < 8; ++k) to[k] = static_cast<char16_t>(from[k]);
-#endif
-}
 
 // How many bytes at the end of bytes begin a UTF-8 sequence that more bytes could still complete
 // (0..3). Decoding stops and restarts at a lead byte whatever came before, so cutting there
@@ -48,12 +39,15 @@ std::size_t UnfinishedTail(std::string_view bytes) {
 }  // namespace
 
 TStreamLines::TStreamLines(int fd, std::size_t headBytes)
-    : fd_(fd), headBytes_(std::max<std::size_t>(headBytes, 4)), chunk_(kChunkBytes) {}
+    : fd_(fd),
+      headBytes_(std::max<std::size_t>(headBytes, 4)),
+      chunk_(kChunkBytes + kReadAhead),
+      line_(kChunkBytes + kReadAhead) {}
 
 bool TStreamLines::Fill() {
     if (chunkPos_ < chunkEnd_) return true;
     if (eof_) return false;
-    const std::size_t n = ReadSome(fd_, chunk_.data(), chunk_.size());
+    const std::size_t n = ReadSome(fd_, chunk_.data(), kChunkBytes);
     chunkPos_ = 0;
     chunkEnd_ = n;
     eof_ = n == 0;
@@ -86,45 +80,45 @@ void TStreamLines::SetLine(std::u16string_view text) {
     lineLength_ = text.size();
 }
 
-bool TStreamLines::ReadShortLine() {
+inline bool TStreamLines::ReadShortLine() {
     // A line of ASCII that ends with its break inside the chunk, as nearly every line of a batch
     // does: widened straight from the chunk.
     const auto* start = reinterpret_cast<const unsigned char*>(chunk_.data() + chunkPos_);
-    const std::size_t n = std::min(chunkEnd_ - chunkPos_, headBytes_);
-    if (line_.size() < n) line_.resize(std::max(n, kChunkBytes));
+    const std::size_t n = std::min(chunkEnd_ - chunkPos_, headBytes_);  // line_ has room for n + kReadAhead
     char16_t* const out = line_.data();
-    unsigned high = 0;
     std::size_t length = 0;
-    // Eight bytes at a time while none is above ASCII. In (w - 14 x 01..01) & ~w the top bit of a
-    // byte is set where the byte is below 14 or a borrow came up from such a byte below it, so the
-    // lowest byte flagged is the first control character up to '\r'.
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kTops = 0x8080808080808080u;
-    for (; length + 8 <= n; length += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, start + length, 8);
-        if ((word & kTops) != 0) break;
-        WidenEight(start + length, out + length);
-        const std::uint64_t low = (word - 14 * kOnes) & ~word & kTops;
-        if (low != 0) {
-            if constexpr (std::endian::native != std::endian::little) break;
-            const auto at = length + static_cast<std::size_t>(std::countr_zero(low) / 8);
-            const unsigned c = start[at];
-            if (c != '\n' && c != '\r') break;  // a tab or the like: byte by byte from this word
-            length = at;
-            lineLength_ = length;
-            chunkPos_ += length;
-            EndLineBreak();
-            return true;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, widened whole (the chunk and line_ have room past n); a bit per
+    // byte marks the breaks and the bytes above ASCII, and the bits past n are dropped.
+    const __m128i zero = _mm_setzero_si128();
+    for (; length < n; length += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + length));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length + 8), _mm_unpackhi_epi8(bytes, zero));
+        const unsigned valid = n - length >= 16 ? 0xFFFFu : (1u << (n - length)) - 1;
+        const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                             _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(isBreak)) & valid;
+        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & valid;
+        if (breaks != 0) {
+            const auto at = static_cast<unsigned>(std::countr_zero(breaks));
+            if ((high & ((1u << at) - 1)) != 0) return false;
+            length += at;
+            break;
         }
+        if (high != 0) return false;
     }
+    if (length >= n) return false;
+#else
+    unsigned high = 0;
     for (; length != n; ++length) {
         const unsigned c = start[length];
-        if (c <= '\r' && (c == '\n' || c == '\r')) break;
+        if (c == '\n' || c == '\r') break;
         high |= c;
         out[length] = static_cast<char16_t>(c);
     }
     if (length == n || high >= 0x80) return false;
+#endif
     lineLength_ = length;
     chunkPos_ += length;
     EndLineBreak();
@@ -200,6 +194,20 @@ bool TStreamLines::SeekTo(std::int64_t i) {
 }
 
 bool TStreamLines::HasLine(std::int64_t i) { return SeekTo(i); }
+
+bool TStreamLines::ReadHead(std::int64_t i, TLineHead& head) {
+    // The next line, when it is short and all in the chunk: at once. Anything else: the general way.
+    if (i == current_ + 1 && i != 0 && !restPending_ && chunkPos_ < chunkEnd_ && ReadShortLine()) {
+        current_ = i;
+        currentExists_ = true;
+        currentCut_ = false;
+        head = {std::u16string_view(line_.data(), lineLength_), false};
+        return true;
+    }
+    if (!SeekTo(i)) return false;
+    head = Head(i);
+    return true;
+}
 
 std::u16string_view TStreamLines::Line(std::int64_t i) {
     const TLineHead head = Head(i);

@@ -31,6 +31,7 @@ public:
     bool HasLine(std::int64_t i) override;
     std::u16string_view Line(std::int64_t i) override;
     TLineHead Head(std::int64_t i) override;
+    bool ReadHead(std::int64_t i, TLineHead& head) override;
     void StreamRest(std::int64_t i, const TPieceSink& sink) override;
 
 private:
@@ -39,12 +40,12 @@ private:
     bool Fill();                  // false at the end of the input; else bytes wait in chunk_
     void EndLineBreak();          // consumes the line break at the read position
     void SkipRest();              // drops the rest of a cut line
-    bool ReadShortLine();         // the common case quickly, or false to take the general way
+    [[gnu::always_inline]] bool ReadShortLine();  // the common case quickly, or false to take the general way
     void SetLine(std::u16string_view text);
 
     int fd_;
     std::size_t headBytes_;
-    std::vector<char> chunk_;
+    std::vector<char> chunk_;    // kChunkBytes read at a time, and 16 more bytes to read ahead in
     std::size_t chunkPos_ = 0;
     std::size_t chunkEnd_ = 0;
     bool eof_ = false;
@@ -54,7 +55,8 @@ private:
     bool currentExists_ = false;
     bool currentCut_ = false;
     bool restPending_ = false;   // the rest of the cut current line is still unread
-    std::vector<char16_t> line_;  // line_[0 .. lineLength_) holds the line; grows, never shrinks
+    std::vector<char16_t> line_;  // line_[0 .. lineLength_) holds the line; at least a chunk and the
+                                  // read-ahead long, grows, never shrinks
     std::size_t lineLength_ = 0;
     std::u16string wide_;         // the general way's decoded line
     bool firstRead_ = false;     // line 0 has been read and kept in first_

@@ -63,19 +63,12 @@ static_assert(kMinDayNumber == -693'593 && kMaxDayNumber == 2'958'465);
 bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                      std::int32_t minute, std::int32_t second, std::int32_t millisecond,
                      TDateTime& value) noexcept {
-    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+    TCivilDay civil{};
+    if (!TryCivilDay(year, month, day, civil) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
         return false;
     }
-    const double days = static_cast<double>(DayNumberFromCivil(year, month, day));
-    const std::int32_t ms = ((hour * 60 + minute) * 60 + second) * 1000 + millisecond;  // [0, 86'399'999]
-    if (ms == 0) {  // a date alone, as most lines are
-        value = days;
-        return true;
-    }
-    const double time = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
-    value = days >= 0 ? days + time : days - time;
+    value = DateTimeOfDay(civil.Number, ((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
     return true;
 }
 
@@ -111,6 +104,11 @@ std::int64_t DayNumberOf(TDateTime value) noexcept { return Decode(value).Day; }
 
 TDateParts SplitDate(TDateTime value) noexcept { return CivilFromDayNumber(Decode(value).Day); }
 
+TCivilDay CivilDayOf(TDateTime value) noexcept {
+    const std::int64_t day = Decode(value).Day;
+    return {day, CivilFromDayNumber(day)};
+}
+
 TTimeParts SplitTime(TDateTime value) noexcept {
     const std::int64_t ms = Decode(value).Ms;
     return {static_cast<std::int32_t>(ms / 3'600'000), static_cast<std::int32_t>(ms / 60'000 % 60),
@@ -121,12 +119,7 @@ std::int32_t YearPart(TDateTime value) noexcept { return SplitDate(value).Year; 
 std::int32_t MonthPart(TDateTime value) noexcept { return SplitDate(value).Month; }
 std::int32_t DayPart(TDateTime value) noexcept { return SplitDate(value).Day; }
 
-std::int32_t WeekdayNumber(TDateTime value) noexcept {
-    // Day number 0 (1899-12-30) was a Saturday, weekday number 7.
-    std::int64_t r = (Decode(value).Day + 6) % 7;
-    if (r < 0) r += 7;
-    return static_cast<std::int32_t>(r + 1);
-}
+std::int32_t WeekdayNumber(TDateTime value) noexcept { return WeekdayNumber(TCivilDay{Decode(value).Day, {}}); }
 
 std::int32_t WeekdayOccurrence(TDateTime value) noexcept { return (DayPart(value) - 1) / 7 + 1; }
 
@@ -211,18 +204,9 @@ void AppendIsoDate(TText& out, TDateTime value) {
 }
 
 void AppendIsoDate(TText& out, const TDateParts& date) {
-    char16_t p[10];
-    p[0] = Digit(date.Year / 1000);
-    p[1] = Digit(date.Year / 100 % 10);
-    p[2] = Digit(date.Year / 10 % 10);
-    p[3] = Digit(date.Year % 10);
-    p[4] = u'-';
-    p[5] = Digit(date.Month / 10);
-    p[6] = Digit(date.Month % 10);
-    p[7] = u'-';
-    p[8] = Digit(date.Day / 10);
-    p[9] = Digit(date.Day % 10);
-    out.append(p, 10);
+    char16_t units[10];
+    WriteIsoDate(date, units);
+    out.append(units, 10);
 }
 
 TDateTime ParseTime(std::u16string_view text) {

@@ -19,6 +19,7 @@
 // (kDateEncodeMessage) for any field out of range; DateTimeText throws the same for a value outside
 // the years 1..9999 rather than print a wrong year. Decomposition rounds to the millisecond, so a
 // value a hair before midnight reads as the next day at 00:00:00.000, never as 24:00:00.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -90,6 +91,35 @@ constexpr TDateParts CivilFromDayNumber(std::int64_t dayNumber) noexcept {
     const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
     return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m), static_cast<std::int32_t>(d)};
 }
+// A date in the two forms the calendars read: its day number and its year, month and day.
+struct TCivilDay {
+    std::int64_t Number;  // days since 1899-12-30
+    TDateParts Parts;
+};
+
+// The day of year-month-day in the years 1..9999; false for a field out of range, as
+// TryMakeDateTime. The day number is DayNumberFromCivil's, counted in unsigned arithmetic as every
+// year here is positive.
+constexpr bool TryCivilDay(std::int32_t year, std::int32_t month, std::int32_t day, TCivilDay& out) noexcept {
+    if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+        return false;
+    }
+    const auto y = static_cast<std::uint32_t>(year - (month <= 2 ? 1 : 0));       // [0, 9999]
+    const auto mp = static_cast<std::uint32_t>(month > 2 ? month - 3 : month + 9);  // [0, 11]
+    const std::uint32_t days = y * 365 + y / 4 - y / 100 + y / 400 + (153 * mp + 2) / 5 + static_cast<std::uint32_t>(day) - 1;
+    out = {static_cast<std::int64_t>(days) - kCivilEpochShift, {year, month, day}};
+    return true;
+}
+
+// The value of a day number and a time of day in milliseconds [0, 86'399'999]: the fraction
+// counts forward from midnight on either side of 1899-12-30.
+constexpr TDateTime DateTimeOfDay(std::int64_t dayNumber, std::int32_t ms) noexcept {
+    const auto days = static_cast<double>(dayNumber);
+    if (ms == 0) return days;
+    const double time = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+    return days >= 0 ? days + time : days - time;
+}
+
 static_assert(DayNumberFromCivil(1899, 12, 30) == 0 && DayNumberFromCivil(1, 1, 1) == kMinDayNumber &&
               DayNumberFromCivil(9999, 12, 31) == kMaxDayNumber);
 static_assert(CivilFromDayNumber(kUnixEpochDayNumber).Year == 1970);
@@ -115,6 +145,12 @@ std::int32_t YearPart(TDateTime value) noexcept;
 std::int32_t MonthPart(TDateTime value) noexcept;
 std::int32_t DayPart(TDateTime value) noexcept;
 std::int32_t WeekdayNumber(TDateTime value) noexcept;      // 1 = Sunday .. 7 = Saturday
+TCivilDay CivilDayOf(TDateTime value) noexcept;            // the day the value's date falls on
+constexpr std::int32_t WeekdayNumber(const TCivilDay& day) noexcept {
+    // Day number 0 (1899-12-30) was a Saturday, weekday number 7.
+    const std::int64_t r = (day.Number + 6) % 7;
+    return static_cast<std::int32_t>(r < 0 ? r + 8 : r + 1);
+}
 std::int32_t WeekdayOccurrence(TDateTime value) noexcept;  // (day of month - 1) div 7 + 1
 bool IsWritable(TDateTime value) noexcept;  // finite and within 0001-01-01 .. 9999-12-31
 
@@ -137,6 +173,28 @@ void AppendDateTimeText(TText& out, std::u16string_view picture, TDateTime value
 void AppendIsoDate(TText& out, TDateTime value);
 // The same of a date already split, in the years 1..9999 (as TryMakeDateTime accepts them).
 void AppendIsoDate(TText& out, const TDateParts& date);
+// kDigitPairs[2n] and kDigitPairs[2n + 1]: the two decimal digits of n in [0, 99].
+inline constexpr std::array<char16_t, 200> kDigitPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char16_t>(u'0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char16_t>(u'0' + n % 10);
+    }
+    return pairs;
+}();
+// Writes the ten units of "yyyy-mm-dd" of a date in the years 1..9999 to out.
+constexpr void WriteIsoDate(const TDateParts& date, char16_t* out) noexcept {
+    const auto pair = [out](std::size_t at, std::int32_t n) {
+        out[at] = kDigitPairs[2 * static_cast<std::size_t>(n)];
+        out[at + 1] = kDigitPairs[2 * static_cast<std::size_t>(n) + 1];
+    };
+    pair(0, date.Year / 100);
+    pair(2, date.Year % 100);
+    out[4] = u'-';
+    pair(5, date.Month);
+    out[7] = u'-';
+    pair(8, date.Day);
+}
 // "hh:nn" or "hh:nn:ss" to a time-of-day fraction; throws TFailure on anything else.
 TDateTime ParseTime(std::u16string_view text);
 

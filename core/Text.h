@@ -71,7 +71,9 @@ public:
             size_ += s.size();
             return *this;
         }
-        for (const char16_t c : s) units_[size_++] = c;
+        char16_t* const to = units_ + size_;
+        for (std::size_t k = 0; k < s.size(); ++k) to[k] = s[k];
+        size_ += s.size();
         return *this;
     }
     TShortText& push_back(char16_t c) {
@@ -79,7 +81,16 @@ public:
         units_[size_++] = c;
         return *this;
     }
+    // Makes room for count more units at the end and gives where they go; the caller writes them.
+    char16_t* Grow(std::size_t count) {
+        if (count > N - size_) throw std::length_error("TShortText");
+        char16_t* const at = units_ + size_;
+        size_ += count;
+        return at;
+    }
     std::u16string_view View() const noexcept { return {units_, size_}; }
+    std::size_t Room() const noexcept { return N - size_; }
+    void Clear() noexcept { size_ = 0; }
 
 private:
     char16_t units_[N];

@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace datecalc {
 
@@ -58,53 +61,120 @@ TText Utf8ToUtf16(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Writes the character that starts at s (one unit, or a surrogate pair) and moves both pointers
+// past it. Up to four bytes are stored for a three-byte character, the fourth a spare.
+void WriteOneUtf8(const char16_t*& s, const char16_t* end, char*& p) noexcept {
+    const char32_t c = *s++;
+    if (c < 0x80) {
+        *p++ = static_cast<char>(c);
+    } else if (c >= 0x800 && c - 0xD800 >= 0x800) {  // three bytes: CJK, the common case here
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::uint32_t bytes = 0x8080E0u | (c >> 12) | ((c << 2) & 0x3F00u) | ((c & 0x3Fu) << 16);
+            std::memcpy(p, &bytes, 4);
+        } else {
+            p[0] = static_cast<char>(0xE0 | (c >> 12));
+            p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            p[2] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        p += 3;
+    } else if (c < 0x800) {
+        p[0] = static_cast<char>(0xC0 | (c >> 6));
+        p[1] = static_cast<char>(0x80 | (c & 0x3F));
+        p += 2;
+    } else if (c <= 0xDBFF && s != end && *s >= 0xDC00 && *s <= 0xDFFF) {
+        const char32_t cp = 0x10000 + ((c - 0xD800) << 10) + (*s++ - 0xDC00);  // two units, four bytes
+        p[0] = static_cast<char>(0xF0 | (cp >> 18));
+        p[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        p[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        p[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        p += 4;
+    } else {  // a lone surrogate reads as U+FFFD
+        p[0] = '\xEF';
+        p[1] = '\xBF';
+        p[2] = '\xBD';
+        p += 3;
+    }
+}
+
+#if defined(__SSE2__)
+// Bits 2k and 2k + 1 set for each lane k of a 16-bit comparison.
+unsigned LaneBits(__m128i comparison) noexcept { return static_cast<unsigned>(_mm_movemask_epi8(comparison)); }
+
+// How many of the eight lanes from the first are marked in laneBits.
+unsigned LeadingLanes(unsigned laneBits) noexcept {
+    return static_cast<unsigned>(std::countr_zero(~laneBits | 0x10000u)) / 2;
+}
+#endif
+
+}  // namespace
+
 char* WriteUtf8(std::u16string_view text, char* out) noexcept {
     const char16_t* s = text.data();
     const char16_t* const end = s + text.size();
     char* p = out;
-    while (s != end) {
-        const char32_t c = *s++;
-        if (c < 0x80) {
-            *p++ = static_cast<char>(c);
-            // More ASCII likely follows (digits, dates): four units at once while it does.
-            std::uint64_t units = 0;
-            while (end - s >= 4 && (std::memcpy(&units, s, 8), (units & 0xFF80FF80FF80FF80u) == 0)) {
-                p[0] = static_cast<char>(s[0]);
-                p[1] = static_cast<char>(s[1]);
-                p[2] = static_cast<char>(s[2]);
-                p[3] = static_cast<char>(s[3]);
-                p += 4;
-                s += 4;
-            }
-        } else if (c >= 0x800 && c - 0xD800 >= 0x800) {  // three bytes: CJK, the common case here
-            if constexpr (std::endian::native == std::endian::little) {
-                // The three bytes and one spare in a single store; out has room for it.
-                const std::uint32_t bytes = 0x8080E0u | (c >> 12) | ((c << 2) & 0x3F00u) | ((c & 0x3Fu) << 16);
-                std::memcpy(p, &bytes, 4);
-            } else {
-                p[0] = static_cast<char>(0xE0 | (c >> 12));
-                p[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                p[2] = static_cast<char>(0x80 | (c & 0x3F));
-            }
-            p += 3;
-        } else if (c < 0x800) {
-            p[0] = static_cast<char>(0xC0 | (c >> 6));
-            p[1] = static_cast<char>(0x80 | (c & 0x3F));
-            p += 2;
-        } else if (c <= 0xDBFF && s != end && *s >= 0xDC00 && *s <= 0xDFFF) {
-            const char32_t cp = 0x10000 + ((c - 0xD800) << 10) + (*s++ - 0xDC00);  // two units, four bytes
-            p[0] = static_cast<char>(0xF0 | (cp >> 18));
-            p[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            p[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            p[3] = static_cast<char>(0x80 | (cp & 0x3F));
-            p += 4;
-        } else {  // a lone surrogate reads as U+FFFD
-            p[0] = '\xEF';
-            p[1] = '\xBF';
-            p[2] = '\xBD';
-            p += 3;
+#if defined(__SSE2__)
+    // Eight units at a time. A run of four units or more, ASCII or three-byte characters (CJK),
+    // that begins the eight is written at once and passed; eight that mix the two more finely are
+    // encoded together. Every lane becomes a 32-bit word holding its bytes, stored four bytes wide;
+    // a store's spare bytes are written over by the next, and the last falls inside the room of 3
+    // bytes a unit and one spare. A two-byte character or a surrogate goes unit by unit.
+    const __m128i zero = _mm_setzero_si128();
+    while (end - s >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), zero);
+        const unsigned ascii = LaneBits(isAscii);
+        if ((ascii & 0xFFu) == 0xFFu) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(units, units));
+            const unsigned run = LeadingLanes(ascii);
+            s += run;
+            p += run;
+            continue;
         }
+        // Neither ASCII nor three bytes: the top five bits are 0 (below 0x800) or a surrogate's.
+        const __m128i top = _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xF800)));
+        const __m128i isOther = _mm_andnot_si128(
+            isAscii, _mm_or_si128(_mm_cmpeq_epi16(top, zero), _mm_cmpeq_epi16(top, _mm_set1_epi16(static_cast<short>(0xD800)))));
+        const unsigned other = LaneBits(isOther);
+        if (other != 0) {
+            const char16_t* const stop = s + LeadingLanes(~other & 0xFFFFu) + 1;
+            while (s < stop) WriteOneUtf8(s, end, p);
+            continue;
+        }
+        // Three bytes in a lane: 1110xxxx in its low byte and 10xxxxxx above, then 10xxxxxx in the
+        // lane of the second word; an ASCII lane keeps its unit, and nothing in the second word.
+        const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xE0));
+        const __m128i second = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(units, 2), _mm_set1_epi16(0x3F00)),
+                                            _mm_set1_epi16(static_cast<short>(0x8000)));
+        const __m128i third = _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x3F)), _mm_set1_epi16(0x80));
+        const __m128i pairs =
+            _mm_or_si128(_mm_and_si128(isAscii, units), _mm_andnot_si128(isAscii, _mm_or_si128(first, second)));
+        const __m128i thirds = _mm_andnot_si128(isAscii, third);
+        alignas(16) std::uint32_t bytes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), _mm_unpacklo_epi16(pairs, thirds));
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4), _mm_unpackhi_epi16(pairs, thirds));
+        const unsigned threeRun = LeadingLanes(~ascii & 0xFFFFu);
+        if (threeRun >= 4) {
+            for (unsigned k = 0; k < 8; ++k) std::memcpy(p + 3 * k, &bytes[k], 4);
+            s += threeRun;
+            p += 3 * threeRun;
+            continue;
+        }
+        // Where each lane's bytes go: the lengths (1 or 3) summed over the lanes before it.
+        __m128i at = _mm_add_epi16(_mm_set1_epi16(3), _mm_add_epi16(isAscii, isAscii));  // 3, or 1 for ASCII
+        at = _mm_add_epi16(at, _mm_slli_si128(at, 2));
+        at = _mm_add_epi16(at, _mm_slli_si128(at, 4));
+        at = _mm_add_epi16(at, _mm_slli_si128(at, 8));  // through each lane
+        alignas(16) std::uint16_t ends[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(ends), at);
+        std::memcpy(p, &bytes[0], 4);
+        for (unsigned k = 1; k < 8; ++k) std::memcpy(p + ends[k - 1], &bytes[k], 4);
+        s += 8;
+        p += ends[7];
     }
+#endif
+    while (s != end) WriteOneUtf8(s, end, p);
     return p;
 }
 

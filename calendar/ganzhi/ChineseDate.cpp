@@ -1,24 +1,45 @@
 #include "calendar/ganzhi/ChineseDate.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/Failure.h"
 
 namespace datecalc {
 
 void AppendDateToChineseText(TText& out, TDateTime x) {
     if (!IsWritable(x)) ThrowDateEncodeError();  // only the years 1..9999 have four digits
-    const TDateParts date = SplitDate(x);
-    const std::int32_t y = date.Year;
-    TShortText<12> text;  // four digits, 年, a month of 2, 月, a day of 2, 日
-    text.append(YearDigitNames[y / 1000]);
-    text.append(YearDigitNames[y % 1000 / 100]);
-    text.append(YearDigitNames[y % 100 / 10]);
-    text.append(YearDigitNames[y % 10]);
-    text.append(u"年");
-    text.append(MonthNumberNames[date.Month]);
-    text.append(u"月");
-    text.append(DayNumberNames[date.Day]);
-    text.append(u"日");
-    out.append(text.View());
+    out.append(ChineseDateText(SplitDate(x)).View());
+}
+
+namespace {
+
+constexpr bool NamesFit(std::span<const std::u16string_view> names, std::size_t units) {
+    for (const std::u16string_view name : names) {
+        if (name.size() > units) return false;
+    }
+    return true;
+}
+static_assert(NamesFit(YearDigitNames, 1) && NamesFit(MonthNumberNames, 2) && NamesFit(DayNumberNames, 2));
+
+}  // namespace
+
+TChineseDateText ChineseDateText(const TDateParts& date) {
+    const auto y = static_cast<std::uint32_t>(date.Year);
+    const std::u16string_view month = MonthNumberNames[static_cast<std::size_t>(date.Month)];
+    const std::u16string_view day = DayNumberNames[static_cast<std::size_t>(date.Day)];
+    TChineseDateText text;
+    char16_t* p = text.Grow(7 + month.size() + day.size());
+    *p++ = YearDigitNames[y / 1000][0];
+    *p++ = YearDigitNames[y / 100 % 10][0];
+    *p++ = YearDigitNames[y / 10 % 10][0];
+    *p++ = YearDigitNames[y % 10][0];
+    *p++ = u'年';
+    p = std::copy(month.begin(), month.end(), p);
+    *p++ = u'月';
+    p = std::copy(day.begin(), day.end(), p);
+    *p = u'日';
+    return text;
 }
 
 TText DateToChineseText(TDateTime x) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/DateTime.h"
+#include "core/Text.h"
 
 namespace datecalc {
 
@@ -35,5 +36,9 @@ inline constexpr std::u16string_view DayNumberNames[1 + 31] = {
 
 TText DateToChineseText(TDateTime x);
 void AppendDateToChineseText(TText& out, TDateTime x);
+// The same of a date in the years 1..9999 already split, built on the stack: four digits, 年, a
+// month of two, 月, a day of two, 日.
+using TChineseDateText = TShortText<12>;
+TChineseDateText ChineseDateText(const TDateParts& date);
 
 }  // namespace datecalc

@@ -1,5 +1,6 @@
 #include "calendar/ganzhi/Sexagenary.h"
 
+#include <array>
 #include <cmath>
 
 #include "calendar/gregorian/Intervals.h"
@@ -13,12 +14,18 @@ constexpr std::int64_t kYearAnchor = 4;           // the year 4 (and 1984) is �
 constexpr std::int64_t kDayAnchor = 52;           // day number of 1900-02-20, a 甲子 day
 constexpr TDateTime kPeriodAnchor = 27232;        // 1974-07-22 00:00, inside a 甲子 period
 
-std::int32_t FirstMonthPosition(char16_t stem) noexcept {
-    for (const TFirstMonthRow& row : FirstMonthPositions) {
-        if (row.Stem == stem || row.OtherStem == stem) return row.Position;
+// kFirstMonthOfYear[p]: the position of the first month of a year at position p, from the
+// FirstMonthPositions row of the year's stem (the first character of its name).
+inline constexpr std::array<std::int32_t, 60> kFirstMonthOfYear = [] {
+    std::array<std::int32_t, 60> first{};
+    for (std::size_t p = 0; p < 60; ++p) {
+        const char16_t stem = SexagenaryNames[p].front();
+        for (const TFirstMonthRow& row : FirstMonthPositions) {
+            if (row.Stem == stem || row.OtherStem == stem) first[p] = row.Position;
+        }
     }
-    return 0;  // not reached: every year name starts with one of the ten stems
-}
+    return first;
+}();
 
 // floor(a / 2) for any sign of a.
 std::int64_t FloorHalf(std::int64_t a) noexcept { return a >= 0 ? a / 2 : -((1 - a) / 2); }
@@ -36,12 +43,12 @@ std::u16string_view YearGanZhi(std::int64_t year) noexcept {
 }
 
 std::u16string_view MonthGanZhi(std::int64_t year, std::int32_t lunarMonth) noexcept {
-    const std::int32_t first = FirstMonthPosition(YearGanZhi(year).front());
+    const std::int32_t first = kFirstMonthOfYear[static_cast<std::size_t>(CyclePosition(year - kYearAnchor))];
     return SexagenaryNames[CyclePosition(first + lunarMonth - 1)];
 }
 
 std::u16string_view DayGanZhi(TDateTime x) noexcept {
-    return SexagenaryNames[CyclePosition(DayNumberOf(x) - kDayAnchor)];
+    return SexagenaryNames[CyclePosition(DayNumberOf(x) - kDayAnchor)];  // as DateGanZhi's day
 }
 
 std::u16string_view HourGanZhi(TDateTime x) noexcept {
@@ -51,15 +58,16 @@ std::u16string_view HourGanZhi(TDateTime x) noexcept {
     return SexagenaryNames[CyclePosition(FloorHalf(h + 1))];
 }
 
-TDateGanZhi DateGanZhi(TDateTime x) {
-    const TDateParts date = SplitDate(x);
-    std::int64_t year = date.Year;
-    const std::int32_t code = SolarToLunarCode(x);
+TDateGanZhi DateGanZhi(TDateTime x) { return DateGanZhi(CivilDayOf(x)); }
+
+TDateGanZhi DateGanZhi(const TCivilDay& day) noexcept {
+    std::int64_t year = day.Parts.Year;
+    const std::int32_t code = LunarCodeOfDayNumber(day.Number);
     const std::int32_t lunarMonth = code < 0 ? -code / 100 : code / 100;
     // Months 11 and 12 (a leap month too) seen in January or February began in the previous lunar
     // year; month 1 never lies after the Gregorian month it is seen in.
-    if (lunarMonth > date.Month) --year;
-    return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), DayGanZhi(x)};
+    if (lunarMonth > day.Parts.Month) --year;
+    return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), SexagenaryNames[CyclePosition(day.Number - kDayAnchor)]};
 }
 
 }  // namespace datecalc

@@ -67,5 +67,6 @@ struct TDateGanZhi {
 // The year and month names follow the lunar calendar (the year changes at the lunar new year, a leap
 // month shares the name of the month it follows); the day name is DayGanZhi(x).
 TDateGanZhi DateGanZhi(TDateTime x);
+TDateGanZhi DateGanZhi(const TCivilDay& day) noexcept;  // the same of a day already split
 
 }  // namespace datecalc

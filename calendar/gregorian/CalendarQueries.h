@@ -33,6 +33,9 @@ inline constexpr std::array<std::u16string_view, 1 + 7> WeekdayNames = {
 };
 
 std::u16string_view WeekdayName(TDateTime value) noexcept;
+constexpr std::u16string_view WeekdayName(const TCivilDay& day) noexcept {
+    return WeekdayNames[static_cast<std::size_t>(WeekdayNumber(day))];
+}
 
 // ceil(value - January 1 of its year) + 1: the ordinal day, one more for a time after 00:00.
 std::int32_t DayOfYearNumber(TDateTime value);

@@ -1,6 +1,7 @@
 #include "calendar/lunar/SolarToLunar.h"
 
 #include <cmath>
+#include <span>
 
 #include "calendar/lunar/LunarIndex.h"
 
@@ -13,11 +14,11 @@ struct TLunarDay {
     std::int32_t Code;  // 0 outside Gregorian 1901..2050
 };
 
-TLunarDay LunarDayOf(TDateTime date) noexcept {
-    const std::int64_t dayNumber = DayNumberOf(date);
-    const TDateParts parts = CivilFromDayNumber(dayNumber);
-    return {parts.Year, parts.Month, lunar_index::SolarCodeOfDay(dayNumber)};
+TLunarDay LunarDayOf(const TCivilDay& day) noexcept {
+    return {day.Parts.Year, day.Parts.Month, lunar_index::SolarCodeOfDay(day.Number)};
 }
+
+TLunarDay LunarDayOf(TDateTime date) noexcept { return LunarDayOf(CivilDayOf(date)); }
 
 std::int32_t MonthNumberOf(std::int32_t code) noexcept { return (code < 0 ? -code : code) / 100; }
 
@@ -84,7 +85,9 @@ std::int32_t SolarDayOfYear(TDateTime date) noexcept {
     return static_cast<std::int32_t>(dayNumber - DayNumberFromCivil(parts.Year, 1, 1) + 1);
 }
 
-std::int32_t SolarToLunarCode(TDateTime date) noexcept { return lunar_index::SolarCodeOfDay(DayNumberOf(date)); }
+std::int32_t SolarToLunarCode(TDateTime date) noexcept { return LunarCodeOfDayNumber(DayNumberOf(date)); }
+
+std::int32_t LunarCodeOfDayNumber(std::int64_t dayNumber) noexcept { return lunar_index::SolarCodeOfDay(dayNumber); }
 
 std::int32_t LunarYearOf(TDateTime date) noexcept { return LunarYearOf(LunarDayOf(date)); }
 
@@ -112,13 +115,40 @@ TText SolarToLunarText(TDateTime date) {
     return text;
 }
 
-void AppendSolarToLunarText(TText& out, TDateTime date) {
-    const TLunarDay day = LunarDayOf(date);
-    TShortText<40> text;  // a year of 11 units, 年, 闰, a month, 月, a day of 2
-    AppendYearText(text, day);
-    AppendMonthText(text, day.Code);
-    AppendDayText(text, day.Code);
-    out.append(text.View());
+void AppendSolarToLunarText(TText& out, TDateTime date) { out.append(LunarDateText(CivilDayOf(date)).View()); }
+
+constexpr bool NamesHaveUnits(std::span<const std::u16string_view> names, std::size_t units) {
+    for (std::size_t k = 1; k < names.size(); ++k) {
+        if (names[k].size() != units) return false;
+    }
+    return true;
+}
+static_assert(NamesHaveUnits(LunarMonthNames, 1) && NamesHaveUnits(LunarDayNames, 2));
+
+TLunarDateText LunarDateText(const TCivilDay& civil) {
+    const TLunarDay day = LunarDayOf(civil);
+    TLunarDateText text;
+    const std::int32_t year = LunarYearOf(day);
+    if (year >= 1000 && year <= 9999) {  // every year with a lunar month and day: written unit by unit
+        char16_t* p = text.Grow(5);
+        p[0] = ChineseDigits[year / 1000][0];
+        p[1] = ChineseDigits[year / 100 % 10][0];
+        p[2] = ChineseDigits[year / 10 % 10][0];
+        p[3] = ChineseDigits[year % 10][0];
+        p[4] = u'年';
+    } else {
+        AppendYearText(text, day);
+    }
+    if (day.Code == 0) return text;
+    const std::int32_t code = day.Code < 0 ? -day.Code : day.Code;
+    const char16_t month = LunarMonthNames[code / 100][0];
+    const std::u16string_view dayName = LunarDayNames[code % 100];
+    char16_t* p = text.Grow(4);  // 闰 and the month, or the month and 月; the day
+    p[0] = day.Code < 0 ? u'闰' : month;
+    p[1] = day.Code < 0 ? month : u'月';
+    p[2] = dayName[0];
+    p[3] = dayName[1];
+    return text;
 }
 
 TText NumberToChineseText(double value) {

@@ -47,6 +47,7 @@ std::int32_t SolarDayOfYear(TDateTime date) noexcept;
 
 // The packed lunar code of the date's day; 0 outside Gregorian 1901..2050.
 std::int32_t SolarToLunarCode(TDateTime date) noexcept;
+std::int32_t LunarCodeOfDayNumber(std::int64_t dayNumber) noexcept;  // the same of a day number
 
 // The lunar year of the date's day: the Gregorian year, less one when the lunar month number is
 // above the Gregorian month. Outside Gregorian 1901..2050 the Gregorian year.
@@ -62,6 +63,10 @@ TText LunarYearText(TDateTime date);
 TText SolarToLunarText(TDateTime date);
 // Appends SolarToLunarText(date) to out; one conversion instead of three.
 void AppendSolarToLunarText(TText& out, TDateTime date);
+// SolarToLunarText of a day already split, built on the stack: a year of up to 11 units, 年, 闰,
+// a month, 月 and a day of two.
+using TLunarDateText = TShortText<40>;
+TLunarDateText LunarDateText(const TCivilDay& day);
 
 // The decimal digits of the integral part (truncated toward zero), each written with ChineseDigits;
 // a negative number keeps its "-". No place-value characters: 1999 gives u"一九九九", 0 u"零".

@@ -73,11 +73,17 @@ const TBatchCase kBatches[] = {
     {u" 2020\r\n", u" 2020\t输入格式有误\n"},            // the line as typed
 };
 
+// The same answer from the day the parser found, written into the batch's block.
+void DayAnswerByDay(const TCivilDay& day, TBatchText& out) { out.append(IntText(day.Number)); }
+
 TEST(RunBatch, AnswersEveryLineAndMarksTheOnesThatDoNotParse) {
     for (const auto& c : kBatches) {
         TPress press{TText(c.Lines), u""};
         RunBatch(press.Frame, TBatchLine::DateAndAnswer, DayAnswer);
         EXPECT_EQ(Utf16ToUtf8(press.Memo1.Text()), Utf16ToUtf8(c.Result)) << Utf16ToUtf8(c.Lines);
+        TPress byDay{TText(c.Lines), u""};
+        RunBatch(byDay.Frame, TBatchLine::DateAndAnswer, DayAnswerByDay);
+        EXPECT_EQ(Utf16ToUtf8(byDay.Memo1.Text()), Utf16ToUtf8(c.Result)) << Utf16ToUtf8(c.Lines);
     }
 }
 
@@ -85,6 +91,38 @@ TEST(RunBatch, AnswerOnlyLinesLeaveOutTheDate) {
     TPress press(u"20200101\nx", u"");
     RunBatch(press.Frame, TBatchLine::AnswerOnly, DayAnswer);
     EXPECT_EQ(press.Memo1.Text(), u"43831\nx\t输入格式有误\n");
+    TPress byDay(u"20200101\nx", u"");
+    RunBatch(byDay.Frame, TBatchLine::AnswerOnly, DayAnswerByDay);
+    EXPECT_EQ(byDay.Memo1.Text(), u"43831\nx\t输入格式有误\n");
+}
+
+// Answers built a block at a time give the text of answers added line by line: over many blocks,
+// with refused lines, times of day, empty answers and a result area that does not end with a break.
+TEST(RunBatch, BlocksOfLinesGiveTheTextOfSingleLines) {
+    TText lines;
+    for (int k = 0; k < 3000; ++k) {
+        const TDateTime day = MakeDate(1901, 1, 1) + k * 17;
+        lines += DateTimeText(k % 5 == 0 ? u"yyyymmdd:hhnnss" : u"yyyymmdd", day + (k % 5 == 0 ? 0.5 : 0.0));
+        lines += k % 97 == 0 ? u"x\n" : u"\n";
+    }
+    const auto byValue = [](TDateTime v, std::u16string& out) {
+        if (DayNumberOf(v) % 7 != 0) AppendInt(out, DayNumberOf(v) * 1'000'000'007);
+    };
+    const auto byDay = [](const TCivilDay& day, TBatchText& out) {
+        if (day.Number % 7 != 0) out.append(IntText(day.Number * 1'000'000'007));
+    };
+    for (const TBatchLine kind : {TBatchLine::DateAndAnswer, TBatchLine::AnswerOnly}) {
+        for (const std::u16string_view before : {u"", u"m"}) {
+            TPress expected(lines, u"");
+            expected.Memo1.SetText(before);
+            RunBatch(expected.Frame, kind, byValue);
+            TPress press(lines, u"");
+            press.Memo1.SetText(before);
+            RunBatch(press.Frame, kind, byDay);
+            ASSERT_GT(press.Memo1.Text().size(), 3 * TBatchText().Room());
+            EXPECT_EQ(press.Memo1.Text(), expected.Memo1.Text());
+        }
+    }
 }
 
 TEST(RunBatch, AFailureInsideKeepsTheLinesAlreadyAdded) {
@@ -96,6 +134,14 @@ TEST(RunBatch, AFailureInsideKeepsTheLinesAlreadyAdded) {
                           }),
                  TFailure);
     EXPECT_EQ(press.Memo1.Text().substr(0, 14), u"2020-01-01\tok\n");
+    TPress byDay(u"20200101\n20200102\n20200103", u"");
+    EXPECT_THROW(RunBatch(byDay.Frame, TBatchLine::DateAndAnswer,
+                          [](const TCivilDay& day, TBatchText& out) {
+                              out.append(u"ok");
+                              if (day.Parts.Day == 2) throw TFailure(u"boom");
+                          }),
+                 TFailure);
+    EXPECT_EQ(byDay.Memo1.Text(), u"2020-01-01\tok\n");  // the line cut short is not added
 }
 
 // One press through the real rows: what the result area shows and the failure, if any.

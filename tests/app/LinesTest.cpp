@@ -67,6 +67,20 @@ TEST(ResultArea, AddsLinesAfterAnEndingBreakOrBeforeTheLine) {
     EXPECT_EQ(area.Text(), u"\n");
 }
 
+TEST(ResultArea, AddsABlockOfLinesAsLineAfterLine) {
+    for (const std::u16string_view before : {u"", u"m", u"m\n"}) {
+        TResultArea oneByOne;
+        TResultArea block;
+        oneByOne.SetText(before);
+        block.SetText(before);
+        for (const std::u16string_view line : {u"a", u"bc", u"d"}) oneByOne.AddLine(line);
+        block.AddLines(u"a\nbc\n");
+        block.AddLines(u"");
+        block.AddLines(u"d\n");
+        EXPECT_EQ(block.Text(), oneByOne.Text()) << Utf16ToUtf8(before);
+    }
+}
+
 TEST(ResultArea, BuildsALineInPlaceByTheSameRule) {
     TResultArea area;
     area.BeginLine().append(u"x");

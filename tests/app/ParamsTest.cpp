@@ -3,6 +3,7 @@
 #include "app/Params.h"
 #include "app/Patterns.h"
 #include "core/Failure.h"
+#include "core/Random.h"
 
 namespace datecalc {
 namespace {
@@ -58,6 +59,32 @@ TEST(ParseDateTimeLine, RefusesMalformedLines) {
     for (const auto line : kBadLines) {
         TDateTime v = 0;
         EXPECT_FALSE(ParseDateTimeLine(line, v)) << Utf16ToUtf8(line);
+    }
+}
+
+// The batch's quick reading of eight-unit lines gives what the general reading gives: separators
+// are removed first, so the line with one more "-" reads the same, the general way.
+TEST(ParseBatchLine, ReadsEightUnitsAsTheGeneralWayDoes) {
+    const char16_t units[] = {u'0', u'1', u'2', u'9', u'0', u'3', u'1', u'2', u'/', u':', u'-', u'.', u'+', u' ',
+                              u'\0', u'\u0130', u'\u0131', u'\uFF10', u'\u0660', u'a', u'\x7F', u'\xB0'};
+    TRandom r(7);
+    for (int round = 0; round < 200'000; ++round) {
+        TText line(8, u'0');
+        for (char16_t& c : line) {
+            c = r.RandomBelow(4) != 0 ? static_cast<char16_t>(u'0' + r.RandomBelow(10))
+                                      : units[r.RandomBelow(static_cast<std::int32_t>(std::size(units)))];
+        }
+        if (round % 3 == 0) line.replace(0, 2, u"20");
+        TDateTime quick = -1;
+        TDateTime general = -1;
+        TCivilDay day{};
+        TCivilDay generalDay{};
+        const bool read = ParseBatchLine(line, quick, day);
+        ASSERT_EQ(read, ParseDateTimeLine(line + u"-", general, generalDay)) << Utf16ToUtf8(line);
+        if (!read) continue;
+        ASSERT_EQ(quick, general) << Utf16ToUtf8(line);
+        ASSERT_EQ(day.Number, generalDay.Number);
+        ASSERT_EQ(day.Number, DayNumberOf(quick));
     }
 }
 

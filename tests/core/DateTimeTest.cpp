@@ -70,6 +70,10 @@ TEST(CivilDays, RoundTripOverEveryWritableDay) {
     for (std::int64_t d = kMinDayNumber; d <= kMaxDayNumber; ++d) {
         const TDateParts p = CivilFromDayNumber(d);
         ASSERT_EQ(DayNumberFromCivil(p.Year, p.Month, p.Day), d);
+        TCivilDay civil{};
+        ASSERT_TRUE(TryCivilDay(p.Year, p.Month, p.Day, civil));
+        ASSERT_EQ(civil.Number, d);
+        ASSERT_EQ(WeekdayNumber(civil), WeekdayNumber(static_cast<double>(d))) << d;
         const bool nextDay = p.Year == previous.Year && p.Month == previous.Month && p.Day == previous.Day + 1;
         const bool nextMonth = p.Year == previous.Year && p.Month == previous.Month + 1 && p.Day == 1 &&
                                previous.Day == DaysInMonth(previous.Year, previous.Month);
@@ -83,6 +87,27 @@ TEST(CivilDays, RoundTripOverEveryWritableDay) {
     }
     EXPECT_EQ(WeekdayNumber(MakeDate(2020, 1, 1)), 4);  // a Wednesday
     EXPECT_EQ(WeekdayNumber(MakeDate(1899, 12, 30)), 7);
+}
+
+// Fields out of range are refused exactly where a date would not exist; the ISO text of a day
+// written from its parts is the picture's.
+TEST(CivilDays, TryCivilDayRefusesWhatIsNotADateAndWritesIsoText) {
+    for (const std::int32_t year : {0, 1, 4, 100, 400, 1900, 2000, 2023, 2024, 9999, 10000}) {
+        for (std::int32_t month = -1; month <= 13; ++month) {
+            for (std::int32_t day = -1; day <= 32; ++day) {
+                TCivilDay civil{};
+                const bool exists = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+                                    day <= DaysInMonth(year, month);
+                ASSERT_EQ(TryCivilDay(year, month, day, civil), exists) << year << "-" << month << "-" << day;
+                if (!exists) continue;
+                char16_t iso[10];
+                WriteIsoDate(civil.Parts, iso);
+                ASSERT_EQ(std::u16string_view(iso, 10), DateTimeText(u"yyyy-mm-dd", static_cast<double>(civil.Number)));
+            }
+        }
+    }
+    EXPECT_EQ(CivilDayOf(-1.25).Number, -1);  // 1899-12-29 06:00
+    EXPECT_EQ(CivilDayOf(43974.75).Parts.Day, 23);
 }
 
 TEST(LeapYear, FollowsTheGregorianRule) {

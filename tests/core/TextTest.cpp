@@ -127,6 +127,35 @@ TEST(Encodings, RoundTripAndReplaceBadInput) {
     EXPECT_EQ(Utf16ToUtf8(TText(1, u'\xD800')), "\xEF\xBF\xBD");  // lone surrogate
 }
 
+// Texts that mix ASCII, two- and three-byte characters, surrogate pairs and lone surrogates in
+// every order and at every offset, written to UTF-8 and read back by the decoder.
+TEST(Encodings, EveryMixOfCharactersSurvivesTheWayOut) {
+    const std::u16string_view pieces[] = {u"a", u"\n", u"\u007F", u"\u0080", u"é", u"\u07FF", u"\u0800", u"农",
+                                          u"\uD7FF", u"\uE000", u"\uFFFF", u"😀", u"\U0010FFFF"};
+    TRandom r(2020);
+    for (int round = 0; round < 20'000; ++round) {
+        TText text;
+        TText expected;
+        const std::int32_t count = r.RandomBelow(40);
+        for (std::int32_t k = 0; k < count; ++k) {
+            const std::int32_t pick = r.RandomBelow(16);
+            if (pick < 13) {
+                // Runs of one kind, as real lines hold them, and single characters between.
+                const std::int32_t repeat = r.RandomBelow(3) == 0 ? 1 + r.RandomBelow(12) : 1;
+                for (std::int32_t n = 0; n < repeat; ++n) text += pieces[pick];
+                for (std::int32_t n = 0; n < repeat; ++n) expected += pieces[pick];
+            } else {
+                // A lone surrogate: a high one before a letter, or a low one (never the start of a pair).
+                text += pick == 13 ? std::u16string_view(u"\xD800z", 2) : std::u16string_view(u"\xDFFF", 1);
+                expected += pick == 13 ? u"\uFFFDz" : u"\uFFFD";
+            }
+        }
+        const std::string utf8 = Utf16ToUtf8(text);
+        ASSERT_EQ(Utf8ToUtf16(utf8), expected) << round;
+        ASSERT_EQ(Utf16ToUtf8(expected), utf8) << round;
+    }
+}
+
 TEST(Random, StaysBelowItsBoundAndReachesEveryValue) {
     TRandom r(12345);
     int seen[10] = {};
