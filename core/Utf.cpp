@@ -115,21 +115,20 @@ char* WriteUtf8(std::u16string_view text, char* out) noexcept {
     const char16_t* const end = s + text.size();
     char* p = out;
 #if defined(__SSE2__)
-    // Eight units at a time. A run of four units or more, ASCII or three-byte characters (CJK),
-    // that begins the eight is written at once and passed; eight that mix the two more finely are
-    // encoded together. Every lane becomes a 32-bit word holding its bytes, stored four bytes wide;
-    // a store's spare bytes are written over by the next, and the last falls inside the room of 3
-    // bytes a unit and one spare. A two-byte character or a surrogate goes unit by unit.
+    // Eight units at a time: eight ASCII units are packed to eight bytes; eight that hold ASCII and
+    // three-byte characters (CJK) only are encoded together, each lane becoming a 32-bit word with
+    // its bytes, stored four bytes wide where the lengths of the lanes before it put it. A store's
+    // spare bytes are written over by the next, and the last falls inside the room of 3 bytes a
+    // unit and one spare. A two-byte character or a surrogate goes unit by unit.
     const __m128i zero = _mm_setzero_si128();
     while (end - s >= 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
         const __m128i isAscii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), zero);
         const unsigned ascii = LaneBits(isAscii);
-        if ((ascii & 0xFFu) == 0xFFu) {
+        if (ascii == 0xFFFFu) {
             _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(units, units));
-            const unsigned run = LeadingLanes(ascii);
-            s += run;
-            p += run;
+            s += 8;
+            p += 8;
             continue;
         }
         // Neither ASCII nor three bytes: the top five bits are 0 (below 0x800) or a surrogate's.
@@ -154,24 +153,22 @@ char* WriteUtf8(std::u16string_view text, char* out) noexcept {
         alignas(16) std::uint32_t bytes[8];
         _mm_store_si128(reinterpret_cast<__m128i*>(bytes), _mm_unpacklo_epi16(pairs, thirds));
         _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4), _mm_unpackhi_epi16(pairs, thirds));
-        const unsigned threeRun = LeadingLanes(~ascii & 0xFFFFu);
-        if (threeRun >= 4) {
+        s += 8;
+        if (ascii == 0) {  // eight three-byte characters
             for (unsigned k = 0; k < 8; ++k) std::memcpy(p + 3 * k, &bytes[k], 4);
-            s += threeRun;
-            p += 3 * threeRun;
+            p += 24;
             continue;
         }
-        // Where each lane's bytes go: the lengths (1 or 3) summed over the lanes before it.
-        __m128i at = _mm_add_epi16(_mm_set1_epi16(3), _mm_add_epi16(isAscii, isAscii));  // 3, or 1 for ASCII
-        at = _mm_add_epi16(at, _mm_slli_si128(at, 2));
-        at = _mm_add_epi16(at, _mm_slli_si128(at, 4));
-        at = _mm_add_epi16(at, _mm_slli_si128(at, 8));  // through each lane
-        alignas(16) std::uint16_t ends[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(ends), at);
+        // Where each lane's bytes end: the lengths (3, or 1 for ASCII) summed up to it.
+        __m128i ends = _mm_add_epi16(_mm_set1_epi16(3), _mm_add_epi16(isAscii, isAscii));
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
+        alignas(16) std::uint16_t end16[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(end16), ends);
         std::memcpy(p, &bytes[0], 4);
-        for (unsigned k = 1; k < 8; ++k) std::memcpy(p + ends[k - 1], &bytes[k], 4);
-        s += 8;
-        p += ends[7];
+        for (unsigned k = 1; k < 8; ++k) std::memcpy(p + end16[k - 1], &bytes[k], 4);
+        p += end16[7];
     }
 #endif
     while (s != end) WriteOneUtf8(s, end, p);
