@@ -18,19 +18,25 @@ TIME = "/usr/bin/time"  # GNU time (Debian package "time"): the program's own pe
 
 
 def run_timed(cmd, stdin_path=None, env=None):
-    """Runs cmd once; returns (seconds, max RSS of that process in MiB or nan, exit status)."""
-    measured = [TIME, "-f", "rss=%M", *cmd] if os.path.exists(TIME) else cmd
+    """Runs cmd once; returns (seconds, max RSS of that process in MiB or nan, exit status,
+    user and system CPU seconds or nan)."""
+    measured = [TIME, "-f", "rss=%M cpu=%U+%S", *cmd] if os.path.exists(TIME) else cmd
     with open(stdin_path or os.devnull, "rb") as fin, open(os.devnull, "wb") as fout:
         start = time.perf_counter()
         done = subprocess.run(measured, stdin=fin, stdout=fout, stderr=subprocess.PIPE, env=env)
         elapsed = time.perf_counter() - start
     rss = re.findall(rb"rss=(\d+)", done.stderr)
-    return elapsed, int(rss[-1]) / 1024.0 if rss else float("nan"), done.returncode
+    cpu = re.findall(rb"cpu=([\d.]+)\+([\d.]+)", done.stderr)
+    user, system = (float(cpu[-1][0]), float(cpu[-1][1])) if cpu else (float("nan"), float("nan"))
+    return elapsed, int(rss[-1]) / 1024.0 if rss else float("nan"), done.returncode, user, system
 
 
 def best_of(runs, cmd, stdin_path=None, env=None):
+    """The best elapsed time of the runs, the largest peak memory, the last exit status, and the
+    CPU times (user, system) of the run with the best elapsed time."""
     results = [run_timed(cmd, stdin_path, env) for _ in range(runs)]
-    return min(r[0] for r in results), max(r[1] for r in results), results[-1][2]
+    best = min(results, key=lambda r: r[0])
+    return best[0], max(r[1] for r in results), results[-1][2], best[3], best[4]
 
 
 def write_dates(path, lines):
@@ -71,23 +77,25 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         dates = os.path.join(tmp, "dates.txt")
         write_dates(dates, lines)
-        floor_s, floor_rss, _ = best_of(runs, [f"{build}/bench/datecalc_floor"], dates)
+        floor_s, floor_rss, _, floor_user, floor_sys = best_of(runs, [f"{build}/bench/datecalc_floor"], dates)
         print(f"## Command line over {lines:,} dated lines (best of {runs})\n")
-        print("| run | seconds | x floor | max RSS MiB | exit |")
-        print("|---|---|---|---|---|")
-        print(f"| floor program | {floor_s:.3f} | 1.00 | {floor_rss:.0f} | 0 |")
+        print("| run | seconds | x floor | user s | system s | max RSS MiB | exit |")
+        print("|---|---|---|---|---|---|---|")
+        print(f"| floor program | {floor_s:.3f} | 1.00 | {floor_user:.2f} | {floor_sys:.2f} | {floor_rss:.0f} | 0 |")
         cli = f"{build}/cli/datecalc-cli"
         for calc in ("12", "9", "14", "20"):
-            s, rss, status = best_of(runs, [cli, "--now", "20201216", calc, "-"], dates)
-            print(f"| datecalc-cli {calc} - | {s:.3f} | {s / floor_s:.2f} | {rss:.0f} | {status} |")
+            s, rss, status, user, system = best_of(runs, [cli, "--now", "20201216", calc, "-"], dates)
+            print(f"| datecalc-cli {calc} - | {s:.3f} | {s / floor_s:.2f} | {user:.2f} | {system:.2f} | {rss:.0f} "
+                  f"| {status} |")
         half = os.path.join(tmp, "half.txt")
         write_dates(half, lines // 2)
-        s, rss, _ = best_of(1, [cli, "12", "-"], half)
-        print(f"| datecalc-cli 12 - ({lines // 2:,} lines) | {s:.3f} | {s / floor_s:.2f} | {rss:.0f} | |")
+        s, rss, _, user, system = best_of(1, [cli, "12", "-"], half)
+        print(f"| datecalc-cli 12 - ({lines // 2:,} lines) | {s:.3f} | {s / floor_s:.2f} | {user:.2f} | {system:.2f} "
+              f"| {rss:.0f} | |")
         for label, cmd in (("41, count 2,000,000,000", [cli, "41", "20200103", "2000000000"]),
                            ("33, 101 birthdays", [cli, "33", "19900815"])):
-            s, rss, status = best_of(runs, cmd)
-            print(f"| datecalc-cli {label} | {s:.4f} | | {rss:.0f} | {status} |")
+            s, rss, status, user, system = best_of(runs, cmd)
+            print(f"| datecalc-cli {label} | {s:.4f} | | {user:.2f} | {system:.2f} | {rss:.0f} | {status} |")
         print()
 
     probe = f"{build}/tests/ui/datecalc-ui-probe"
