@@ -89,17 +89,18 @@ inline bool TStreamLines::ReadShortLine() {
     std::size_t length = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time, widened whole (the chunk and line_ have room past n); a bit per
-    // byte marks the breaks and the bytes above ASCII, and the bits past n are dropped.
+    // byte marks the breaks and the bytes above ASCII. Bytes past n may be stale: a break found
+    // there fails the test after the loop, and a byte above ASCII before it sends the line the
+    // general way, which it takes anyway when no break comes before n.
     const __m128i zero = _mm_setzero_si128();
     for (; length < n; length += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + length));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length + 8), _mm_unpackhi_epi8(bytes, zero));
-        const unsigned valid = n - length >= 16 ? 0xFFFFu : (1u << (n - length)) - 1;
         const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
-        const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(isBreak)) & valid;
-        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & valid;
+        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(isBreak));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
         if (breaks != 0) {
             const auto at = static_cast<unsigned>(std::countr_zero(breaks));
             if ((high & ((1u << at) - 1)) != 0) return false;
@@ -108,7 +109,7 @@ inline bool TStreamLines::ReadShortLine() {
         }
         if (high != 0) return false;
     }
-    if (length >= n) return false;
+    if (length >= n) return false;  // no break before n
 #else
     unsigned high = 0;
     for (; length != n; ++length) {

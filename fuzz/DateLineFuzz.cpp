@@ -1,5 +1,7 @@
 // The date-time line parser: never crashes; an accepted line gives a writable value whose own
-// "yyyymmdd:hhnnss" text parses to the same value.
+// "yyyymmdd:hhnnss" text parses to the same value, and the day that value falls on. The batch's
+// quick reading agrees with the general one (a trailing "-" is removed before reading, so the
+// line with one goes the general way).
 #include "app/Params.h"
 #include "fuzz/FuzzInput.h"
 
@@ -9,7 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::Bytes(data, size);
     for (const TText& line : {Utf8ToUtf16(bytes), fuzz::RawUtf16(bytes)}) {
         TDateTime value = 0;
-        if (!ParseDateTimeLine(line, value)) continue;
+        TCivilDay day{};
+        TDateTime quick = 0;
+        TCivilDay quickDay{};
+        const bool read = ParseDateTimeLine(line + u"-", value, day);
+        if (ParseBatchLine(line, quick, quickDay) != read) fuzz::Fail("the batch reading disagrees");
+        if (!read) continue;
+        if (quick != value || quickDay.Number != day.Number) fuzz::Fail("the batch reading gives another value");
+        if (day.Number != DayNumberOf(value)) fuzz::Fail("the day is not the value's day");
         if (!IsWritable(value)) fuzz::Fail("accepted a value outside the writable years");
         const TText again = DateTimeText(u"yyyymmdd:hhnnss", value);
         TDateTime reread = 0;

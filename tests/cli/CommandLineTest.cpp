@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "tests/support/CliRun.h"
 #include "cli/StreamLines.h"
+#include "core/Random.h"
 
 namespace datecalc {
 namespace {
@@ -165,6 +166,51 @@ TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
     EXPECT_EQ(lines.Line(1).size(), 200'000u);
     EXPECT_FALSE(lines.HasLine(2));
     std::fclose(f);
+}
+
+// Random bytes across many read chunks, read the way a batch reads them (ReadHead, line 0 again
+// now and then), give the lines the text lists give for the same text; with a small head, a cut
+// line gives the start of that line, from no more than the head's bytes.
+TEST(StreamLines, ReadHeadGivesTheLinesOfTheTextOverRandomBytes) {
+    const std::string_view pieces[] = {"20200523", "1", "\n", "\r", "\r\n", "\t", " ", "-", "农历", "é", "😀",
+                                       "\xFF", "\xE5\x86", "\x80", std::string_view("\0", 1)};
+    TRandom r(20);
+    std::string input = "x";  // no byte-order mark at the start, which only the stream drops
+    while (input.size() < 300'000) {
+        const std::int32_t pick = r.RandomBelow(static_cast<std::int32_t>(std::size(pieces)) + 4);
+        if (pick < static_cast<std::int32_t>(std::size(pieces))) {
+            input += pieces[pick];
+        } else if (r.RandomBelow(40) == 0) {
+            input += std::string(static_cast<std::size_t>(r.RandomBelow(3000)), '7');  // longer than a head
+        } else {
+            input += "20200523\n";
+        }
+    }
+    for (const std::size_t headBytes : {std::size_t{5}, std::size_t{17}, TStreamLines::kHeadBytes}) {
+        std::FILE* f = std::tmpfile();
+        ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), f), input.size());
+        std::rewind(f);
+        TStreamLines lines(fileno(f), headBytes);
+        TTextLines reference(Utf8ToUtf16(input));
+        TLineHead head;
+        std::int64_t i = 0;
+        for (; lines.ReadHead(i, head); ++i) {
+            ASSERT_TRUE(reference.HasLine(i)) << i;
+            const std::u16string_view whole = reference.Line(i);
+            ASSERT_LE(head.Text.size(), headBytes) << i;  // a byte gives one unit at most
+            if (head.Cut) {
+                ASSERT_TRUE(whole.starts_with(head.Text)) << i;
+            } else {
+                ASSERT_EQ(head.Text, whole) << i;
+            }
+            if (i % 1000 == 999) {
+                ASSERT_EQ(lines.Head(0).Text.substr(0, 1), u"x");
+            }
+        }
+        EXPECT_FALSE(reference.HasLine(i));
+        EXPECT_GT(i, 5'000);  // lines read, most of them the quick way
+        std::fclose(f);
+    }
 }
 
 }  // namespace
