@@ -42,28 +42,6 @@ TCompacted Compact(std::u16string_view line) noexcept {
 
 bool IsSeparator(char16_t c) noexcept { return c == u'-' || c == u'/' || c == u'.'; }
 
-// The value of count decimal ASCII digits at text, or -1 when one is something else.
-std::int32_t Digits(const char16_t* text, std::size_t count) noexcept {
-    std::int32_t v = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto d = static_cast<std::uint32_t>(text[k]) - u'0';
-        if (d > 9) return -1;
-        v = v * 10 + static_cast<std::int32_t>(d);
-    }
-    return v;
-}
-
-// The value and the day of the fields read, when they make a date-time.
-bool MakeLineValue(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
-                   std::int32_t second, TDateTime& value, TCivilDay& civil) noexcept {
-    if (!TryCivilDay(year, month, day, civil) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-        second > 59) {
-        return false;
-    }
-    value = DateTimeOfDay(civil.Number, ((hour * 60 + minute) * 60 + second) * 1000);
-    return true;
-}
-
 }  // namespace
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
@@ -71,18 +49,18 @@ bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept {
     return ParseDateTimeLine(line, value, day);
 }
 
-bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
-    // The lines a batch is made of, "yyyymmdd" and "yyyymmdd:hhnnss" in ASCII digits (any
-    // character but a separator in place of the colon), hold nothing to remove and read directly.
-    if (line.size() == 8 || (line.size() == 15 && !IsSeparator(line[8]))) {
+bool ParseOtherDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
+    // "yyyymmdd:hhnnss" in ASCII digits (any character but a separator in place of the colon)
+    // holds nothing to remove and reads directly.
+    if (line.size() == 15 && !IsSeparator(line[8])) {
         const char16_t* p = line.data();
         const std::int32_t year = FourDigits(p);
         const std::int32_t monthDay = FourDigits(p + 4);
-        const std::int32_t hourMinute = line.size() == 15 ? FourDigits(p + 9) : 0;
-        const std::int32_t second = line.size() == 15 ? Digits(p + 13, 2) : 0;
+        const std::int32_t hourMinute = FourDigits(p + 9);
+        const std::int32_t second = Digits(p + 13, 2);
         if ((year | monthDay | hourMinute | second) >= 0) {
-            return MakeLineValue(year, monthDay / 100, monthDay % 100, hourMinute / 100, hourMinute % 100, second,
-                                 value, day);
+            return TryMakeDateTime(year, monthDay / 100, monthDay % 100, hourMinute / 100, hourMinute % 100, second, 0,
+                                   value, day);
         }
     }
     const TCompacted c = Compact(line);
@@ -94,7 +72,7 @@ bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& da
                           !ReadField(c.Piece(14, 2), second))) {
         return false;
     }
-    return MakeLineValue(year, month, dd, hour, minute, second, value, day);
+    return TryMakeDateTime(year, month, dd, hour, minute, second, 0, value, day);
 }
 
 bool DateTimeLineIsSettled(std::u16string_view head) noexcept { return Compact(head).Length == 16; }

@@ -23,22 +23,25 @@ namespace datecalc {
 inline constexpr std::u16string_view kBadInputMessage = u"输入格式有误";
 
 bool ParseDateTimeLine(std::u16string_view line, TDateTime& value) noexcept;
-// The same, also giving the day of the date (for answering without splitting value again).
-bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept;
 
-// The value of four decimal ASCII digits in UTF-16 at text, or -1 when one is something else.
-// All four units are tested and added at once: in each 16-bit lane a unit below 0x80 plus 0x46
-// reaches bit 7 from '9' + 1 on, plus 0x50 from '0' on, and no lane carries into the next; the
-// product's top lane is 1000 d0 + 100 d1 + 10 d2 + d3, the lower lanes stay below 2^16.
+// The value of count decimal ASCII digits at text, or -1 when one is something else.
+constexpr std::int32_t Digits(const char16_t* text, std::size_t count) noexcept {
+    std::int32_t v = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto d = static_cast<std::uint32_t>(text[k]) - u'0';
+        if (d > 9) return -1;
+        v = v * 10 + static_cast<std::int32_t>(d);
+    }
+    return v;
+}
+
+// The same of four digits, all four units tested and added at once: in each 16-bit lane a unit
+// below 0x80 plus 0x46 reaches bit 7 from '9' + 1 on, plus 0x50 from '0' on, and no lane carries
+// into the next; the product's top lane is 1000 d0 + 100 d1 + 10 d2 + d3, the lower lanes stay
+// below 2^16.
 inline std::int32_t FourDigits(const char16_t* text) noexcept {
     if constexpr (std::endian::native != std::endian::little) {
-        std::int32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            const auto d = static_cast<std::uint32_t>(text[k]) - u'0';
-            if (d > 9) return -1;
-            v = v * 10 + static_cast<std::int32_t>(d);
-        }
-        return v;
+        return Digits(text, 4);
     } else {
         constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001u;
         std::uint64_t w = 0;
@@ -52,19 +55,22 @@ inline std::int32_t FourDigits(const char16_t* text) noexcept {
     }
 }
 
-// ParseDateTimeLine for a batch: a line of eight ASCII digits, as most batch lines are, is read
-// here; any other line the general way.
-inline bool ParseBatchLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
+// ParseDateTimeLine for every line but those of eight ASCII digits that it reads itself.
+bool ParseOtherDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept;
+
+// The same, also giving the day of the date (for answering without splitting value again). A line
+// of eight ASCII digits, as most lines of a batch are, is read here, inline.
+inline bool ParseDateTimeLine(std::u16string_view line, TDateTime& value, TCivilDay& day) noexcept {
     if (line.size() == 8) {
         const std::int32_t year = FourDigits(line.data());
         const std::int32_t monthDay = FourDigits(line.data() + 4);
         if ((year | monthDay) >= 0) {
             if (!TryCivilDay(year, monthDay / 100, monthDay % 100, day)) return false;
-            value = static_cast<TDateTime>(day.Number);
+            value = DateTimeOfDay(day.Number, 0);
             return true;
         }
     }
-    return ParseDateTimeLine(line, value, day);
+    return ParseOtherDateTimeLine(line, value, day);
 }
 
 // True when nothing after head can change what ParseDateTimeLine reads from a line that begins

@@ -70,7 +70,7 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
             if (head.Cut && !DateTimeLineIsSettled(head.Text)) frame.Param1.Line(i);  // throws TLineTooLong
             TDateTime value = 0;
             TCivilDay day{};
-            if (!ParseBatchLine(head.Text, value, day)) {
+            if (!ParseDateTimeLine(head.Text, value, day)) {
                 addBlock();
                 RefuseBatchLine(frame, i, head);
                 continue;

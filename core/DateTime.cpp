@@ -64,6 +64,12 @@ bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, st
                      std::int32_t minute, std::int32_t second, std::int32_t millisecond,
                      TDateTime& value) noexcept {
     TCivilDay civil{};
+    return TryMakeDateTime(year, month, day, hour, minute, second, millisecond, value, civil);
+}
+
+bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                     std::int32_t minute, std::int32_t second, std::int32_t millisecond, TDateTime& value,
+                     TCivilDay& civil) noexcept {
     if (!TryCivilDay(year, month, day, civil) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
         return false;
@@ -102,12 +108,12 @@ TDateTime FromLinearDays(double linearDays) noexcept {
 
 std::int64_t DayNumberOf(TDateTime value) noexcept { return Decode(value).Day; }
 
-TDateParts SplitDate(TDateTime value) noexcept { return CivilFromDayNumber(Decode(value).Day); }
-
 TCivilDay CivilDayOf(TDateTime value) noexcept {
     const std::int64_t day = Decode(value).Day;
     return {day, CivilFromDayNumber(day)};
 }
+
+TDateParts SplitDate(TDateTime value) noexcept { return CivilDayOf(value).Parts; }
 
 TTimeParts SplitTime(TDateTime value) noexcept {
     const std::int64_t ms = Decode(value).Ms;

@@ -130,6 +130,10 @@ TDateTime MakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, 
 bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                      std::int32_t minute, std::int32_t second, std::int32_t millisecond,
                      TDateTime& value) noexcept;
+// The same, also giving the day of the date.
+bool TryMakeDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                     std::int32_t minute, std::int32_t second, std::int32_t millisecond, TDateTime& value,
+                     TCivilDay& civil) noexcept;
 
 // --- the true timeline ---------------------------------------------------------------------
 // L = trunc(v) + |v - trunc(v)|; back: day = floor(L), time = L - day, v = day + time (day >= 0)

@@ -62,9 +62,9 @@ TEST(ParseDateTimeLine, RefusesMalformedLines) {
     }
 }
 
-// The batch's quick reading of eight-unit lines gives what the general reading gives: separators
+// The direct reading of eight-unit lines gives what the general reading gives: separators
 // are removed first, so the line with one more "-" reads the same, the general way.
-TEST(ParseBatchLine, ReadsEightUnitsAsTheGeneralWayDoes) {
+TEST(ParseDateTimeLine, ReadsEightDigitsDirectlyAsTheGeneralWayDoes) {
     const char16_t units[] = {u'0', u'1', u'2', u'9', u'0', u'3', u'1', u'2', u'/', u':', u'-', u'.', u'+', u' ',
                               u'\0', u'\u0130', u'\u0131', u'\uFF10', u'\u0660', u'a', u'\x7F', u'\xB0'};
     TRandom r(7);
@@ -79,7 +79,7 @@ TEST(ParseBatchLine, ReadsEightUnitsAsTheGeneralWayDoes) {
         TDateTime general = -1;
         TCivilDay day{};
         TCivilDay generalDay{};
-        const bool read = ParseBatchLine(line, quick, day);
+        const bool read = ParseDateTimeLine(line, quick, day);
         ASSERT_EQ(read, ParseDateTimeLine(line + u"-", general, generalDay)) << Utf16ToUtf8(line);
         if (!read) continue;
         ASSERT_EQ(quick, general) << Utf16ToUtf8(line);
