@@ -27,6 +27,10 @@ inline constexpr std::array<std::int32_t, 60> kFirstMonthOfYear = [] {
     return first;
 }();
 
+std::u16string_view DayGanZhiOfDayNumber(std::int64_t dayNumber) noexcept {
+    return SexagenaryNames[CyclePosition(dayNumber - kDayAnchor)];
+}
+
 // floor(a / 2) for any sign of a.
 std::int64_t FloorHalf(std::int64_t a) noexcept { return a >= 0 ? a / 2 : -((1 - a) / 2); }
 
@@ -47,9 +51,7 @@ std::u16string_view MonthGanZhi(std::int64_t year, std::int32_t lunarMonth) noex
     return SexagenaryNames[CyclePosition(first + lunarMonth - 1)];
 }
 
-std::u16string_view DayGanZhi(TDateTime x) noexcept {
-    return SexagenaryNames[CyclePosition(DayNumberOf(x) - kDayAnchor)];  // as DateGanZhi's day
-}
+std::u16string_view DayGanZhi(TDateTime x) noexcept { return DayGanZhiOfDayNumber(DayNumberOf(x)); }
 
 std::u16string_view HourGanZhi(TDateTime x) noexcept {
     // Hours from the anchor, in whole seconds; the period of hour h begins at the odd hour h or h-1.
@@ -67,7 +69,7 @@ TDateGanZhi DateGanZhi(const TCivilDay& day) noexcept {
     // Months 11 and 12 (a leap month too) seen in January or February began in the previous lunar
     // year; month 1 never lies after the Gregorian month it is seen in.
     if (lunarMonth > day.Parts.Month) --year;
-    return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), SexagenaryNames[CyclePosition(day.Number - kDayAnchor)]};
+    return {YearGanZhi(year), MonthGanZhi(year, lunarMonth), DayGanZhiOfDayNumber(day.Number)};
 }
 
 }  // namespace datecalc

@@ -1,7 +1,6 @@
 #include "calendar/lunar/SolarToLunar.h"
 
 #include <cmath>
-#include <span>
 
 #include "calendar/lunar/LunarIndex.h"
 
@@ -117,37 +116,12 @@ TText SolarToLunarText(TDateTime date) {
 
 void AppendSolarToLunarText(TText& out, TDateTime date) { out.append(LunarDateText(CivilDayOf(date)).View()); }
 
-constexpr bool NamesHaveUnits(std::span<const std::u16string_view> names, std::size_t units) {
-    for (std::size_t k = 1; k < names.size(); ++k) {
-        if (names[k].size() != units) return false;
-    }
-    return true;
-}
-static_assert(NamesHaveUnits(LunarMonthNames, 1) && NamesHaveUnits(LunarDayNames, 2));
-
 TLunarDateText LunarDateText(const TCivilDay& civil) {
     const TLunarDay day = LunarDayOf(civil);
     TLunarDateText text;
-    const std::int32_t year = LunarYearOf(day);
-    if (year >= 1000 && year <= 9999) {  // every year with a lunar month and day: written unit by unit
-        char16_t* p = text.Grow(5);
-        p[0] = ChineseDigits[year / 1000][0];
-        p[1] = ChineseDigits[year / 100 % 10][0];
-        p[2] = ChineseDigits[year / 10 % 10][0];
-        p[3] = ChineseDigits[year % 10][0];
-        p[4] = u'年';
-    } else {
-        AppendYearText(text, day);
-    }
-    if (day.Code == 0) return text;
-    const std::int32_t code = day.Code < 0 ? -day.Code : day.Code;
-    const char16_t month = LunarMonthNames[code / 100][0];
-    const std::u16string_view dayName = LunarDayNames[code % 100];
-    char16_t* p = text.Grow(4);  // 闰 and the month, or the month and 月; the day
-    p[0] = day.Code < 0 ? u'闰' : month;
-    p[1] = day.Code < 0 ? month : u'月';
-    p[2] = dayName[0];
-    p[3] = dayName[1];
+    AppendYearText(text, day);
+    AppendMonthText(text, day.Code);
+    AppendDayText(text, day.Code);
     return text;
 }
 
