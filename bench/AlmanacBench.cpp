@@ -1,11 +1,7 @@
 // The computed Chinese calendar against ICU's, over the same spread of dates of 1901-2100: conversions
 // once the years are kept, and the first use of a year (its computation, uncached).
 #include <benchmark/benchmark.h>
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
 
-#include <memory>
 #include <vector>
 
 #include "bench/Cycle.h"
@@ -21,15 +17,6 @@ std::vector<std::int64_t> SpreadOfDays() {
     std::vector<std::int64_t> days;
     for (std::int64_t d = DayNumberFromCivil(1901, 1, 1); d <= DayNumberFromCivil(2100, 12, 31); d += 7) days.push_back(d);
     return days;
-}
-
-// Days 1, 5, .. 29 of every regular month of 1901-2099.
-std::vector<TLunarDate> SpreadOfLunarDates() {
-    std::vector<TLunarDate> dates;
-    for (std::int32_t y = 1901; y <= 2099; ++y)
-        for (std::int32_t m = 1; m <= 12; ++m)
-            for (std::int32_t d = 1; d <= 29; d += 4) dates.push_back({y, m, d, false});
-    return dates;
 }
 
 void BM_AlmanacLunarDateOfDay(benchmark::State& state) {
@@ -71,52 +58,12 @@ void BM_AlmanacFirstUseOfTermYear(benchmark::State& state) {
 }
 BENCHMARK(BM_AlmanacFirstUseOfTermYear)->Arg(1901)->Arg(9899)->Unit(benchmark::kMicrosecond);
 
-constexpr double kMsPerDay = 86'400'000.0;
-constexpr std::int32_t kChineseEraOffset = 2637;  // ICU's extended year = Gregorian year + 2637
-
-std::unique_ptr<icu::Calendar> IcuChineseCalendar() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> cal(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("zh_CN@calendar=chinese"), status));
-    if (U_FAILURE(status)) return nullptr;
-    return cal;
-}
-
 void BM_IcuLunarDateOfDay(benchmark::State& state) {
     const auto days = SpreadOfDays();
-    auto cal = IcuChineseCalendar();
-    if (!cal) {
-        state.SkipWithError("ICU Chinese calendar unavailable");
-        return;
-    }
-    CycleThrough(state, days, [&cal](std::int64_t day) {
-        UErrorCode status = U_ZERO_ERROR;
-        cal->setTime((static_cast<double>(day - kUnixEpochDayNumber) + 0.5) * kMsPerDay, status);
-        benchmark::DoNotOptimize(cal->get(UCAL_EXTENDED_YEAR, status));
-        benchmark::DoNotOptimize(cal->get(UCAL_MONTH, status));
-        benchmark::DoNotOptimize(cal->get(UCAL_IS_LEAP_MONTH, status));
-        benchmark::DoNotOptimize(cal->get(UCAL_DATE, status));
-    });
+    auto icu = OpenIcuChinese(state);
+    if (!icu) return;
+    CycleThrough(state, days, [&icu](std::int64_t day) { benchmark::DoNotOptimize(icu->At(day)); });
 }
 BENCHMARK(BM_IcuLunarDateOfDay);
-
-void BM_IcuDayNumberOfLunarDate(benchmark::State& state) {
-    const auto dates = SpreadOfLunarDates();
-    auto cal = IcuChineseCalendar();
-    if (!cal) {
-        state.SkipWithError("ICU Chinese calendar unavailable");
-        return;
-    }
-    CycleThrough(state, dates, [&cal](const TLunarDate& date) {
-        UErrorCode status = U_ZERO_ERROR;
-        cal->clear();
-        cal->set(UCAL_EXTENDED_YEAR, date.Year + kChineseEraOffset);
-        cal->set(UCAL_MONTH, date.Month - 1);
-        cal->set(UCAL_IS_LEAP_MONTH, 0);
-        cal->set(UCAL_DATE, date.Day);
-        benchmark::DoNotOptimize(cal->getTime(status));
-    });
-}
-BENCHMARK(BM_IcuDayNumberOfLunarDate);
 
 }  // namespace

@@ -1,11 +1,6 @@
 // The lunar conversions against ICU's Chinese calendar, over the same spread of dates.
 #include <benchmark/benchmark.h>
-#include <unicode/calendar.h>
-#include <unicode/gregocal.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
 
-#include <memory>
 #include <vector>
 
 #include "app/Params.h"
@@ -22,14 +17,6 @@ std::vector<TDateTime> SpreadOfDays() {
     std::vector<TDateTime> days;
     for (double d = MakeDate(1901, 1, 1); d <= MakeDate(2050, 12, 31); d += 7) days.push_back(d);
     return days;
-}
-
-std::vector<TLunarDate> SpreadOfLunarDates() {
-    std::vector<TLunarDate> dates;
-    for (std::int32_t y = 1901; y <= 2099; ++y)
-        for (std::int32_t m = 1; m <= 12; ++m)
-            for (std::int32_t d = 1; d <= 29; d += 4) dates.push_back({y, m, d, false});
-    return dates;
 }
 
 void BM_SolarToLunarCode(benchmark::State& state) {
@@ -53,49 +40,22 @@ void BM_LunarToSolar(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarToSolar);
 
-constexpr double kMsPerDayIcu = 86'400'000.0;
-constexpr double kUnixEpochDay = 25'569.0;
-constexpr std::int32_t kChineseEraOffset = 2637;  // ICU's extended year = Gregorian year + 2637
-
-std::unique_ptr<icu::Calendar> IcuChineseCalendar() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> cal(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("zh_CN@calendar=chinese"), status));
-    if (U_FAILURE(status)) return nullptr;
-    return cal;
-}
-
 void BM_IcuSolarToLunar(benchmark::State& state) {
     const auto days = SpreadOfDays();
-    auto cal = IcuChineseCalendar();
-    if (!cal) {
-        state.SkipWithError("ICU Chinese calendar unavailable");
-        return;
-    }
-    CycleThrough(state, days, [&cal](TDateTime day) {
-        UErrorCode status = U_ZERO_ERROR;
-        cal->setTime((day - kUnixEpochDay) * kMsPerDayIcu, status);
-        const std::int32_t code = 100 * (cal->get(UCAL_MONTH, status) + 1) + cal->get(UCAL_DATE, status);
-        benchmark::DoNotOptimize(cal->get(UCAL_IS_LEAP_MONTH, status) ? -code : code);
+    auto icu = OpenIcuChinese(state);
+    if (!icu) return;
+    CycleThrough(state, days, [&icu](TDateTime day) {
+        benchmark::DoNotOptimize(icu->At(static_cast<std::int64_t>(day)));
     });
 }
 BENCHMARK(BM_IcuSolarToLunar);
 
 void BM_IcuLunarToSolar(benchmark::State& state) {
     const auto dates = SpreadOfLunarDates();
-    auto cal = IcuChineseCalendar();
-    if (!cal) {
-        state.SkipWithError("ICU Chinese calendar unavailable");
-        return;
-    }
-    CycleThrough(state, dates, [&cal](const TLunarDate& date) {
-        UErrorCode status = U_ZERO_ERROR;
-        cal->clear();
-        cal->set(UCAL_EXTENDED_YEAR, date.Year + kChineseEraOffset);
-        cal->set(UCAL_MONTH, date.Month - 1);
-        cal->set(UCAL_IS_LEAP_MONTH, 0);
-        cal->set(UCAL_DATE, date.Day);
-        benchmark::DoNotOptimize(cal->getTime(status));
+    auto icu = OpenIcuChinese(state);
+    if (!icu) return;
+    CycleThrough(state, dates, [&icu](const TLunarDate& date) {
+        benchmark::DoNotOptimize(icu->DayNumberOf(date.Year, date.Month, date.IsLeap, date.Day));
     });
 }
 BENCHMARK(BM_IcuLunarToSolar);

@@ -69,7 +69,7 @@ def main():
     print()
     for ours, icu in (("BM_SolarToLunarCode", "BM_IcuSolarToLunar"), ("BM_LunarToSolar", "BM_IcuLunarToSolar"),
                       ("BM_AlmanacLunarDateOfDay", "BM_IcuLunarDateOfDay"),
-                      ("BM_AlmanacDayNumberOfLunarDate", "BM_IcuDayNumberOfLunarDate")):
+                      ("BM_AlmanacDayNumberOfLunarDate", "BM_IcuLunarToSolar")):
         if rate.get(icu):
             print(f"- {ours} / {icu}: {rate[ours] / rate[icu]:,.0f} times ICU's rate")
     print()
