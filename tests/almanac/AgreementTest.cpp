@@ -5,7 +5,6 @@
 // instant that decides it; any other difference fails, and so does a listed one that disappears.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 #include "tests/support/IcuChinese.h"
+#include "tests/support/LunarAgreement.h"
 #include "tests/support/LunarDates.h"
 
 namespace datecalc {
@@ -20,13 +20,8 @@ namespace {
 
 // Gregorian days on which the other calendar names another lunar date. Times are UTC+8 from the
 // engine; "local mean time" is Beijing's, UTC+7:45:40, the civil time of the years before 1929.
-struct TDifference {
-    TDateParts First;
-    TDateParts Last;
-    const char* Reason;
-};
 
-const TDifference kTableDifferences[] = {
+const TKnownDifference kTableDifferences[] = {
     {{1906, 4, 23}, {1906, 5, 22},
      "month 4 begins 04-23 here, 04-24 in the table: new moon 1906-04-24 00:06:35 UTC+8, 04-23 23:52:15 local mean "
      "time; the almanac of the year followed UTC+8 here, the rule for 1906 is local mean time"},
@@ -34,7 +29,7 @@ const TDifference kTableDifferences[] = {
      "month 8 begins 09-04 here, 09-05 in the table: new moon 2089-09-04 23:59:00 UTC+8, a minute before midnight"},
 };
 
-const TDifference kIcuDifferences[] = {
+const TKnownDifference kIcuDifferences[] = {
     {{1906, 4, 23}, {1906, 5, 22}, "month 4 begins 04-23 (local mean time, see the tables), in ICU 04-24 (UTC+8)"},
     {{1917, 3, 23}, {1917, 5, 20}, "leap month 2 here, 3 in ICU: 谷雨 1917-04-21 00:17 local mean time, which ICU puts on 04-20"},
     {{1922, 6, 25}, {1922, 8, 22}, "leap month 5 here, 6 in ICU: 大暑 1922-07-24 00:19 local mean time, which ICU puts on 07-23"},
@@ -50,49 +45,15 @@ const TDifference kIcuDifferences[] = {
     {{2097, 8, 7}, {2097, 9, 5}, "month 7 begins 08-08 (new moon 00:01:25), in ICU 08-07"},
 };
 
-struct TLunarDay {
-    std::int32_t Year;
-    std::int32_t Month;
-    bool IsLeap;
-    std::int32_t Day;
-    bool operator==(const TLunarDay&) const = default;
-};
-
-std::int64_t DayNumber(const TDateParts& p) { return DayNumberFromCivil(p.Year, p.Month, p.Day); }
-
-template <std::size_t N>
-int ListedAt(const TDifference (&list)[N], std::int64_t dayNumber) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (dayNumber >= DayNumber(list[i].First) && dayNumber <= DayNumber(list[i].Last)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-std::string Iso(std::int64_t dayNumber) {
-    const TDateParts p = CivilFromDayNumber(dayNumber);
-    return std::to_string(p.Year) + "-" + std::to_string(p.Month) + "-" + std::to_string(p.Day);
-}
-
-std::string Describe(const TLunarDay& d) {
-    return std::to_string(d.Year) + "-" + (d.IsLeap ? "leap " : "") + std::to_string(d.Month) + "-" +
-           std::to_string(d.Day);
-}
-
 TLunarDay Ours(std::int64_t dayNumber) {
     const TLunarDate d = almanac::LunarDateOfDay(dayNumber).value();
     return {d.Year, d.Month, d.IsLeap, d.Day};
 }
 
-TLunarDay Table(std::int64_t dayNumber) {
-    const auto date = static_cast<TDateTime>(dayNumber);
-    const std::int32_t code = SolarToLunarCode(date);
-    return {LunarYearOf(date), std::abs(code) / 100, code < 0, std::abs(code) % 100};
-}
-
 // Checks one source day by day: equal exactly off the listed days, and every listed range shows a
 // difference.
 template <std::size_t N, class TOther>
-void CompareDays(const TDifference (&list)[N], const std::vector<std::int64_t>& days, TOther other) {
+void CompareDays(const TKnownDifference (&list)[N], const std::vector<std::int64_t>& days, TOther other) {
     std::vector<std::string> unexpected;
     std::vector<bool> seen(N, false);
     for (const std::int64_t day : days) {
@@ -139,7 +100,7 @@ std::vector<std::int64_t> EveryMonthsEnds(TDateParts first, TDateParts last) {
 // Checks every lunar date of the years: the same day, or (for a date the other calendar lacks or
 // puts elsewhere) a day inside a listed range on either side.
 template <std::size_t N, class TValid, class TDay>
-void CompareLunarDates(const TDifference (&list)[N], std::int32_t firstYear, std::int32_t lastYear, TValid valid,
+void CompareLunarDates(const TKnownDifference (&list)[N], std::int32_t firstYear, std::int32_t lastYear, TValid valid,
                        TDay other) {
     std::vector<std::string> unexpected;
     std::vector<bool> seen(N, false);
@@ -166,7 +127,7 @@ void CompareLunarDates(const TDifference (&list)[N], std::int32_t firstYear, std
 }
 
 TEST(TableAgreement, EveryDayOf1901To2050ButTheListedMonths) {
-    CompareDays(kTableDifferences, EveryDay({1901, 1, 1}, {2050, 12, 31}), Table);
+    CompareDays(kTableDifferences, EveryDay({1901, 1, 1}, {2050, 12, 31}), TableLunarDay);
 }
 
 TEST(TableAgreement, EveryLunarDateOf1901To2099ButTheListedMonths) {
@@ -179,10 +140,8 @@ TEST(TableAgreement, EveryLunarDateOf1901To2099ButTheListedMonths) {
 // between.
 TEST(IcuAgreement, EveryDayOf1901To2100ButIcusListedFaults) {
     TIcuChinese icu;
-    CompareDays(kIcuDifferences, EveryMonthsEnds({1901, 1, 1}, {2100, 12, 31}), [&icu](std::int64_t day) {
-        const TIcuChineseDay d = icu.At(day);
-        return TLunarDay{d.Year, d.Month, d.IsLeap, d.Day};
-    });
+    CompareDays(kIcuDifferences, EveryMonthsEnds({1901, 1, 1}, {2100, 12, 31}),
+                [&icu](std::int64_t day) { return IcuLunarDay(icu, day); });
 }
 
 }  // namespace

@@ -3,35 +3,20 @@
 // the two can fall on either side; every such difference is listed below, and any other fails.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "calendar/lunar/LunarToSolar.h"
 #include "calendar/lunar/SolarToLunar.h"
 #include "tests/support/IcuChinese.h"
+#include "tests/support/LunarAgreement.h"
 #include "tests/support/LunarDates.h"
 
 namespace datecalc {
 namespace {
 
-
-struct TLunarDay {
-    std::int32_t Year;
-    std::int32_t Month;
-    bool IsLeap;
-    std::int32_t Day;
-    bool operator==(const TLunarDay&) const = default;
-};
-
 // Gregorian days on which ICU names another lunar date; times are UTC+8.
-struct TIcuDifference {
-    TDateParts First;
-    TDateParts Last;
-    const char* Reason;
-};
-const TIcuDifference kIcuDifferences[] = {
+const TKnownDifference kIcuDifferences[] = {
     {{1917, 3, 23}, {1917, 5, 20}, "leap month 2 here, 3 in ICU: 谷雨 at 00:10 on 04-21, which ICU puts on 04-20"},
     {{1922, 6, 25}, {1922, 8, 22}, "leap month 5 here, 6 in ICU: 大暑 at 00:12 on 07-24, which ICU puts on 07-23"},
     {{1954, 2, 3}, {1954, 3, 4}, "month 1 begins 02-03 (new moon 23:55), in ICU 02-04"},
@@ -47,41 +32,15 @@ const TIcuDifference kIcuDifferences[] = {
     {{2097, 8, 7}, {2097, 9, 5}, "month 7 begins 08-08, in ICU 08-07 (new moon within a minute of midnight)"},
 };
 
-std::int64_t DayNumber(const TDateParts& p) { return DayNumberFromCivil(p.Year, p.Month, p.Day); }
-
-// The listed difference that holds the day, or -1.
-int KnownDifferenceAt(std::int64_t dayNumber) {
-    for (std::size_t i = 0; i < std::size(kIcuDifferences); ++i) {
-        if (dayNumber >= DayNumber(kIcuDifferences[i].First) && dayNumber <= DayNumber(kIcuDifferences[i].Last)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-std::string Iso(std::int64_t dayNumber) { return Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd", static_cast<double>(dayNumber))); }
-
-std::string Describe(const TLunarDay& d) {
-    return std::to_string(d.Year) + "-" + (d.IsLeap ? "leap " : "") + std::to_string(d.Month) + "-" +
-           std::to_string(d.Day);
-}
-
-TLunarDay OurLunarDay(std::int64_t dayNumber) {
-    const auto date = static_cast<TDateTime>(dayNumber);
-    const std::int32_t code = SolarToLunarCode(date);
-    return {LunarYearOf(date), std::abs(code) / 100, code < 0, std::abs(code) % 100};
-}
-
 // Every day of 1901..2050: the same lunar year, month, leap flag and day, except exactly on the
 // listed days.
 TEST(IcuChineseCalendar, NamesTheSameLunarDateOnEveryDayOf1901To2050ButTheListedOnes) {
     TIcuChinese icu;
     std::vector<std::string> unexpected;
     for (std::int64_t day = DayNumberFromCivil(1901, 1, 1); day <= DayNumberFromCivil(2050, 12, 31); ++day) {
-        const TLunarDay ours = OurLunarDay(day);
-        const TIcuChineseDay icuDay = icu.At(day);
-        const TLunarDay theirs{icuDay.Year, icuDay.Month, icuDay.IsLeap, icuDay.Day};
-        const bool listed = KnownDifferenceAt(day) >= 0;
+        const TLunarDay ours = TableLunarDay(day);
+        const TLunarDay theirs = IcuLunarDay(icu, day);
+        const bool listed = ListedAt(kIcuDifferences, day) >= 0;
         if ((ours == theirs) == listed) {
             unexpected.push_back(Iso(day) + ": here " + Describe(ours) + ", ICU " + Describe(theirs) +
                                  (listed ? " (listed as a difference)" : ""));
@@ -101,7 +60,7 @@ TEST(IcuChineseCalendar, PutsEveryLunarDateOf1901To2099OnTheSameDayButTheListedO
         const auto ours = static_cast<std::int64_t>(LunarToSolar(date));
         const std::int64_t theirs = icu.DayNumberOf(date.Year, date.Month, date.IsLeap, date.Day);
         if (ours == theirs) return;
-        const int known = KnownDifferenceAt(ours);
+        const int known = ListedAt(kIcuDifferences, ours);
         if (known >= 0) {
             seen[static_cast<std::size_t>(known)] = true;
         } else {
