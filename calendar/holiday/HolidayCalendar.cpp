@@ -112,7 +112,18 @@ std::vector<THolidayEntry> StatutoryDays(std::int32_t year) {
         result.push_back({substitute, TDayKind::Off, e.Name, 0});
     }
     std::stable_sort(result.begin(), result.end(), [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });
-    return result;
+    // The weekend between a holiday's days and its 补假 is listed under its name, as the notices list
+    // a run of days off whole ("X至Y放假"); the weekend is off in any case.
+    std::vector<THolidayEntry> runs;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        runs.push_back(result[i]);
+        if (i + 1 == result.size() || result[i + 1].Name != result[i].Name) continue;
+        bool weekendGap = true;
+        for (std::int64_t d = result[i].Day + 1; d < result[i + 1].Day; ++d) weekendGap = weekendGap && IsWeekend(d);
+        if (!weekendGap) continue;
+        for (std::int64_t d = result[i].Day + 1; d < result[i + 1].Day; ++d) runs.push_back({d, TDayKind::Off, result[i].Name, 0});
+    }
+    return runs;
 }
 
 THolidayCalendar::THolidayCalendar(THolidayData data)

@@ -46,7 +46,7 @@ TText StatutoryNote(const std::vector<std::int32_t>& years);
 // The statutory days off of a year without a notice, in date order, each a TDayKind::Off entry
 // (Line 0): the holidays of the 放假办法 in force that year, and for each holiday day that falls on
 // a Saturday or Sunday or on another holiday's day the next Monday to Friday that is not yet off
-// (补假), named after its holiday. Throws NoHolidayDataMessage(year) before 2000 and past the
+// (补假), named after its holiday, with the weekend days between the holiday and its 补假. Throws NoHolidayDataMessage(year) before 2000 and past the
 // festival tables.
 std::vector<THolidayEntry> StatutoryDays(std::int32_t year);
 

@@ -156,7 +156,8 @@ TEST(HolidayCalendar, WorkingDaysAcrossThe2026NationalDayBlock) {
 }
 
 // The statutory days of a year without a notice (全国年节及纪念日放假办法 as in force that year), with
-// 补假 for each holiday day on a Saturday or Sunday or on another holiday's day, worked out by hand
+// 补假 for each holiday day on a Saturday or Sunday or on another holiday's day (and the weekend
+// between, when there is one), worked out by hand
 // from a calendar of the year: 2003 (no weekend holiday day), 2027 (元旦 on a Friday; 春节 除夕 to
 // 初三 02-05..02-08 with 02-06/07 on the weekend; 劳动节 on Saturday and Sunday; 国庆 10-02/03 on the
 // weekend) and 2028 (元旦 on a Saturday, 端午 on Sunday 05-28, 中秋 on 10-03, the third day of 国庆,
@@ -169,7 +170,7 @@ TEST(HolidayCalendar, StatutoryDaysWithTheirMakeUpDays) {
     };
     EXPECT_EQ(text(2003), (std::vector<std::string>{
         "2003-01-01 元旦", "2003-02-01 春节", "2003-02-02 春节", "2003-02-03 春节", "2003-02-04 春节",
-        "2003-02-05 春节", "2003-05-01 劳动节", "2003-05-02 劳动节", "2003-05-03 劳动节", "2003-05-05 劳动节",
+        "2003-02-05 春节", "2003-05-01 劳动节", "2003-05-02 劳动节", "2003-05-03 劳动节", "2003-05-04 劳动节", "2003-05-05 劳动节",
         "2003-10-01 国庆节", "2003-10-02 国庆节", "2003-10-03 国庆节"}));
     EXPECT_EQ(text(2027), (std::vector<std::string>{
         "2027-01-01 元旦", "2027-02-05 春节", "2027-02-06 春节", "2027-02-07 春节", "2027-02-08 春节",
@@ -179,7 +180,7 @@ TEST(HolidayCalendar, StatutoryDaysWithTheirMakeUpDays) {
     const TArrangement a = ShippedCalendar().Arrangement(2028);
     EXPECT_TRUE(a.Statutory);
     EXPECT_EQ(ArrangementText(a), (std::vector<std::string>{
-        "元旦 休 2028-01-01/2028-01-01", "元旦 休 2028-01-03/2028-01-03", "春节 休 2028-01-25/2028-01-28",
+        "元旦 休 2028-01-01/2028-01-03", "春节 休 2028-01-25/2028-01-28",
         "清明节 休 2028-04-04/2028-04-04", "劳动节 休 2028-05-01/2028-05-02", "端午节 休 2028-05-28/2028-05-29",
         "国庆节、中秋节 休 2028-10-01/2028-10-05"}));
     // 2028 counts 260 Monday-to-Friday days; 元旦's 补假, 春节 4, 清明, 劳动节 2, 端午's 补假 and
