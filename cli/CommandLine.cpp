@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "app/Catalogue.h"
 #include "app/Params.h"
 #include "app/Press.h"
+#include "app/Holidays.h"
 #include "cli/IcsYear.h"
+#include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
 
@@ -22,6 +25,7 @@ constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] FILE...\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -29,6 +33,9 @@ constexpr std::string_view kUsage =
     "since the system started, 0..18446744073709551615.\n"
     "--ics (or --ics=YEAR) writes the solar terms, festivals and official days off of YEAR (1..9999)\n"
     "as an iCalendar file.\n"
+    "--import-holidays reads published arrangements of days off and make-up working days (the\n"
+    "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
+    "writes those years into the user's holiday file; --dry-run only shows the changes.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -158,6 +165,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     std::optional<TDateTime> now;
     std::optional<std::uint64_t> uptime;
     std::optional<std::int32_t> icsYear;
+    bool dryRun = false, importing = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -176,6 +184,15 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         if (a == "--list") {
             WriteList(out);
             return kExitOk;
+        }
+        if (a == "--dry-run") {
+            dryRun = true;
+            continue;
+        }
+        if (a == "--import-holidays") {
+            importing = true;
+            ++i;
+            break;
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
@@ -204,6 +221,27 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
         break;
     }
+    if (importing) {
+        if (icsYear) return Usage(err, "--import-holidays and --ics cannot be combined");
+        TImportRequest request;
+        bool filesOnly = false;
+        for (; i < args.size(); ++i) {
+            if (!filesOnly && args[i] == "--dry-run") request.DryRun = true;
+            else if (!filesOnly && args[i] == "--") filesOnly = true;
+            else request.Files.emplace_back(args[i]);
+        }
+        if (request.Files.empty()) return Usage(err, "--import-holidays needs at least one FILE");
+        request.DryRun = request.DryRun || dryRun;
+        const THolidayFiles found = FindHolidayFiles();
+        request.ShippedFile = found.Shipped;
+        request.UserFile = found.User;
+        const TDateParts today = SplitDate(now ? *now : TSystemClock().NowDateTime());
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.Year, today.Month, today.Day);
+        request.Today = day;
+        return ImportHolidays(request, SystemImportFiles(), out, err);
+    }
+    if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
     if (icsYear) {
         if (i < args.size()) return Usage(err, "--ics takes no CALC");
         const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
