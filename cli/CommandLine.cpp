@@ -285,6 +285,10 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     memo1.Flush();
     writer.Finish();
+    if (outcome.End == TPressEnd::Answered) {
+        const TText notice = HolidayRowNotice(*index, fixedClock);  // rows 43 to 45 near a new year
+        if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
+    }
     if (outcome.End == TPressEnd::OutOfMemory) {
         ReportFatal(err, "out of memory", "");
         return kExitFailed;

@@ -499,5 +499,35 @@ TEST(ImportCommandLine, UsageAndDryRun) {
     EXPECT_FALSE(fs::exists(dir.User().parent_path()));
 }
 
+// The notice that the next year's arrangement is missing, and the command line's standard error.
+TEST(ImportNotice, FromTheFirstOfDecemberWhenTheNextYearIsMissing) {
+    const THolidaySetup setup = LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""});
+    const auto at = [&](std::int32_t y, std::int32_t m, std::int32_t d) {
+        return Utf16ToUtf8(MissingArrangementNotice(DayNumberFromCivil(y, m, d), setup));
+    };
+    EXPECT_EQ(at(2026, 12, 16), "");  // 2027 is in the data
+    EXPECT_EQ(at(2027, 11, 30), "");
+    EXPECT_EQ(at(2027, 12, 1), "2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入");
+    EXPECT_EQ(at(2028, 6, 1), "2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入");
+    EXPECT_EQ(at(9999, 12, 1), "");
+    THolidaySetup failed;
+    EXPECT_EQ(Utf16ToUtf8(MissingArrangementNotice(DayNumberFromCivil(2027, 12, 1), failed)), "");
+    // With 2028 imported, nothing is said.
+    const THolidaySetup imported = {std::make_shared<const THolidayCalendar>(MergeHolidayData(
+                                        Shipped(), ParseHolidayFile("[2028] 导入\n2028-01-01 休 元旦\n", "u.txt"))),
+                                    {}, {}};
+    EXPECT_EQ(Utf16ToUtf8(MissingArrangementNotice(DayNumberFromCivil(2027, 12, 1), imported)), "");
+
+    // The command line: the answer on standard output, the notice on standard error, exit 0.
+    ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""})));
+    const TCliRun r = RunCli({"--now", "20271201", "44", "20271201", "20271231"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out, "2027-12-01至2027-12-31\t23个工作日\n");
+    EXPECT_EQ(r.Err, "datecalc-cli: 2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入\n");
+    EXPECT_EQ(RunCli({"--now", "20271130", "45", "2027"}).Err, "");
+    EXPECT_EQ(RunCli({"--now", "20271201", "12", "20271201"}).Err, "");  // not a holiday row
+    ReplaceHolidays(nullptr);
+}
+
 }  // namespace
 }  // namespace datecalc
