@@ -659,6 +659,13 @@ TImportedFile ReadHolidayIcs(std::string_view bytes, std::string_view fileName) 
         result.Years.push_back(CheckYear(file, year, std::move(days)));
     }
     if (result.Years.empty()) Fail(file + ": 没有可导入的放假或调休日期（推算的日期不导入）");
+    std::map<std::int64_t, std::int32_t> yearOfDay;
+    for (const TImportedYear& y : result.Years) {
+        for (const THolidayEntry& e : y.Entries) {
+            const auto [at, fresh] = yearOfDay.emplace(e.Day, y.Year);
+            if (!fresh) Fail(file + ": " + IsoText(e.Day) + "：同时列在" + std::to_string(at->second) + "年与" + std::to_string(y.Year) + "年的安排中");
+        }
+    }
     return result;
 }
 
