@@ -105,11 +105,11 @@ struct TJson {
     bool Bool = false;
     std::string Text;  // String: the value; Number: the literal
     std::vector<TJson> Items;
-    std::vector<std::pair<std::string, TJson>> Members;
+    std::vector<std::string> Keys;  // of an object, with its values in Items
 
     const TJson* Find(std::string_view key) const {
-        for (const auto& [k, v] : Members) {
-            if (k == key) return &v;
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (Keys[i] == key) return &Items[i];
         }
         return nullptr;
     }
@@ -172,14 +172,15 @@ private:
                 SkipBlanks();
                 if (at_ >= s_.size() || s_[at_] != '"') Error("应为带引号的键");
                 std::string key = String();
-                for (const auto& member : v.Members) {
-                    if (member.first == key) Error("键" + Quoted(key) + "重复");
+                for (const std::string& k : v.Keys) {
+                    if (k == key) Error("键" + Quoted(key) + "重复");
                 }
                 SkipBlanks();
                 if (!Take(':')) Error("应为“:”");
                 SkipBlanks();
                 TJson item = Value(depth + 1);
-                v.Members.emplace_back(std::move(key), std::move(item));
+                v.Keys.push_back(std::move(key));
+                v.Items.push_back(std::move(item));
                 SkipBlanks();
                 if (Take('}')) return v;
                 if (!Take(',')) Error("应为“,”或“}”");
@@ -651,8 +652,10 @@ TImportedFile ReadHolidayIcs(std::string_view bytes, std::string_view fileName) 
     }
     if (!ended) Fail(file + ": iCalendar格式有误：缺少“END:VCALENDAR”");
     TImportedFile result{file, {}};
-    for (auto& [year, days] : years) {
-        const bool onlyDecemberBefore = std::all_of(days.begin(), days.end(), [&](const TRawDay& d) {
+    for (auto& entry : years) {
+        const std::int32_t year = entry.first;
+        std::vector<TRawDay>& days = entry.second;
+        const bool onlyDecemberBefore = std::all_of(days.begin(), days.end(), [year](const TRawDay& d) {
             return CivilFromDayNumber(d.Day).Year < year;
         });
         if (onlyDecemberBefore) continue;
