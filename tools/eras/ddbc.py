@@ -37,6 +37,17 @@ FIRST_DAY = {
     29472: (2131513, '金天會元年九月'),
 }
 
+# Month records with a wrong month name: {month record id: (name, why)}.
+MONTH_NAME = {
+    # 清 光緒三十四年: the days 十月廿二 .. 三十 after 德宗's death (1908-11-14, 十月廿一) are
+    # recorded under 宣統帝 as 十二月 (its first day, 2418240, is that of 十月, and 十二月 follows).
+    85904: '十',
+    # 漢高祖三年 / 楚 (204 BCE): the month after 四月 (first day 1647079) is recorded as 七月, and
+    # 六月, 七月, 八月 follow it; it is 五月.
+    206: '五',
+    43983: '五',
+}
+
 DROP = {
     # 唐德宗: the database lists the rest of 大曆十四年 (779) after 代宗's death twice, as era 1507
     # 大曆 and as an unnamed era 798 with the same months (its first day one day earlier, the day
@@ -167,6 +178,8 @@ def main():
             first = FIRST_DAY[mid][0]
             if mid == 29472:
                 last = 2131526
+        if mid in MONTH_NAME:
+            mname = MONTH_NAME[mid]
         day1 = first - start_from + 1
         by_start[(emp_dyn[era_emp[era]], day1)].append(last)
         by_start[day1].append(last)
@@ -175,6 +188,25 @@ def main():
         months[era].append((day1, first, last, year, month_code(mname, leap)))
     for era in DROP:
         del months[era]
+    # a month recorded twice in one era (the database holds some eras' months twice, e.g. 南漢
+    # 白龍, 閩 天德, 後蜀 明德): one record, over both records' days
+    duplicates = 0
+    for era, ms in months.items():
+        merged = {}
+        for day1, f, l, year, code in ms:
+            key = (day1, code)
+            if key in merged:
+                duplicates += 1
+                m = merged[key]
+                merged[key] = (day1, min(f, m[1]), max(l, m[2]), year, code)
+            else:
+                merged[key] = (day1, f, l, year, code)
+        months[era] = list(merged.values())
+        seen = collections.Counter((m[3], m[4]) for m in months[era])
+        for key, n in seen.items():
+            if n > 1:
+                print('era %d: month %s of year %d recorded %d times' % (era, key[1], key[0], n), file=sys.stderr)
+    print('duplicate month records merged: %d' % duplicates, file=sys.stderr)
 
     all_names = [n for v in list(dyn_names.values()) + list(emp_names.values()) + list(era_names.values()) for _, n in v]
     s = simplify(all_names + list(SHORT))
