@@ -25,10 +25,19 @@ constexpr TZaiEra kZaiEras[] = {
 };
 
 std::optional<std::int32_t> ChineseDigit(char16_t c) {
-    if (c == u'零') return 0;
-    const std::size_t k = kDigits.find(c);
-    if (k == std::u16string_view::npos) return std::nullopt;
-    return static_cast<std::int32_t>(k);
+    switch (c) {
+        case u'〇': case u'零': return 0;
+        case u'一': return 1;
+        case u'二': return 2;
+        case u'三': return 3;
+        case u'四': return 4;
+        case u'五': return 5;
+        case u'六': return 6;
+        case u'七': return 7;
+        case u'八': return 8;
+        case u'九': return 9;
+        default: return std::nullopt;
+    }
 }
 
 // 1..999 written in Chinese numerals: 十, 十七, 二十, 二十四, 廿四, 卅, 一百一十五, 一〇五; or ASCII
@@ -101,6 +110,11 @@ std::optional<std::int32_t> ReadNumber(std::u16string_view s) {
         units = *d;
     }
     return total + tens * 10 + units;
+}
+
+bool IsNumeral(char16_t c) {
+    return (c >= u'0' && c <= u'9') || ChineseDigit(c).has_value() || c == u'十' || c == u'百' || c == u'廿' ||
+           c == u'卅' || c == u'元';
 }
 
 enum class TDayForm : std::uint8_t { None, Number, StemBranch, Last };
@@ -303,7 +317,11 @@ TEraLookup LookUpEraDate(const TEraTable& t, std::u16string_view text, std::vect
     if (!ReadMonthDay(text.substr(nian + 1), r)) return TEraLookup::BadInput;
     const std::u16string_view head = text.substr(0, nian);
     bool someYear = false, someEra = false;
-    for (std::size_t k = 1; k < head.size(); ++k) {
+    // the year is written in the trailing run of numeral characters; an era name may end in some
+    // of them (建元二年, 建武中元元年), so the shortest year that names an era is taken
+    std::size_t run = head.size();
+    while (run > 1 && IsNumeral(head[run - 1])) --run;
+    for (std::size_t k = run; k < head.size() && !someEra; ++k) {
         std::u16string_view yearText = head.substr(k);
         std::optional<std::int32_t> year = yearText == u"元" ? std::optional<std::int32_t>(1) : ReadNumber(yearText);
         if (!year) continue;

@@ -243,12 +243,25 @@ void TEraTable::BuildIndex() {
     byName_.clear();
     byVariant_.clear();
     dynastyByName_.clear();
-    const auto add = [](auto& map, const TText& key, std::int32_t id) {
+    eraFirst_.reset();
+    dynastyFirst_.reset();
+    eraLongest_ = dynastyLongest_ = 0;
+    const auto add = [this](TNameMap& map, const TText& key, std::int32_t id) {
         auto& v = map[key];
         if (v.empty() || v.back() != id) v.push_back(id);
+        if (&map == &dynastyByName_) {
+            dynastyFirst_.set(key[0]);
+            dynastyLongest_ = std::max(dynastyLongest_, key.size());
+        } else {
+            eraFirst_.set(key[0]);
+            eraLongest_ = std::max(eraLongest_, key.size());
+        }
     };
     for (std::size_t i = 0; i < Eras.size(); ++i) {
         const auto id = static_cast<std::int32_t>(i);
+        TEra& era = Eras[i];
+        era.YearsInOrder = std::is_sorted(Months.begin() + era.MonthBegin, Months.begin() + era.MonthEnd,
+                                          [](const TEraMonth& a, const TEraMonth& b) { return a.Year < b.Year; });
         for (const TText& n : Eras[i].Names) {
             if (!n.empty() && !Eras[i].AfterEmperor) add(byName_, n, id);
         }
@@ -258,6 +271,10 @@ void TEraTable::BuildIndex() {
         const auto id = static_cast<std::int32_t>(i);
         add(dynastyByName_, Dynasties[i].Short, id);
         for (const TText& n : Dynasties[i].Names) add(dynastyByName_, n, id);
+    }
+    for (TNameMap* map : {&byName_, &byVariant_, &dynastyByName_}) {  // short chains: lookups mostly miss
+        map->max_load_factor(0.25f);
+        map->rehash(map->size() * 4);
     }
     // the timeline's segments: every era's first day and the day after its last bound one
     std::vector<std::int64_t> bounds;
@@ -285,14 +302,15 @@ void TEraTable::BuildIndex() {
 }
 
 std::span<const std::int32_t> TEraTable::ErasNamed(std::u16string_view name) const {
-    const TText key(name);
-    if (const auto it = byName_.find(key); it != byName_.end()) return it->second;
-    if (const auto it = byVariant_.find(key); it != byVariant_.end()) return it->second;
+    if (name.empty() || name.size() > eraLongest_ || !eraFirst_.test(name[0])) return {};
+    if (const auto it = byName_.find(name); it != byName_.end()) return it->second;
+    if (const auto it = byVariant_.find(name); it != byVariant_.end()) return it->second;
     return {};
 }
 
 std::span<const std::int32_t> TEraTable::DynastiesNamed(std::u16string_view name) const {
-    if (const auto it = dynastyByName_.find(TText(name)); it != dynastyByName_.end()) return it->second;
+    if (name.empty() || name.size() > dynastyLongest_ || !dynastyFirst_.test(name[0])) return {};
+    if (const auto it = dynastyByName_.find(name); it != dynastyByName_.end()) return it->second;
     return {};
 }
 
@@ -319,6 +337,12 @@ std::size_t TEraTable::DatesOfDay(std::int64_t day, std::span<TEraHit> out) cons
 std::pair<std::int32_t, std::int32_t> TEraTable::YearMonths(std::int32_t era, std::int32_t year) const {
     const TEra& e = Eras[static_cast<std::size_t>(era)];
     std::int32_t begin = e.MonthBegin;
+    if (e.YearsInOrder) {
+        begin = static_cast<std::int32_t>(
+            std::lower_bound(Months.begin() + e.MonthBegin, Months.begin() + e.MonthEnd, year,
+                             [](const TEraMonth& m, std::int32_t y) { return m.Year < y; }) - Months.begin());
+        if (begin < e.MonthEnd && Months[static_cast<std::size_t>(begin)].Year != year) begin = e.MonthEnd;
+    }
     while (begin < e.MonthEnd && Months[static_cast<std::size_t>(begin)].Year != year) ++begin;
     std::int32_t end = begin;
     while (end < e.MonthEnd && Months[static_cast<std::size_t>(end)].Year == year) ++end;

@@ -18,6 +18,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <bitset>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +65,7 @@ struct TEra {
     std::int64_t First, Last;     // days it was in use, inclusive
     std::int32_t MonthBegin, MonthEnd;  // its months in TEraTable::Months, [begin, end)
     std::int32_t Line;            // its line in the data file
+    bool YearsInOrder;            // its months' years never decrease (set by BuildIndex)
 };
 
 // One era date of a day.
@@ -94,7 +97,16 @@ public:
     void BuildIndex();  // after the vectors are filled
 
 private:
-    std::unordered_map<TText, std::vector<std::int32_t>> byName_, byVariant_, dynastyByName_;
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view s) const noexcept { return std::hash<std::u16string_view>{}(s); }
+    };
+    using TNameMap = std::unordered_map<TText, std::vector<std::int32_t>, THash, std::equal_to<>>;
+    TNameMap byName_, byVariant_, dynastyByName_;
+    // the first characters of names (by their low 16 bits) and the longest name: most texts that
+    // are no name are refused without hashing
+    std::bitset<65536> eraFirst_, dynastyFirst_;
+    std::size_t eraLongest_ = 0, dynastyLongest_ = 0;
     // Segments of the timeline where the same eras are in use: segment k runs from segmentStart_[k]
     // to segmentStart_[k + 1] - 1 and holds the eras segmentEras_[segmentBegin_[k] ..
     // segmentBegin_[k + 1]).
