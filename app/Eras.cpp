@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A data file larger than this is refused rather than read (the shipped one is about 240 kB).
-constexpr std::uintmax_t kMaxEraFileBytes = 16u << 20;
+constexpr std::uintmax_t kMaxEraFileBytes = 4u << 20;
 
 std::mutex gMutex;
 std::shared_ptr<const TEraSetup> gCurrent;

@@ -356,28 +356,29 @@ TEraLookup LookUpEraDate(const TEraTable& t, std::u16string_view text, std::vect
 }
 
 void AppendChineseNumber(TText& out, std::int32_t n) {
-    if (n >= 100) {
-        out.push_back(kDigits[static_cast<std::size_t>(n / 100)]);
-        out.push_back(u'百');
-        n %= 100;
-        if (n == 0) return;
-        if (n < 10) {
-            out.push_back(u'零');
-            out.push_back(kDigits[static_cast<std::size_t>(n)]);
-            return;
-        }
-        out.push_back(kDigits[static_cast<std::size_t>(n / 10)]);
-        out.push_back(u'十');
-        if (n % 10 != 0) out.push_back(kDigits[static_cast<std::size_t>(n % 10)]);
+    if (n <= 0 || n > 9999) {  // not written by the rows (years 1..999 of an era, 民国 to 8088)
+        AppendInt(out, n);
         return;
     }
-    if (n >= 10) {
-        if (n >= 20) out.push_back(kDigits[static_cast<std::size_t>(n / 10)]);
-        out.push_back(u'十');
-        n %= 10;
-        if (n == 0) return;
+    if (n < 20) {  // 一 .. 十九: 十 without a leading 一
+        if (n >= 10) out.push_back(u'十');
+        if (n % 10 != 0 || n < 10) out.push_back(kDigits[static_cast<std::size_t>(n % 10)]);
+        return;
     }
-    out.push_back(kDigits[static_cast<std::size_t>(n)]);
+    constexpr std::u16string_view kUnits = u"千百十";
+    bool zero = false, started = false;
+    for (std::int32_t k = 0, p = 1000; p >= 1; ++k, p /= 10) {
+        const std::int32_t d = n / p % 10;
+        if (d == 0) {
+            zero = started;
+            continue;
+        }
+        if (zero) out.push_back(u'零');
+        zero = false;
+        started = true;
+        out.push_back(kDigits[static_cast<std::size_t>(d)]);
+        if (p > 1) out.push_back(kUnits[static_cast<std::size_t>(k)]);
+    }
 }
 
 void AppendLunarDay(TText& out, std::int32_t day) {

@@ -119,6 +119,10 @@ bool MonthToken(std::u16string_view t, TEraMonth& m) {
     return true;
 }
 
+// The most (segment, era) pairs the day index holds: the shipped file needs 3,377; a file
+// of many eras all in use at once is refused rather than indexed in quadratic memory.
+constexpr std::size_t kMaxSegmentEntries = 4'000'000;
+
 // Data before this day or after this one is refused (秦 begins at JDN 1641025, about 220 BCE).
 constexpr std::int64_t kMinJdn = 1'000'000, kMaxJdn = 5'000'000;
 
@@ -235,11 +239,11 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
     }
     closeEra(lineNumber);
     if (table.Eras.empty()) Fail(fileName, lineNumber, u"文件中没有年号");
-    table.BuildIndex();
+    if (!table.BuildIndex()) Fail(fileName, lineNumber, u"同时使用的年号过多");
     return table;
 }
 
-void TEraTable::BuildIndex() {
+bool TEraTable::BuildIndex() {
     byName_.clear();
     byVariant_.clear();
     dynastyByName_.clear();
@@ -287,9 +291,13 @@ void TEraTable::BuildIndex() {
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
     segmentStart_ = bounds;
     std::vector<std::vector<std::int32_t>> lists(bounds.size());
+    std::size_t entries = 0;
     for (std::size_t i = 0; i < Eras.size(); ++i) {
         auto k = static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), Eras[i].First) - bounds.begin());
-        for (; k < bounds.size() && bounds[k] <= Eras[i].Last; ++k) lists[k].push_back(static_cast<std::int32_t>(i));
+        for (; k < bounds.size() && bounds[k] <= Eras[i].Last; ++k) {
+            lists[k].push_back(static_cast<std::int32_t>(i));
+            if (++entries > kMaxSegmentEntries) return false;
+        }
     }
     segmentBegin_.assign(1, 0);
     segmentEras_.clear();
@@ -299,6 +307,7 @@ void TEraTable::BuildIndex() {
     }
     firstDay_ = bounds.empty() ? 0 : bounds.front();
     lastDay_ = bounds.empty() ? -1 : bounds.back() - 1;
+    return true;
 }
 
 std::span<const std::int32_t> TEraTable::ErasNamed(std::u16string_view name) const {

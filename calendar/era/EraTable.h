@@ -94,7 +94,7 @@ public:
     std::int64_t FirstDay() const noexcept { return firstDay_; }
     std::int64_t LastDay() const noexcept { return lastDay_; }
 
-    void BuildIndex();  // after the vectors are filled
+    bool BuildIndex();  // after the vectors are filled; false when the eras overlap too much to index
 
 private:
     struct THash {

@@ -134,3 +134,29 @@ TEST(EraRoundTrip, EveryMonthOfTheData) {
 
 }  // namespace
 }  // namespace datecalc
+
+namespace datecalc {
+namespace {
+
+TEST(EraText, ChineseNumeralsAndDays) {
+    struct Case { std::int32_t N; std::u16string_view Text; };
+    const Case numbers[] = {{1, u"一"}, {10, u"十"}, {11, u"十一"}, {20, u"二十"}, {38, u"三十八"}, {100, u"一百"},
+                            {105, u"一百零五"}, {115, u"一百一十五"}, {1050, u"一千零五十"}, {8088, u"八千零八十八"}};
+    for (const Case& c : numbers) {
+        TText s;
+        AppendChineseNumber(s, c.N);
+        EXPECT_EQ(s, c.Text) << c.N;
+    }
+    const Case days[] = {{1, u"初一"}, {10, u"初十"}, {11, u"十一"}, {20, u"二十"}, {21, u"廿一"}, {30, u"三十"}};
+    for (const Case& c : days) {
+        TText s;
+        AppendLunarDay(s, c.N);
+        EXPECT_EQ(s, c.Text) << c.N;
+    }
+    TText r;
+    AppendRepublicDate(r, DayNumberFromCivil(9999, 12, 31));
+    EXPECT_EQ(r, u"民国八千零八十八年十二月三十一日（中华民国）");
+}
+
+}  // namespace
+}  // namespace datecalc
