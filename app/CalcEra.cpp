@@ -1,15 +1,17 @@
 // Rows 56 and 57: era dates (年号纪年) to Western dates and back, over the shared era table of
 // app/Eras.h. Every non-empty line of parameter one is answered; a line that is not an era date
-// (row 56) or a date (row 57) is refused on its own line as "line<TAB>输入格式有误".
+// (row 56) or a date (row 57) is refused on its own line as "line<TAB>输入格式有误"
+// (app/StrictInput.h).
 //
-// Row 57 reads yyyymmdd, yyyy-mm-dd, yyyy/mm/dd or yyyy.mm.dd (Gregorian); with the prefix 儒略 the
-// date is Julian; 公元前N-mm-dd (N of 1 to 4 digits, with 儒略 or without) is a Julian date before
-// the year 1.
+// Row 57 reads a Gregorian date as the other strict rows do (ReadDateText: yyyymmdd, yyyy-mm-dd,
+// yyyy/mm/dd, yyyy.mm.dd); with the prefix 儒略 the date is Julian, in the same forms; 公元前N-m-d
+// (N of 1 to 4 digits, with 儒略 or without) is a Julian date before the year 1.
 #include <array>
 
 #include "app/Calculations.h"
 #include "app/Eras.h"
 #include "app/Params.h"
+#include "app/StrictInput.h"
 #include "calendar/era/EraDates.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
@@ -21,14 +23,6 @@ std::shared_ptr<const TEraSetup> Setup() {
     std::shared_ptr<const TEraSetup> setup = CurrentEras();
     if (!setup->Table) throw TFailure(setup->Failure);
     return setup;
-}
-
-void Refuse(TCalcFrame& frame, std::u16string_view typed) {
-    std::u16string& out = frame.Memo1.BeginLine();
-    out.append(typed).push_back(u'\t');
-    out.append(kBadInputMessage);
-    frame.Memo1.EndLine();
-    frame.Memo1.NoteRefusedInput();
 }
 
 bool AllDigits(std::u16string_view s) noexcept {
@@ -44,7 +38,7 @@ std::int32_t DigitsValue(std::u16string_view s) noexcept {
     return v;
 }
 
-// The day a row-57 line names; false when it names none.
+// The day a row-57 line names; false when it names none (a TLineRefusal for the year 0).
 bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian) {
     julian = false;
     bool beforeYearOne = false;
@@ -56,6 +50,13 @@ bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian) {
         julian = beforeYearOne = true;
         s.remove_prefix(3);
     }
+    if (!julian) {
+        const TDateReading reading = ReadDateText(s, false);
+        if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+        if (reading.Result != TDateRead::Ok) return false;
+        day = reading.Day.Number;
+        return true;
+    }
     std::u16string_view y, m, d;
     if (!beforeYearOne && s.size() == 8 && AllDigits(s)) {
         y = s.substr(0, 4), m = s.substr(4, 2), d = s.substr(6, 2);
@@ -66,21 +67,17 @@ bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian) {
         const std::size_t b = s.find(sep, a + 1);
         if (b == std::u16string_view::npos) return false;
         y = s.substr(0, a), m = s.substr(a + 1, b - a - 1), d = s.substr(b + 1);
-        if (m.size() != 2 || d.size() != 2 || (beforeYearOne ? y.empty() || y.size() > 4 || y[0] == u'0' : y.size() != 4))
+        if (m.empty() || m.size() > 2 || d.empty() || d.size() > 2 ||
+            (beforeYearOne ? y.empty() || y.size() > 4 || y[0] == u'0' : y.size() != 4))
             return false;
     }
     if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return false;
     std::int64_t year = DigitsValue(y);
-    const std::int32_t month = DigitsValue(m), dayOfMonth = DigitsValue(d);
-    if (year < 1) return false;
+    if (year < 1) throw TLineRefusal(kYearRangeMessage);
     if (beforeYearOne) year = 1 - year;  // astronomical numbering: 公元前1 is 0
-    if (julian) {
-        if (!IsJulianDateValid(year, month, dayOfMonth)) return false;
-        day = DayFromJulian(year, month, dayOfMonth);
-        return true;
-    }
-    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > DaysInMonth(year, month)) return false;
-    day = DayNumberFromCivil(year, month, dayOfMonth);
+    const std::int32_t month = DigitsValue(m), dayOfMonth = DigitsValue(d);
+    if (!IsJulianDateValid(year, month, dayOfMonth)) return false;
+    day = DayFromJulian(year, month, dayOfMonth);
     return true;
 }
 
@@ -120,21 +117,16 @@ void CalcEraToWestern(TCalcFrame& frame) {
     const auto setup = Setup();
     const TEraTable& table = *setup->Table;
     std::vector<TEraAnswer> answers;
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view typed = frame.Param1.Line(i);
-        const std::u16string_view line = Trim(typed);
-        if (line.empty()) continue;
+    ForEachLine(frame, [&](const TParamLine& p) {
+        const std::u16string_view line = p.Trimmed;
         const TEraLookup result = LookUpEraDate(table, line, answers);
-        if (result == TEraLookup::BadInput) {
-            Refuse(frame, typed);
-            continue;
-        }
+        if (result == TEraLookup::BadInput) throw TLineRefusal(kBadInputMessage);
         if (result != TEraLookup::Found) {
             std::u16string& out = frame.Memo1.BeginLine();
             out.append(line).push_back(u'\t');
             out.append(result == TEraLookup::NoSuchEra ? u"无此年号" : u"无此日");
             frame.Memo1.EndLine();
-            continue;
+            return;
         }
         for (const TEraAnswer& a : answers) {
             std::u16string& out = frame.Memo1.BeginLine();
@@ -148,7 +140,7 @@ void CalcEraToWestern(TCalcFrame& frame) {
             AppendEraRuler(out, table, a.Era);
             frame.Memo1.EndLine();
         }
-    }
+    });
 }
 
 // 公历转年号纪年
@@ -156,16 +148,10 @@ void CalcWesternToEra(TCalcFrame& frame) {
     const auto setup = Setup();
     const TEraTable& table = *setup->Table;
     std::array<TEraHit, 64> hits{};
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view typed = frame.Param1.Line(i);
-        const std::u16string_view line = Trim(typed);
-        if (line.empty()) continue;
+    ForEachLine(frame, [&](const TParamLine& p) {
         std::int64_t day = 0;
         bool julian = false;
-        if (!ReadWesternDay(line, day, julian)) {
-            Refuse(frame, typed);
-            continue;
-        }
+        if (!ReadWesternDay(p.Trimmed, day, julian)) throw TLineRefusal(kBadInputMessage);
         std::u16string& out = frame.Memo1.BeginLine();
         AppendTypedDate(out, day, julian);
         out.push_back(u'\t');
@@ -181,7 +167,7 @@ void CalcWesternToEra(TCalcFrame& frame) {
             out.append(u"无年号纪年");
         }
         frame.Memo1.EndLine();
-    }
+    });
 }
 
 }  // namespace datecalc

@@ -19,7 +19,10 @@ std::vector<TText> Answers(std::u16string_view text, TEraLookup expected = TEraL
     std::vector<TText> lines;
     for (const TEraAnswer& a : out) {
         TText s = WesternDateText(a.First);
-        if (a.Last != a.First) s += u"至" + WesternDateText(a.Last);
+        if (a.Last != a.First) {
+            s.append(u"至");
+            AppendWesternDate(s, a.Last);
+        }
         s += u"\t";
         AppendEraRuler(s, ShippedEras(), a.Era);
         lines.push_back(s);
