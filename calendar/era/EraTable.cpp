@@ -238,6 +238,7 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
         monthEnd = day;
     }
     closeEra(lineNumber);
+    lineNumber = std::max(lineNumber, 1);  // an empty file: its first line
     if (table.Eras.empty()) Fail(fileName, lineNumber, u"文件中没有年号");
     if (!table.BuildIndex()) Fail(fileName, lineNumber, u"同时使用的年号过多");
     return table;

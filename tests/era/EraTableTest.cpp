@@ -53,6 +53,7 @@ TEST(EraFile, RefusesMalformedLinesNamingFileAndLine) {
         {"朝代 魏 曹魏\nhello\n", u"eras.txt:2: 无法识别的行：“hello”"},
         {"朝代 魏 \xff\n", u"eras.txt:1: 不是有效的UTF-8文本"},
         {"# nothing\n", u"eras.txt:1: 文件中没有年号"},
+        {"", u"eras.txt:1: 文件中没有年号"},
     };
     for (const Case& c : cases) EXPECT_EQ(FailureOf(c.Text), c.Message) << c.Text;
 }
