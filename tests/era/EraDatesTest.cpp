@@ -62,6 +62,9 @@ TEST(EraToWestern, PublishedConversions) {
         // 康熙元年正月初一 = 1662-02-18 as issued; 康熙十二年十月 began 1673-11-09 as issued
         {u"康熙元年正月初一", {u"1662-02-18\t清圣祖"}},
         {u"康熙十二年十月", {u"1673-11-09至1673-12-07\t清圣祖"}},
+        // issued leap months the computed calendar places elsewhere (闰五月 1645, 七月 1805)
+        {u"顺治二年闰六月初一", {u"1645-07-23\t清世祖"}},
+        {u"嘉庆十年闰六月初一", {u"1805-07-26\t清仁宗"}},
         // 民国N年 = 1911 + N with Gregorian months and days
         {u"民国三十八年十月一日", {u"1949-10-01\t中华民国"}},
         {u"民国元年", {u"1912-01-01至1912-12-31\t中华民国"}},
