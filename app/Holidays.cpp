@@ -97,6 +97,22 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
     return setup;
 }
 
+const THolidayCalendar& HolidayCalendarOf(const THolidaySetup& setup) {
+    if (!setup.Calendar) throw TFailure(setup.Failure);
+    return *setup.Calendar;
+}
+
+TText UserFileNote(const THolidaySetup& setup) {
+    if (setup.Warning.empty()) return {};
+    TText note(kUserFileIgnoredPrefix);
+    note.append(setup.Warning);
+    return note;
+}
+
+TText HolidayDataNote(const THolidaySetup& setup) {
+    return setup.Calendar ? UserFileNote(setup) : setup.Failure;
+}
+
 std::shared_ptr<const THolidaySetup> CurrentHolidays() {
     const std::lock_guard<std::mutex> lock(gMutex);
     if (!gCurrent) gCurrent = std::make_shared<const THolidaySetup>(LoadHolidays(FindHolidayFiles()));

@@ -3,7 +3,9 @@
 // day and, below it, the lunar day, the month's name on its first day, or the day's festival or
 // solar term; 休 and 班 marks; weekends and days off in one colour, make-up working days in
 // another; today framed. The header gives the Gregorian month and year and the lunar years with
-// their animals, with buttons for the month and year before and after. The texts and marks are the
+// their animals, with buttons for the month and year before and after. Under the days a line says
+// when the marks are computed (a year without a notice) or missing (the holiday data could not be
+// had), in the words of the holiday rows. The texts and marks are the
 // cells of app/MonthCalendar.h; this widget only draws them.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
@@ -43,6 +45,10 @@ public:
     TMonthCell CellAt(const QDate& date) const;
     QString HeaderTitle() const;
     QString HeaderLunarYears() const;
+    // The line under the days: where the marks come from when not from a notice (the statutory note
+    // of rows 43 to 45), or why there are none (the holiday data's failure, a user file left aside);
+    // hidden when empty.
+    QString HolidayNote() const;
 
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
@@ -71,6 +77,7 @@ private:
     QDate openedOn_;  // the selected day when the calendar was last shown
     QLabel* title_ = nullptr;
     QLabel* lunarYears_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 }  // namespace datecalc::ui
