@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/Calculations.h"
+#include "app/Holidays.h"
 #include "app/MonthCalendar.h"
 #include "app/Params.h"
 
@@ -39,7 +40,8 @@ bool ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& m
 }  // namespace
 
 // 指定月份农历月历: per line of parameter one, the month's calendar; a line that names no month
-// answers the line, a tab and "输入格式有误", as a batch does.
+// answers the line, a tab and "输入格式有误", as a batch does. A month whose marks are computed (a
+// year without a notice) notes it on its title line.
 void CalcMonthCalendar(TCalcFrame& frame) {
     for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
         const std::u16string_view line = frame.Param1.Line(i);
@@ -56,6 +58,11 @@ void CalcMonthCalendar(TCalcFrame& frame) {
         }
         for (const TText& text : MonthSheetLines(MonthSheet(year, month))) frame.Memo1.AddLine(text);
     }
+    // The marks 休 and 班 come from the holiday data: say when it was not all used, as rows 43 to 45
+    // do. Without the data the months stand unmarked and the press fails with the data's message.
+    const std::shared_ptr<const THolidaySetup> holidays = CurrentHolidays();
+    if (const TText note = UserFileNote(*holidays); !note.empty()) frame.Memo1.AddNote(note);
+    HolidayCalendarOf(*holidays);
 }
 
 }  // namespace datecalc

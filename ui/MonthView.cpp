@@ -162,9 +162,9 @@ void TMonthView::ShowPage(int year, int month) {
     title_->setText(Q(sheet.Title));
     lunarYears_->setText(Q(sheet.LunarYears));
     TText note = sheet.Note;
-    const TText data = HolidayDataNote(*CurrentHolidays());
-    if (!note.empty() && !data.empty()) note.push_back(u'\n');
-    note.append(data);
+    const TText holidayData = HolidayDataNote(*CurrentHolidays());
+    if (!note.empty() && !holidayData.empty()) note.push_back(u'\n');
+    note.append(holidayData);
     note_->setText(Q(note));
     note_->setVisible(!note.empty());
     updateGeometry();

@@ -24,6 +24,9 @@
 #include <QTimeEdit>
 #include <deque>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -608,7 +611,18 @@ TEST_F(FormTest, LabelsKeepTheirPlaceAndShowTheirWholeText) {
 TEST_F(FormTest, SkinAndFontsAreInPlaceFromTheStart) {
     EXPECT_TRUE(form_->SkinData1->Active());
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
-    EXPECT_EQ(form_->styleSheet(), TSkinData::StyleSheet());
+    // The style sheet in force: the status bar and the read-only result area are painted in the
+    // skin's colours (#dfe7da, #fafcf8), the most common colour of each as drawn.
+    const auto mostCommonColour = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFFu];
+        }
+        return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    };
+    EXPECT_EQ(mostCommonColour(form_->StatusBar1), 0xdfe7dau);
+    EXPECT_EQ(mostCommonColour(form_->Memo1), 0xfafcf8u);
     const QFontInfo memoFont(form_->Memo1->font());
     EXPECT_EQ(memoFont.pixelSize(), 16);
     EXPECT_TRUE(QStringList({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")})

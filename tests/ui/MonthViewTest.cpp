@@ -82,11 +82,28 @@ TEST_F(MonthViewTest, CellsShowTheLunarDayTermsFestivalsTheLeapMonthAndTheMarks)
     EXPECT_EQ(view->CellAt(QDate(2020, 4, 26)).Mark, u"班");
     EXPECT_EQ(view->HeaderTitle(), QStringLiteral("2020年5月"));
     EXPECT_EQ(view->HeaderLunarYears(), QStringLiteral("庚子鼠年"));
-    // Every cell is the model's.
+    // Every day of the month as a printed almanac gives it (the leap fourth month from the 23rd).
+    const std::u16string_view kBelow[31] = {
+        u"劳动节", u"初十", u"十一", u"十二", u"立夏", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九",
+        u"二十", u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"小满", u"廿九", u"三十",
+        u"闰四月", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九"};
     for (int day = 1; day <= 31; ++day) {
-        const TMonthCell expected = MonthCell(DayNumberFromCivil(2020, 5, day));
-        EXPECT_EQ(view->CellAt(QDate(2020, 5, day)).Below, expected.Below) << day;
+        EXPECT_EQ(view->CellAt(QDate(2020, 5, day)).Below, kBelow[day - 1]) << day;
     }
+    EXPECT_TRUE(view->HolidayNote().isEmpty()) << "2020 has a notice";
+}
+
+// A year without a notice: its statutory days off marked, and the note of the holiday rows under
+// the days (国庆节 2027: 1 to 3 October).
+TEST_F(MonthViewTest, AComputedYearIsMarkedAndNoted) {
+    TMonthView* view = form_->MonthView1;
+    view->setCurrentPage(2027, 10);
+    EXPECT_EQ(view->CellAt(QDate(2027, 10, 1)).Mark, u"休");
+    EXPECT_EQ(view->CellAt(QDate(2027, 10, 3)).Mark, u"休");
+    EXPECT_EQ(view->CellAt(QDate(2027, 10, 4)).Mark, u"");
+    EXPECT_EQ(view->HolidayNote(), QStringLiteral("2027年按法定节日推算，未含调休"));
+    view->setCurrentPage(2026, 10);
+    EXPECT_TRUE(view->HolidayNote().isEmpty());
 }
 
 TEST_F(MonthViewTest, BothPickersDropDownTheMonthCalendarWithTodayFramedAndMondayFirst) {
