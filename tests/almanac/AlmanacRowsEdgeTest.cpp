@@ -81,5 +81,57 @@ TEST(AlmanacRowsEdge, TrueSolarTimeAddsTheEquationOfTimeAndReadsBothEndsOfTheLon
     }
 }
 
+// Row 47 writes a new moon in the civil time its month is counted in. The first month of 1662 began
+// on 1662-02-18, the day of its new moon in Beijing local mean time (00:08:36 on the 19th at UTC+8,
+// 14 min 20 s ahead); the month that begins in January 1929 is on UTC+8 and has no mark.
+TEST(AlmanacRowsEdge, NewMoonsBefore1929AreWrittenInBeijingLocalMeanTime) {
+    const std::vector<std::string> y1662 = Lines(Press(kLunarMonths, u"1662"));
+    ASSERT_FALSE(y1662.empty());
+    EXPECT_EQ(y1662[0], "正月\t1662-02-18\t大\t朔 1662-02-18 23:54:16 北京地方平时");
+    const std::vector<std::string> y1928 = Lines(Press(kLunarMonths, u"1928"));
+    ASSERT_GE(y1928.size(), 2u);
+    EXPECT_TRUE(y1928[y1928.size() - 2].starts_with("冬月\t1928-12-12\t")) << y1928[y1928.size() - 2];
+    EXPECT_TRUE(y1928[y1928.size() - 2].ends_with(" 北京地方平时"));
+    EXPECT_TRUE(y1928.back().starts_with("腊月\t1929-01-11\t")) << y1928.back();
+    EXPECT_TRUE(y1928.back().ends_with(":08")) << "UTC+8, no mark: " << y1928.back();
+    for (const std::string& line : Lines(Press(kLunarMonths, u"2023"))) {
+        EXPECT_EQ(line.find("北京地方平时"), std::string::npos) << line;
+        // The new moon lies on the day the month begins.
+        EXPECT_EQ(line.substr(line.find("朔 ") + 4, 10), line.substr(line.find('\t') + 1, 10)) << line;
+    }
+}
+
+// Row 46 lists the terms whose instants fall in the year, in time order. From 9236 小寒 falls on
+// 31 December: 9236 holds two (on 1 January and 31 December), 9237 none, and 9999 the one of
+// 9999-12-31 but not that of 9998-12-31.
+TEST(AlmanacRowsEdge, TermTimesListTheTermsThatFallInTheYear) {
+    struct TCase {
+        std::u16string_view Year;
+        std::size_t Count;
+        std::size_t SmallCold;  // how many 小寒
+    };
+    for (const TCase& c : {TCase{u"2026", 24, 1}, TCase{u"9236", 25, 2}, TCase{u"9237", 23, 0}, TCase{u"9999", 24, 1}}) {
+        const std::string year = Utf16ToUtf8(c.Year);
+        const std::vector<std::string> lines = Lines(Press(kTermTimes, TText(c.Year)));
+        EXPECT_EQ(lines.size(), c.Count) << year;
+        std::size_t smallCold = 0;
+        std::string previous;
+        for (const std::string& line : lines) {
+            const std::string when = line.substr(line.find('\t') + 1);
+            EXPECT_TRUE(when.starts_with(year + "-")) << line;
+            EXPECT_LT(previous, when) << line;
+            previous = when;
+            smallCold += line.starts_with("小寒\t") ? 1 : 0;
+        }
+        EXPECT_EQ(smallCold, c.SmallCold) << year;
+    }
+    const std::vector<std::string> y9999 = Lines(Press(kTermTimes, u"9999"));
+    ASSERT_FALSE(y9999.empty());
+    EXPECT_TRUE(y9999.front().starts_with("大寒\t9999-01-")) << y9999.front();
+    EXPECT_TRUE(y9999.back().starts_with("小寒\t9999-12-31 ")) << y9999.back();
+    // The full lunar answer puts that 小寒 on the same day.
+    EXPECT_TRUE(Press(kFullLunar, u"99991231").ends_with("\t小寒\n"));
+}
+
 }  // namespace
 }  // namespace datecalc
