@@ -6,9 +6,11 @@
 // and of the 全国年节及纪念日放假办法 (2024 revision: 春节 除夕至初三, 劳动节 2 days, 国庆节 3 days).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Holidays.h"
@@ -245,6 +247,24 @@ TEST_F(HolidayData, IcsKeepsARunThatBeganTheYearBeforeAndNotesAYearWithoutData) 
     EXPECT_TRUE(y1999.Out.starts_with("BEGIN:VCALENDAR\r\n"));
     EXPECT_EQ(y1999.Out.find("法定节假日\r\n"), std::string::npos);
     EXPECT_NE(y1999.Out.find("SUMMARY:国庆节\r\n"), std::string::npos) << "the festivals stay";
+
+    // 9999: the 小寒 of 9999-12-31 (18:47 Beijing time), numbered by the year 10000, not that of
+    // 9998-12-31; the 9998 file has the latter under the same kind of UID.
+    for (const auto& [year, start, uid] : {std::tuple{"9999", "DTSTART:99991231T", "UID:10000-term-00@datecalc"},
+                                           {"9998", "DTSTART:99981231T", "UID:9999-term-00@datecalc"}}) {
+        const TCliRun far = RunCli({"--now", "20260101", "--ics", year});
+        EXPECT_EQ(far.Status, 0);
+        std::size_t smallCold = 0, terms = 0;
+        for (const auto& e : Events(far.Out)) {
+            terms += Has(e, "CATEGORIES:二十四节气") ? 1 : 0;
+            if (!Has(e, "SUMMARY:小寒")) continue;
+            ++smallCold;
+            EXPECT_TRUE(Has(e, uid)) << year;
+            EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const std::string& l) { return l.starts_with(start); })) << year;
+        }
+        EXPECT_EQ(smallCold, 1u) << year;
+        EXPECT_EQ(terms, 24u) << year;
+    }
 }
 
 }  // namespace
