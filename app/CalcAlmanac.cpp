@@ -9,6 +9,7 @@
 
 #include "app/Calculations.h"
 #include "app/Patterns.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/BaZi.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
@@ -20,29 +21,22 @@ namespace {
 
 using namespace almanac;
 
-// A year of the rows that read one: outside 1..9999 the date-building failure, as elsewhere.
-std::int32_t ReadAlmanacYear(TCalcFrame& frame) {
-    const std::int32_t year = ReadYear(frame);
-    MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) for a year outside 1..9999
-    return year;
-}
-
-// "yyyy-mm-dd hh:nn:ss" of an instant on a clock `offsetDays` ahead of UT, rounded to the second.
-void AppendClockTime(TText& out, double jdUt, double offsetDays) {
-    const double seconds = std::round((jdUt - kJdOfDayNumberZero + offsetDays) * 86'400.0);
+// "yyyy-mm-dd hh:nn:ss" of an instant on a clock `offsetSeconds` ahead of UT, rounded to the second.
+void AppendClockTime(TText& out, double jdUt, double offsetSeconds) {
+    const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + offsetSeconds);
     AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
 }
 
 // The instant at UTC+8 (Beijing time in every year).
-void AppendBeijingTime(TText& out, double jdUt) { AppendClockTime(out, jdUt, 8.0 / 24.0); }
+void AppendBeijingTime(TText& out, double jdUt) { AppendClockTime(out, jdUt, 8.0 * 3600.0); }
 
 // The instant in the civil time of its day: UTC+8 from 1929, Beijing local mean time before, then
 // named (u" 北京地方平时"), so that a new moon reads on the day its month begins.
 inline constexpr std::u16string_view kLocalMeanTimeSuffix = u" 北京地方平时";
 void AppendCivilTime(TText& out, double jdUt) {
-    const double offset = CivilOffsetDays(jdUt);
-    AppendClockTime(out, jdUt, offset);
-    if (offset != 8.0 / 24.0) out.append(kLocalMeanTimeSuffix);
+    const double offsetSeconds = std::round(CivilOffsetDays(jdUt) * 86'400.0);  // 28800 or 27940
+    AppendClockTime(out, jdUt, offsetSeconds);
+    if (offsetSeconds != 8.0 * 3600.0) out.append(kLocalMeanTimeSuffix);
 }
 
 // Row 46 for one year: the terms whose instants fall in it, in time order (far years may hold 23 or 25).
@@ -125,44 +119,42 @@ void AppendLunarDayText(TText& out, const TLunarDate& date) {
 }  // namespace
 
 // 指定年份节气时刻
-void CalcSolarTermTimes(TCalcFrame& frame) { WriteTermTimes(frame, ReadAlmanacYear(frame)); }
+void CalcSolarTermTimes(TCalcFrame& frame) {
+    ForEachYearLine(frame, [&frame](std::int32_t year) { WriteTermTimes(frame, year); });
+}
 
 // 指定年份农历月表
-void CalcLunarMonths(TCalcFrame& frame) { WriteLunarMonths(frame, ReadAlmanacYear(frame)); }
+void CalcLunarMonths(TCalcFrame& frame) {
+    ForEachYearLine(frame, [&frame](std::int32_t year) { WriteLunarMonths(frame, year); });
+}
 
 // 农历转公历含闰月
 void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view typed = frame.Param1.Line(i);
-        const std::u16string_view line = Trim(typed);
+    ForEachLine(frame, [&frame](const TParamLine& line) {
         TLunarDate date{};
-        if (!ParseLunarLine(line, date)) {
-            std::u16string& out = frame.Memo1.BeginLine();
-            out.append(typed).push_back(u'\t');
-            out.append(kBadInputMessage);
-            frame.Memo1.EndLine();
-            frame.Memo1.NoteRefusedInput();
-            continue;
-        }
-        if (date.Year < kMinYear) MakeDate(date.Year, 1, 1);  // the date-building failure
+        if (!ParseLunarLine(line.Trimmed, date)) throw TLineRefusal(kBadInputMessage);
+        if (date.Year < kMinYear) throw TLineRefusal(kYearRangeMessage);
         const std::optional<std::int64_t> day = DayNumberOfLunarDate(date);
-        if (day && *day > kMaxDayNumber) MakeDate(kMaxYear + 1, 1, 1);  // a day of the year 10000
+        if (day && *day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
-        out.append(line).push_back(u'\t');
+        out.append(line.Trimmed).push_back(u'\t');
         if (day) {
             AppendIsoDate(out, static_cast<TDateTime>(*day));
         } else {
             out.append(u"农历无此日");
         }
         frame.Memo1.EndLine();
-    }
+    });
 }
 
 // 公历转农历全信息
 void CalcFullLunarDate(TCalcFrame& frame) {
-    RunBatch(frame, TBatchLine::DateAndAnswer, [](TDateTime value, std::u16string& out) {
-        const std::optional<TAlmanacDay> day = AlmanacDayOf(DayNumberOf(value));
-        if (!day) MakeDate(0, 1, 1);  // not reached for a writable date; the date-building failure
+    ForEachDateLine(frame, true, [&frame](const TParamLine&, const TDateReading& date) {
+        const std::optional<TAlmanacDay> day = AlmanacDayOf(date.Day.Number);
+        if (!day) throw TLineRefusal(kYearRangeMessage);  // not reached for a date of 1..9999
+        std::u16string& out = frame.Memo1.BeginLine();
+        AppendIsoDate(out, date.Day.Parts);
+        out.push_back(u'\t');
         AppendLunarDayText(out, day->Lunar);
         if (day->Term >= 0) out.append(u"\t").append(SolarTermNames[day->Term]);
         for (std::int32_t f = 0; f < kFestivalCount; ++f) {
@@ -172,6 +164,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
             }
             out.append(u"\t").append(FestivalNames[f]);
         }
+        frame.Memo1.EndLine();
     });
 }
 
@@ -182,18 +175,21 @@ void CalcFourPillars(TCalcFrame& frame) {
     if (!longitudeText.empty()) {
         longitude = ParseLongitude(longitudeText);
         if (!longitude) {
-            frame.Memo1.SetText(kBadInputMessage);
-            frame.Memo1.NoteRefusedInput();
-            return;
+            TText message(u"参数二应为经度（-180至180）：");
+            message.append(frame.Param2.Line(0));
+            throw TFailure(std::move(message));
         }
     }
-    RunBatch(frame, TBatchLine::AnswerOnly, [&longitude](TDateTime value, std::u16string& out) {
+    ForEachDateLine(frame, true, [&frame, &longitude](const TParamLine&, const TDateReading& date) {
+        const TDateTime value = date.Value;
         const double jdUt = JdUtOfClockTime(value, 8.0);
         const TDateTime clock = longitude ? TrueSolarTime(value, *longitude) : value;
-        const TFourPillars pillars = FourPillarsAt(jdUt, clock);
+        const TFourPillars pillars = FourPillarsAt(jdUt, clock);  // may throw for a clock outside 1..9999
+        TText out;  // built whole first: a line that fails leaves no part of it
         AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", clock);
         out.append(u"\t").append(pillars.Year).append(u"年 ").append(pillars.Month).append(u"月 ");
         out.append(pillars.Day).append(u"日 ").append(pillars.Hour).append(u"时");
+        frame.Memo1.AddLine(out);
     });
 }
 
