@@ -386,6 +386,27 @@ TEST_F(FormTest, FailureShowsTheErrorBoxAndKeepsWhatWasWritten) {
     EXPECT_TRUE(Result().isEmpty());
 }
 
+// A note beside the answer (a user holiday file left aside) is shown under the answer, also when
+// the press then fails.
+TEST_F(FormTest, NotesStandUnderTheAnswer) {
+    form_ = MakeForm([](std::int32_t index, TCalcFrame& frame) {
+        frame.Memo1.AddLine(u"2026-10-08");
+        frame.Memo1.AddNote(u"用户节假日文件有误，仍用内置数据：h.txt:1: 年份应写作“[YYYY]”：“[0000]”");
+        if (index == 51) throw TFailure(u"找不到节假日数据文件/x/holidays.txt");
+    });
+    Select(43);
+    form_->Button3->click();
+    EXPECT_TRUE(desktop_.Failures.empty());
+    EXPECT_EQ(Result(), QStringLiteral("2026-10-08\n用户节假日文件有误，仍用内置数据：h.txt:1: 年份应写作“[YYYY]”：“[0000]”\n"));
+    Select(51);
+    form_->Button3->click();
+    ASSERT_EQ(desktop_.Failures.size(), 1u);
+    EXPECT_TRUE(Result().endsWith(QStringLiteral("“[0000]”\n")));
+    Select(43);
+    form_->Button3->click();
+    EXPECT_EQ(Result().count(QStringLiteral("用户节假日文件")), 1) << "each press starts without notes";
+}
+
 TEST_F(FormTest, YearRowWithoutAYearFailsInTheErrorBoxWithAnEmptyResult) {
     Select(30);
     form_->Button3->click();
