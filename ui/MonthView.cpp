@@ -166,8 +166,14 @@ void TMonthView::ShowPage(int year, int month) {
     if (!note.empty() && !holidayData.empty()) note.push_back(u'\n');
     note.append(holidayData);
     note_->setText(Q(note));
+    const bool resized = note_->isHidden() != note.empty();
     note_->setVisible(!note.empty());
     updateGeometry();
+    // An open drop-down grows or shrinks with the note rather than squeezing the days.
+    if (QWidget* popup = window(); resized && popup != this && popup->isVisible()) {
+        popup->adjustSize();
+        KeepOnScreen();
+    }
 }
 
 QString TMonthView::HolidayNote() const { return note_->text(); }

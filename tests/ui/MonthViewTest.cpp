@@ -179,6 +179,25 @@ TEST_F(MonthViewTest, KeysMoveByDaysWeeksMonthsAndYearsEnterPicksEscCloses) {
     EXPECT_EQ(form_->DateTimePicker1->date(), QDate(2019, 5, 23)) << "Esc picks nothing";
 }
 
+// Turning from a year with a notice to one without, the open drop-down grows by the note's line
+// and the days keep their room; turning back, it shrinks again.
+TEST_F(MonthViewTest, TheOpenCalendarMakesRoomForTheNote) {
+    TMonthView* view = OpenCalendar();
+    view->setCurrentPage(2026, 12);
+    QApplication::processEvents();
+    const int withoutNote = view->window()->height();
+    const int gridHeight = view->Grid->height();
+    QTest::mouseClick(view->NextMonthButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(view->HolidayNote(), QStringLiteral("2027年按法定节日推算，未含调休"));
+    EXPECT_GT(view->window()->height(), withoutNote);
+    EXPECT_GE(view->Grid->height(), gridHeight);
+    QTest::mouseClick(view->PreviousMonthButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->HolidayNote().isEmpty());
+    EXPECT_EQ(view->window()->height(), withoutNote);
+}
+
 TEST_F(MonthViewTest, HeaderButtonsTurnMonthsAndYearsAndAClickPicksADay) {
     TMonthView* view = OpenCalendar();
     struct TStep {
