@@ -1,5 +1,5 @@
 #pragma once
-// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the 24 solar terms at their
+// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the solar terms that fall in it at their
 // instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row 49) as
 // all-day events, and the official days off and make-up working days (rows 43 to 45), in date order.
 //
