@@ -1,7 +1,8 @@
 #pragma once
-// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the solar terms that fall in it at their
-// instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row 49) as
-// all-day events, and the official days off and make-up working days (rows 43 to 45), in date order.
+// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the solar terms that fall in it, at
+// their instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row
+// 49) as all-day events, and the official days off and make-up working days (rows 43 to 45), in date
+// order.
 //
 // The terms are those whose instants fall in the year (almanac::SolarTermsInYear): far from the
 // present a year's file holds the 小寒 of 31 December, numbered by the next year.
