@@ -260,7 +260,9 @@ TEST_F(HolidayData, IcsKeepsARunThatBeganTheYearBeforeAndNotesAYearWithoutData) 
             if (!Has(e, "SUMMARY:小寒")) continue;
             ++smallCold;
             EXPECT_TRUE(Has(e, uid)) << year;
-            EXPECT_TRUE(std::any_of(e.begin(), e.end(), [&](const std::string& l) { return l.starts_with(start); })) << year;
+            const std::string_view begins = start;  // clang 14 cannot capture a structured binding
+            EXPECT_TRUE(std::any_of(e.begin(), e.end(), [begins](const std::string& l) { return l.starts_with(begins); }))
+                << year;
         }
         EXPECT_EQ(smallCold, 1u) << year;
         EXPECT_EQ(terms, 24u) << year;
