@@ -1,5 +1,9 @@
 // Rows 46 to 50: the solar terms and lunar months of a year, lunar dates with leap months, the full
 // lunar answer of a date and the four pillars, all on the astronomical calendar of calendar/almanac.
+//
+// Times: row 46 writes instants in Beijing time (UTC+8) in every year; row 47 writes each new moon
+// in the civil time its month's days are counted in (UTC+8 from 1929, Beijing local mean time
+// before, marked " 北京地方平时"); row 50 reads its times as UTC+8 in every year.
 #include <cmath>
 #include <optional>
 
@@ -17,10 +21,47 @@ namespace {
 
 using namespace almanac;
 
-// "yyyy-mm-dd hh:nn:ss" of an instant at UTC+8, rounded to the second.
-void AppendBeijingTime(TText& out, double jdUt) {
-    const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0);
+// "yyyy-mm-dd hh:nn:ss" of an instant on a clock `offsetSeconds` ahead of UT, rounded to the second.
+void AppendClockTime(TText& out, double jdUt, double offsetSeconds) {
+    const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + offsetSeconds);
     AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
+}
+
+// The instant at UTC+8 (Beijing time in every year).
+void AppendBeijingTime(TText& out, double jdUt) { AppendClockTime(out, jdUt, 8.0 * 3600.0); }
+
+// The instant in the civil time of its day: UTC+8 from 1929, Beijing local mean time before, then
+// named (u" 北京地方平时"), so that a new moon reads on the day its month begins.
+inline constexpr std::u16string_view kLocalMeanTimeSuffix = u" 北京地方平时";
+void AppendCivilTime(TText& out, double jdUt) {
+    const double offsetSeconds = std::round(CivilOffsetDays(jdUt) * 86'400.0);  // 28800 or 27940
+    AppendClockTime(out, jdUt, offsetSeconds);
+    if (offsetSeconds != 8.0 * 3600.0) out.append(kLocalMeanTimeSuffix);
+}
+
+// Row 46 for one year: the terms whose instants fall in it, in time order (far years may hold 23 or 25).
+void WriteTermTimes(TCalcFrame& frame, std::int32_t year) {
+    for (const TTermInstant& term : SolarTermsInYear(year)) {
+        std::u16string& out = frame.Memo1.BeginLine();
+        out.append(SolarTermNames[term.Index]).push_back(u'\t');
+        AppendBeijingTime(out, term.JdUt);
+        frame.Memo1.EndLine();
+    }
+}
+
+// Row 47 for one lunar year: its months; for lunar 9999 only those that begin by 9999-12-31.
+void WriteLunarMonths(TCalcFrame& frame, std::int32_t year) {
+    const TLunarYear& months = LunarYearOf(year);
+    for (std::int32_t k = 0; k < months.MonthCount; ++k) {
+        const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
+        if (month.FirstDay > kMaxDayNumber) break;
+        std::u16string& out = frame.Memo1.BeginLine();
+        out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
+        AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
+        out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
+        AppendCivilTime(out, NewMoonJdUt(month.Lunation));
+        frame.Memo1.EndLine();
+    }
 }
 
 // Reads "yyyymmdd" or "yyyy闰mmdd" (blanks around it trimmed). False when the line has another form
@@ -79,31 +120,12 @@ void AppendLunarDayText(TText& out, const TLunarDate& date) {
 
 // 指定年份节气时刻
 void CalcSolarTermTimes(TCalcFrame& frame) {
-    ForEachYearLine(frame, [&frame](std::int32_t year) {
-        for (std::int32_t i = 0; i < 24; ++i) {
-            std::u16string& out = frame.Memo1.BeginLine();
-            out.append(SolarTermNames[i]).push_back(u'\t');
-            AppendBeijingTime(out, SolarTermJdUt(year, i));
-            frame.Memo1.EndLine();
-        }
-    });
+    ForEachYearLine(frame, [&frame](std::int32_t year) { WriteTermTimes(frame, year); });
 }
 
-// 指定年份农历月表: the months of the lunar year; for lunar 9999 only those that begin by 9999-12-31.
+// 指定年份农历月表
 void CalcLunarMonths(TCalcFrame& frame) {
-    ForEachYearLine(frame, [&frame](std::int32_t year) {
-        const TLunarYear& months = LunarYearOf(year);
-        for (std::int32_t k = 0; k < months.MonthCount; ++k) {
-            const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
-            if (month.FirstDay > kMaxDayNumber) break;
-            std::u16string& out = frame.Memo1.BeginLine();
-            out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
-            AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
-            out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
-            AppendBeijingTime(out, NewMoonJdUt(month.Lunation));
-            frame.Memo1.EndLine();
-        }
-    });
+    ForEachYearLine(frame, [&frame](std::int32_t year) { WriteLunarMonths(frame, year); });
 }
 
 // 农历转公历含闰月

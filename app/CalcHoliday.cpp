@@ -4,7 +4,8 @@
 // Every line of parameter one is answered (app/StrictInput.h); a line that does not read, or whose
 // answer would leave the years 1..9999 or the holiday data, is refused on its own line. An answer
 // that relied on a year without a notice ends with a tab and the note of StatutoryNote; row 45 writes
-// that note as its first line. When the user's holiday file was not used, a last line says why.
+// that note as its first line. When the user's holiday file was not used, a note beside the answer
+// says why (under it in the window, on standard error from the command line).
 #include "app/Calculations.h"
 #include "app/Holidays.h"
 #include "app/Patterns.h"
@@ -16,9 +17,10 @@
 namespace datecalc {
 namespace {
 
+// The shared data; without it the row fails with the data's message (HolidayCalendarOf).
 std::shared_ptr<const THolidaySetup> Setup() {
     std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
-    if (!setup->Calendar) throw TFailure(setup->Failure);
+    HolidayCalendarOf(*setup);
     return setup;
 }
 
@@ -28,11 +30,9 @@ void AppendNote(TText& line, const std::vector<std::int32_t>& statutoryYears) {
     line.append(StatutoryNote(statutoryYears));
 }
 
+// A user file left aside: a note beside the answer (app/Press.h).
 void AddWarning(TCalcFrame& frame, const THolidaySetup& setup) {
-    if (setup.Warning.empty()) return;
-    TText line(kUserFileIgnoredPrefix);
-    line.append(setup.Warning);
-    frame.Memo1.AddLine(line);
+    if (const TText note = UserFileNote(setup); !note.empty()) frame.Memo1.AddNote(note);
 }
 
 void AppendDay(TText& out, std::int64_t day) { AppendIsoDate(out, static_cast<TDateTime>(day)); }

@@ -1,10 +1,8 @@
 #include "app/DayFacts.h"
 
-#include <algorithm>
 #include <bit>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "app/Holidays.h"
 #include "calendar/almanac/Festivals.h"
@@ -13,24 +11,14 @@
 namespace datecalc {
 namespace {
 
-// 休 or 班 as the official notices in the holiday data set the day; nothing for a day no notice
-// names, or when the data could not be loaded. A notice's days may fall in the year before it.
-TDayMark OfficialMark(std::int64_t dayNumber) {
+// 休 or 班 as the holiday data marks the day (a notice's days may fall in the year before it), and
+// whether the day's year is one without a notice; nothing when the data could not be loaded.
+void MarkDay(std::int64_t dayNumber, TDayFacts& facts) {
     const std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
-    if (!setup->Calendar) return TDayMark::None;
-    const THolidayData& data = setup->Calendar->Data();
-    const std::int32_t year = CivilFromDayNumber(dayNumber).Year;
-    for (const std::int32_t noticeYear : {year, year + 1}) {
-        const auto found = data.Years.find(noticeYear);
-        if (found == data.Years.end()) continue;
-        const std::vector<THolidayEntry>& entries = found->second.Entries;  // in date order
-        const auto entry = std::lower_bound(entries.begin(), entries.end(), dayNumber,
-                                            [](const THolidayEntry& e, std::int64_t day) { return e.Day < day; });
-        if (entry != entries.end() && entry->Day == dayNumber) {
-            return entry->Kind == TDayKind::Off ? TDayMark::DayOff : TDayMark::WorkDay;
-        }
-    }
-    return TDayMark::None;
+    if (!setup->Calendar) return;
+    const TDayMarking marking = setup->Calendar->MarkOf(dayNumber);
+    facts.Computed = marking.Known && marking.Statutory;
+    if (marking.Marked) facts.Mark = marking.Kind == TDayKind::Off ? TDayMark::DayOff : TDayMark::WorkDay;
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ TDayFacts DayFacts(std::int64_t dayNumber) {
     if (day->Festivals != 0) {
         facts.Festival = almanac::FestivalNames[static_cast<std::size_t>(std::countr_zero(day->Festivals))];
     }
-    facts.Mark = OfficialMark(dayNumber);
+    MarkDay(dayNumber, facts);
     return facts;
 }
 

@@ -9,8 +9,10 @@
 //                                              // Mark DayOff
 //   DayFacts(DayNumberFromCivil(2020, 5, 9))   // Mark WorkDay: a Saturday worked for 劳动节
 //
-// The marks are those of the official notices in the holiday data (app/Holidays.h); a year without a
-// notice has none.
+// The marks are those of the holiday data (app/Holidays.h): the official notices, and for a year
+// from 2000 on without a notice its statutory days off, computed (Computed set; no make-up days), as
+// rows 43 to 45 count them. A year before 2000, or the data not loaded: no marks.
+//   DayFacts(DayNumberFromCivil(2027, 10, 1))  // Festival u"国庆节", Mark DayOff, Computed
 // The lunar date, the terms and the festivals are those of the computed calendar
 // (calendar/almanac), for every day of 0001-01-01..9999-12-31.
 // Day numbers count days from 1899-12-30 (core/DateTime.h). Nothing fails: a day outside the range
@@ -34,6 +36,7 @@ struct TDayFacts {
     std::u16string_view Term;      // the solar term that begins on the day, or empty
     std::u16string_view Festival;  // the day's first festival (lunar ones first), or empty
     TDayMark Mark = TDayMark::None;
+    bool Computed = false;  // the day's year has no notice: its marks are the statutory days off
 };
 
 TDayFacts DayFacts(std::int64_t dayNumber);

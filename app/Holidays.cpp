@@ -115,6 +115,22 @@ TText HolidayRowNotice(std::int32_t index, const TClock& clock) {
     return MissingArrangementNotice(DayNumberOf(Today(clock)), *CurrentHolidays());
 }
 
+const THolidayCalendar& HolidayCalendarOf(const THolidaySetup& setup) {
+    if (!setup.Calendar) throw TFailure(setup.Failure);
+    return *setup.Calendar;
+}
+
+TText UserFileNote(const THolidaySetup& setup) {
+    if (setup.Warning.empty()) return {};
+    TText note(kUserFileIgnoredPrefix);
+    note.append(setup.Warning);
+    return note;
+}
+
+TText HolidayDataNote(const THolidaySetup& setup) {
+    return setup.Calendar ? UserFileNote(setup) : setup.Failure;
+}
+
 std::shared_ptr<const THolidaySetup> CurrentHolidays() {
     const std::lock_guard<std::mutex> lock(gMutex);
     if (!gCurrent) gCurrent = std::make_shared<const THolidaySetup>(LoadHolidays(FindHolidayFiles()));

@@ -15,7 +15,8 @@
 //
 // Error policy: loading never throws. A missing or malformed shipped file becomes Failure (every
 // holiday row then fails with it). A malformed user file becomes Warning ("<file>:<line>: ...") and
-// the shipped data stays in force; the holiday rows show the warning under their answer.
+// the shipped data stays in force; its users show UserFileNote beside their answer (the window under
+// it, the command line on standard error).
 #include <memory>
 #include <string>
 
@@ -36,8 +37,18 @@ struct THolidaySetup {
     TText Warning;
 };
 
-// The text the holiday rows add under their answer when the user file was not used.
+// What every user of the holiday data (rows 43 to 45, the month calendar of row 51 and of the
+// window, `datecalc-cli --ics`) says about the data, in the same words:
+//   HolidayCalendarOf(setup)  // the calendar; throws TFailure(setup.Failure) when the shipped data
+//                             // could not be had, e.g. u"找不到节假日数据文件/usr/share/datecalc/holidays.txt"
+//   UserFileNote(setup)       // u"用户节假日文件有误，仍用内置数据：/home/u/.config/datecalc/holidays.txt:2: …",
+//                             // empty when the user file was used or there is none
+//   HolidayDataNote(setup)    // setup.Failure when the data could not be had, else UserFileNote: what
+//                             // a user that goes on without the data (the window's month calendar) shows
 inline constexpr std::u16string_view kUserFileIgnoredPrefix = u"用户节假日文件有误，仍用内置数据：";
+const THolidayCalendar& HolidayCalendarOf(const THolidaySetup& setup);
+TText UserFileNote(const THolidaySetup& setup);
+TText HolidayDataNote(const THolidaySetup& setup);
 
 // The notice that the next year's arrangement is missing: from 1 December of a year whose next year
 // has no arrangement in the data (a notice or an imported year), and through that next year,

@@ -2,6 +2,7 @@
 
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/holiday/HolidayCalendar.h"
 #include "calendar/ganzhi/Zodiac.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
@@ -45,6 +46,7 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
     const bool weekend = weekday == 1 || weekday == 7;
     cell.MakeUp = f.Mark == TDayMark::WorkDay;
     cell.Rest = f.Mark == TDayMark::DayOff || (weekend && !cell.MakeUp);
+    cell.Computed = f.Computed;
     if (f.Mark == TDayMark::DayOff) cell.Mark = u"休";
     if (cell.MakeUp) cell.Mark = u"班";
     return cell;
@@ -71,6 +73,7 @@ TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource fa
         TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(i)];
         cell = MonthCell(day, facts);
         cell.InMonth = i >= column && i < column + days;
+        if (cell.InMonth && cell.Computed) sheet.Note = StatutoryNote({year});
     }
 
     // The lunar years of the month's first and last days.
@@ -91,6 +94,10 @@ std::vector<TText> MonthSheetLines(const TMonthSheet& sheet) {
     if (!sheet.LunarYears.empty()) {
         title.push_back(u' ');
         title.append(sheet.LunarYears);
+    }
+    if (!sheet.Note.empty()) {
+        title.push_back(u'\t');
+        title.append(sheet.Note);
     }
     TText& heads = lines.emplace_back();
     for (std::size_t c = 0; c < 7; ++c) {

@@ -17,7 +17,11 @@
 //
 // The text below a day: its festival, else the solar term that begins on it, else the lunar day,
 // written as the month's name on the first day of a lunar month (正月 … 十月, 冬月, 腊月; 闰四月 for
-// a leap month). A day the lunar calendar does not cover has no text below it.
+// a leap month). A day the lunar calendar does not cover has no text below it. The marks 休 and 班
+// are the holiday data's (app/DayFacts.h): a year from 2000 on without a notice has its statutory
+// days off marked 休 and no 班, and its months carry the note:
+//   MonthSheetLines(MonthSheet(2028, 10))[0]   // u"2028年10月 戊申猴年\t2028年按放假办法推算（含补假，未含调休）"
+
 // Nothing here fails for a month of the years 1..9999; a year or month outside them throws TFailure
 // (kDateEncodeMessage), as building a date does.
 #include <array>
@@ -42,6 +46,7 @@ struct TMonthCell {
     std::u16string_view Mark;    // u"休", u"班" or empty
     bool Rest = false;           // an official day off, or a Saturday or Sunday that is not a make-up day
     bool MakeUp = false;         // a make-up working day (班)
+    bool Computed = false;       // its year has no notice: the marks are the statutory days off
 };
 
 inline constexpr std::int32_t kSheetCells = 42;  // six weeks of seven days
@@ -52,6 +57,8 @@ struct TMonthSheet {
     TText Title;             // u"2020年5月": the year with four digits, the month without a leading zero
     TText LunarYears;        // u"庚子鼠年", two names with a blank between when a lunar year begins in
                              // the month; empty where the lunar calendar does not reach
+    TText Note;              // u"2028年按放假办法推算（含补假，未含调休）" when the month's marks are computed (a
+                             // year without a notice, as rows 43 to 45 note it); else empty
     std::int32_t Weeks = 0;  // [4, 6]: the first rows that hold days of the month
     std::array<TMonthCell, kSheetCells> Cells{};  // row by row; the first row holds day 1
 };
@@ -64,7 +71,7 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts = DayFacts);
 TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource facts = DayFacts);
 
 // The lines of the month as the command line writes it: the title and the lunar years separated
-// by a blank; the weekday heads 一 … 日 separated by tabs; then one line per week of the month, each
+// by a blank, then a tab and the note when there is one; the weekday heads 一 … 日 separated by tabs; then one line per week of the month, each
 // cell "d 初一" (the day, a blank, the text below, then 休 or 班 when marked; only the day when
 // there is no text below), cells separated by tabs, the days of other months empty.
 std::vector<TText> MonthSheetLines(const TMonthSheet& sheet);

@@ -12,6 +12,7 @@ namespace datecalc {
 TPressOutcome PressWith(const TRowRunner& run, std::int32_t index, TCalcFrame& frame) {
     TPressOutcome outcome;
     frame.Memo1.ForgetRefusedInput();
+    frame.Memo1.ForgetNotes();
     try {
         frame.Memo1.Clear();
         run(index, frame);
@@ -30,6 +31,7 @@ TPressOutcome PressWith(const TRowRunner& run, std::int32_t index, TCalcFrame& f
         outcome.Message = Utf8ToUtf16(e.what());
     }
     outcome.RefusedInput = frame.Memo1.HasRefusedInput();
+    outcome.Notes = frame.Memo1.Notes();
     return outcome;
 }
 

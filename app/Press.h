@@ -12,6 +12,9 @@
 //   o = Press(5, frame2);                 // P2 "abc": o.End == TPressEnd::Failed,
 //                                         // o.Message == u"''abc'' is not a valid integer value"
 //
+// A row that uses the holiday data and had to leave the user's file aside says so in a note:
+//   o = Press(43, frame3);                // o.Notes == {u"用户节假日文件有误，仍用内置数据：…"}
+//
 // Error policy: the press empties the result area and runs the row; a TFailure ends it as Failed
 // with the failure's message, running out of memory as OutOfMemory, and any other exception (a
 // fault of the program) as Failed with its text. Whatever the result area held when the run
@@ -19,6 +22,7 @@
 // raises from its own lists or sink and handles itself.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/Frame.h"
 #include "core/Text.h"
@@ -37,6 +41,9 @@ struct TPressOutcome {
     TPressEnd End = TPressEnd::Answered;
     TText Message;              // empty when answered
     bool RefusedInput = false;  // a line or the whole text was answered "输入格式有误"
+    // Said beside the answer, not in it (TResultArea::AddNote), one line each, also when the press
+    // failed: the window adds them under the answer, the command line writes them to standard error.
+    std::vector<TText> Notes;
 };
 
 // Runs row `index` (-1 or any index outside the list: nothing selected, the area is only emptied).

@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace datecalc {
 
@@ -86,6 +87,13 @@ public:
     bool HasRefusedInput() const noexcept { return refusedInput_; }
     void ForgetRefusedInput() noexcept { refusedInput_ = false; }
 
+    // Notes beside the answer rather than in it (the user's holiday file was not used): the window
+    // shows them under the answer, the command line writes them to standard error. Read by the
+    // press (app/Press.h) and cleared at its start; never streamed.
+    void AddNote(std::u16string_view note) { notes_.emplace_back(note); }
+    const std::vector<std::u16string>& Notes() const noexcept { return notes_; }
+    void ForgetNotes() noexcept { notes_.clear(); }
+
     void StreamTo(TSink sink, std::size_t threshold = std::size_t{1} << 16);
     void Flush();  // hands everything held to the sink
 
@@ -102,6 +110,7 @@ private:
     bool streamed_ = false;      // some text went to the sink
     char16_t lastStreamed_ = 0;  // its last character
     bool refusedInput_ = false;
+    std::vector<std::u16string> notes_;
 };
 
 }  // namespace datecalc

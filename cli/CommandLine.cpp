@@ -16,6 +16,7 @@
 #include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
+#include "core/Failure.h"
 
 namespace datecalc {
 namespace {
@@ -244,7 +245,13 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
     if (icsYear) {
         if (i < args.size()) return Usage(err, "--ics takes no CALC");
-        const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
+        TIcsFile file;
+        try {
+            file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
+        } catch (const TFailure& failure) {  // no holiday data: no file without its days off
+            ReportFatal(err, Utf16ToUtf8(failure.Message()), "");
+            return kExitFailed;
+        }
         WriteAll(out, file.Text);
         TryWrite(err, file.Notes);
         return kExitOk;
@@ -285,6 +292,10 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     memo1.Flush();
     writer.Finish();
+    for (const TText& note : outcome.Notes) {  // beside the answers, not among them
+        TryWrite(err, Utf16ToUtf8(note));
+        TryWrite(err, "\n");
+    }
     if (outcome.End == TPressEnd::Answered) {
         const TText notice = HolidayRowNotice(*index, fixedClock);  // rows 43 to 45 near a new year
         if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");

@@ -50,18 +50,20 @@ std::string BeijingTimeText(std::int64_t unixSeconds) {
            t.substr(11, 2) + ':' + t.substr(13, 2);
 }
 
-// The term's instant in Unix seconds, rounded to the second as row 46 rounds it.
-std::int64_t TermUnixSeconds(std::int32_t year, std::int32_t index) {
-    const double seconds = std::round((almanac::SolarTermJdUt(year, index) - almanac::kJdOfDayNumberZero) * 86'400.0);
+// The instant in Unix seconds, rounded to the second as row 46 rounds it.
+std::int64_t UnixSecondsOf(double jdUt) {
+    const double seconds = std::round((jdUt - almanac::kJdOfDayNumberZero) * 86'400.0);
     return static_cast<std::int64_t>(seconds) - kUnixEpochDayNumber * 86'400;
 }
 
+// The terms whose instants fall in the year (Beijing time), as row 46 lists them; each named by the
+// year whose term it is, so that 小寒 on 31 December has the same UID in either year's file.
 void AddTerms(std::int32_t year, std::vector<TIcsEvent>& events) {
-    for (std::int32_t i = 0; i < 24; ++i) {
-        const std::int64_t at = TermUnixSeconds(year, i);
-        std::string key = i < 10 ? "0" : "";
-        key += std::to_string(i);
-        TIcsEvent e = IcsInstant(Uid(year, "term", key), Utf16ToUtf8(almanac::SolarTermNames[i]), at);
+    for (const almanac::TTermInstant& t : almanac::SolarTermsInYear(year)) {
+        const std::int64_t at = UnixSecondsOf(t.JdUt);
+        std::string key = t.Index < 10 ? "0" : "";
+        key += std::to_string(t.Index);
+        TIcsEvent e = IcsInstant(Uid(t.GregorianYear, "term", key), Utf16ToUtf8(almanac::SolarTermNames[t.Index]), at);
         e.Description = e.Summary + " 北京时间 " + BeijingTimeText(at);
         e.Category = "二十四节气";
         events.push_back(std::move(e));
@@ -194,12 +196,10 @@ std::int64_t LocalToUnixSeconds(TDateTime local) {
 
 TIcsFile IcsYearFile(std::int32_t year, TDateTime now) {
     const std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
-    const TIcsYear events = IcsYearEvents(year, setup->Calendar.get());
+    const TIcsYear events = IcsYearEvents(year, &HolidayCalendarOf(*setup));
     TIcsFile file{WriteIcs(events.Events, LocalToUnixSeconds(now), IcsYearCalendarName(year)), {}};
-    for (const TText& note : {setup->Failure, setup->Warning}) {
-        if (!note.empty()) file.Notes += "datecalc-cli: " + Utf16ToUtf8(note) + "\n";
-    }
-    if (!events.Note.empty() && setup->Calendar) file.Notes += "datecalc-cli: " + events.Note + "\n";
+    if (const TText note = UserFileNote(*setup); !note.empty()) file.Notes += "datecalc-cli: " + Utf16ToUtf8(note) + "\n";
+    if (!events.Note.empty()) file.Notes += "datecalc-cli: " + events.Note + "\n";
     return file;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the 24 solar terms at their
-// instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row 49) as
-// all-day events, and the official days off and make-up working days (rows 43 to 45), in date order.
+// The events of one Gregorian year for `datecalc-cli --ics YEAR`: the solar terms that fall in it, at
+// their instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row
+// 49) as all-day events, and the official days off and make-up working days (rows 43 to 45), in date
+// order.
+//
+// The terms are those whose instants fall in the year (almanac::SolarTermsInYear): far from the
+// present a year's file holds the 小寒 of 31 December, numbered by the next year.
 //
 //   IcsYearEvents(2026, &holidays).Events   // 元旦 and 元旦放假 on 2026-01-01 (3 days), …, 立春 at
 //                                           // 2026-02-03T20:02:08Z, 春节 on 2026-02-17, …,
@@ -13,7 +17,7 @@
 // UIDs stay the same from one run and one program version to the next, so that importing a
 // corrected year updates its events instead of doubling them; they name the year and what the event
 // is, never its date:
-//   <year>-term-<00..23, 小寒 first>@datecalc
+//   <year>-term-<00..23, 小寒 first>@datecalc (the year the term is numbered by)
 //   <year>-festival-<the name's UTF-8 octets in hex>-<1, 2: its occurrence in the year>@datecalc
 //   <year of the notice>-off-<the holiday's name in hex>-<n>@datecalc and
 //   …-work-…: the n-th run of days off or make-up day of that holiday in that year's arrangement. A
@@ -52,9 +56,11 @@ std::optional<std::int32_t> ParseIcsYear(std::string_view text);
 std::int64_t LocalToUnixSeconds(TDateTime local);
 
 // The whole file of `datecalc-cli --ics YEAR`, stamped with the local time `now`, over the holiday
-// data the holiday rows use (app/Holidays.h). Notes: why days off are missing, a user holiday file
-// that was not used; UTF-8 lines, each "datecalc-cli: ..." and ended by a line break, empty when
-// there is nothing to say.
+// data the holiday rows use (app/Holidays.h). Notes: why days off are missing (a year before 2000), a
+// user holiday file that was not used; UTF-8 lines, each "datecalc-cli: ..." and ended by a line
+// break, empty when there is nothing to say. When the holiday data could not be had at all (the
+// shipped file missing or malformed) there is no file: throws TFailure with the holiday rows'
+// message, and the command line exits 1 rather than publish a year without its days off.
 struct TIcsFile {
     std::string Text;
     std::string Notes;

@@ -4,7 +4,7 @@
 //   datecalc-cli --list | --help | --version
 //
 // Exit status: 0 answered; 1 a failure, an answer that reports "输入格式有误", or a failed read or
-// write; 2 usage error.
+// write; 2 usage error. Failure messages and the press's notes go to standard error.
 #include <unistd.h>
 
 #include <cerrno>

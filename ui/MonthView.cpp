@@ -91,7 +91,15 @@ TMonthView::TMonthView(TDayFactsSource facts, QWidget* parent) : QCalendarWidget
     row->addLayout(titles, 1);
     row->addWidget(NextMonthButton);
     row->addWidget(NextYearButton);
-    if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertWidget(0, header);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("HolidayNote"));
+    note_->setAlignment(Qt::AlignCenter);
+    note_->setWordWrap(true);
+    note_->hide();
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
+        column->insertWidget(0, header);
+        column->addWidget(note_);
+    }
 
     connect(PreviousYearButton, &QToolButton::clicked, this, &QCalendarWidget::showPreviousYear);
     connect(PreviousMonthButton, &QToolButton::clicked, this, &QCalendarWidget::showPreviousMonth);
@@ -169,7 +177,22 @@ void TMonthView::ShowPage(int year, int month) {
     const TMonthSheet sheet = MonthSheet(year, month, facts_);
     title_->setText(Q(sheet.Title));
     lunarYears_->setText(Q(sheet.LunarYears));
+    TText note = sheet.Note;
+    const TText holidayData = HolidayDataNote(*CurrentHolidays());
+    if (!note.empty() && !holidayData.empty()) note.push_back(u'\n');
+    note.append(holidayData);
+    note_->setText(Q(note));
+    const bool resized = note_->isHidden() != note.empty();
+    note_->setVisible(!note.empty());
+    updateGeometry();
+    // An open drop-down grows or shrinks with the note rather than squeezing the days.
+    if (QWidget* popup = window(); resized && popup != this && popup->isVisible()) {
+        popup->adjustSize();
+        KeepOnScreen();
+    }
 }
+
+QString TMonthView::HolidayNote() const { return note_->text(); }
 
 // Wide enough for three Chinese characters (龙抬头, 闰四月) with room, tall enough for the day and
 // the line below it.
@@ -187,8 +210,10 @@ QSize TMonthView::sizeHint() const { return minimumSizeHint(); }
 QSize TMonthView::minimumSizeHint() const {
     const QSize cell = CellSize();
     const int header = layout() != nullptr && layout()->itemAt(0) != nullptr ? layout()->itemAt(0)->sizeHint().height() : 0;
-    // The weekday heads and six weeks.
-    return {7 * cell.width() + 4, header + HeadsHeight() + 6 * cell.height() + 4};
+    const int width = 7 * cell.width() + 4;
+    const int note = note_ != nullptr && !note_->isHidden() ? note_->heightForWidth(width) : 0;
+    // The weekday heads, six weeks and the note.
+    return {width, header + HeadsHeight() + 6 * cell.height() + 4 + std::max(note, 0)};
 }
 
 void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) const {

@@ -3,7 +3,10 @@
 // day and, below it, the lunar day, the month's name on its first day, or the day's festival or
 // solar term; 休 and 班 marks; weekends and days off in one colour, make-up working days in
 // another; today framed. The header gives the Gregorian month and year and the lunar years with
-// their animals (and, near a new year whose arrangement is missing, a line saying so), with buttons for the month and year before and after. The texts and marks are the
+// their animals (and, near a new year whose arrangement is missing, a line saying so), with buttons
+// for the month and year before and after. Under the days a line says
+// when the marks are computed (a year without a notice) or missing (the holiday data could not be
+// had), in the words of the holiday rows. The texts and marks are the
 // cells of app/MonthCalendar.h; this widget only draws them.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
@@ -46,6 +49,10 @@ public:
     // The header's third line from 1 December when the next year has no arrangement
     // (MissingArrangementNotice of app/Holidays.h for today); empty and hidden otherwise.
     QString HeaderNotice() const;
+    // The line under the days: where the marks come from when not from a notice (the statutory note
+    // of rows 43 to 45), or why there are none (the holiday data's failure, a user file left aside);
+    // hidden when empty.
+    QString HolidayNote() const;
 
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
@@ -76,6 +83,7 @@ private:
     QLabel* title_ = nullptr;
     QLabel* lunarYears_ = nullptr;
     QLabel* notice_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 }  // namespace datecalc::ui

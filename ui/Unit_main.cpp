@@ -460,13 +460,15 @@ void TForm_main::Button2Click() {
 }
 
 // One press: the dispatcher works on copies of the two parameter lists and a fresh result area;
-// Memo1 then gets the whole result at once, also when the calculation failed part way.
+// Memo1 then gets the whole result at once, also when the calculation failed part way, with the
+// press's notes under it.
 void TForm_main::Button3Click() {
     TTextLines param1(ToText(Memo3->toPlainText()));
     TTextLines param2(ToText(Memo4->toPlainText()));
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
     const TPressOutcome outcome = PressWith(calculate_, SelectedIndex(), frame);
+    for (const TText& note : outcome.Notes) result.AddLine(note);  // under the answer
     if (outcome.End == TPressEnd::Answered) {
         const TText notice = HolidayRowNotice(SelectedIndex(), *clock_);  // rows 43 to 45 near a new year
         if (!notice.empty()) result.AddLine(notice);

@@ -252,6 +252,27 @@ std::optional<TTermInstant> SolarTermBeginningOn(std::int64_t dayNumber) {
     return TTermInstant{index, year, SolarTermJdUt(year, index)};
 }
 
+std::int64_t BeijingDayOf(double jdUt) noexcept {
+    const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0);
+    return static_cast<std::int64_t>(std::floor(seconds / 86'400.0));
+}
+
+std::vector<TTermInstant> SolarTermsInYear(std::int32_t gregorianYear) {
+    if (gregorianYear < kMinYear || gregorianYear > kMaxYear) throw std::out_of_range("SolarTermsInYear: year");
+    // Only the terms next to the turn of the year can cross it: 冬至 of the year before and 小寒 of
+    // the year after are the other candidates.
+    std::vector<TTermInstant> candidates;
+    candidates.push_back({23, gregorianYear - 1, SolarTermJdUt(gregorianYear - 1, 23)});
+    for (std::int32_t i = 0; i < 24; ++i) candidates.push_back({i, gregorianYear, SolarTermJdUt(gregorianYear, i)});
+    candidates.push_back({0, gregorianYear + 1, SolarTermJdUt(gregorianYear + 1, 0)});
+    std::vector<TTermInstant> terms;
+    terms.reserve(25);
+    for (const TTermInstant& t : candidates) {
+        if (CivilFromDayNumber(BeijingDayOf(t.JdUt)).Year == gregorianYear) terms.push_back(t);
+    }
+    return terms;  // the candidates are in time order
+}
+
 std::u16string LunarMonthName(std::int32_t month, bool isLeap) {
     if (month < 1 || month > 12) return {};
     std::u16string name = isLeap ? u"闰" : u"";

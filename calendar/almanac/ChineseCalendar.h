@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calendar/lunar/LunarToSolar.h"  // TLunarDate
 #include "calendar/lunar/SolarToLunar.h"  // LunarDayNames
@@ -129,6 +130,16 @@ struct TTermInstant {
     double JdUt;
 };
 std::optional<TTermInstant> SolarTermBeginningOn(std::int64_t dayNumber);
+
+// The terms whose instants, at UTC+8 rounded to the second, fall in the Gregorian year [1, 9999],
+// in time order, whatever year's number they carry (engine calls): 24 in most years, but from
+// about 9236 小寒 falls on 31 December, so that 9999 holds the 小寒 numbered 10000 (9999-12-31) and
+// not its own (9998-12-31), and the year of the change holds 25. Throws std::out_of_range outside
+// the years 1..9999.
+//   SolarTermsInYear(2026)[2]    // {2 (立春), 2026, 2026-02-03 20:02:08 UT}
+std::vector<TTermInstant> SolarTermsInYear(std::int32_t gregorianYear);
+// The day number of the day that holds the instant at UTC+8, the instant rounded to the second.
+std::int64_t BeijingDayOf(double jdUt) noexcept;
 
 // --- names ------------------------------------------------------------------------------------
 

@@ -63,7 +63,8 @@ double SunApparentLongitudeDeg(double jd_tt) noexcept;
 double MoonApparentLongitudeDeg(double jd_tt) noexcept;
 
 // The first instant at or after jd_tt_from (at most a year later) at which the Sun's apparent
-// longitude equals longitude_deg (any value; taken modulo 360).
+// longitude equals longitude_deg (any value; taken modulo 360). Asked from a start past a crossing,
+// even by a second, it gives the next one, a tropical year (about 365.24 days) after it.
 double SunLongitudeInstantJdTt(double longitude_deg, double jd_tt_from) noexcept;
 
 // The 24 solar terms of a Gregorian year: index 0 = 小寒 (285 degrees), 1 = 大寒 (300), 2 = 立春

@@ -1,6 +1,7 @@
 #include "calendar/holiday/HolidayCalendar.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "calendar/holiday/FestivalDays.h"
 #include "core/DateTime.h"
@@ -182,6 +183,28 @@ bool THolidayCalendar::Working(const TYear& y, std::int64_t day) const noexcept 
                                      [](const TMark& m, std::int64_t d) { return m.Day < d; });
     if (it != y.Marks.end() && it->Day == day) return it->Kind == TDayKind::Work;
     return !IsWeekend(day);
+}
+
+TDayMarking THolidayCalendar::MarkOf(std::int64_t day) const noexcept {
+    TDayMarking marking;
+    if (day < kMinDayNumber || day > kMaxDayNumber) return marking;
+    try {
+        // Not YearOf: a year without data may still hold a day of the next year's notice.
+        const auto index = static_cast<std::size_t>(YearOfDay(day) - 1);
+        TYear& y = years_[index];
+        std::call_once(ready_[index], [&] { Complete(YearOfDay(day), y); });
+        marking.Known = y.Source != TSource::None;
+        marking.Statutory = y.Source == TSource::Statutory;
+        const auto it = std::lower_bound(y.Marks.begin(), y.Marks.end(), day,
+                                         [](const TMark& m, std::int64_t d) { return m.Day < d; });
+        if (it != y.Marks.end() && it->Day == day) {
+            marking.Marked = true;
+            marking.Kind = it->Kind;
+        }
+    } catch (const std::exception&) {
+        // No data for the year (or no memory to complete it): nothing known.
+    }
+    return marking;
 }
 
 bool THolidayCalendar::IsWorkingDay(std::int64_t day) const { return Working(YearOf(YearOfDay(day)), day); }

@@ -8,6 +8,7 @@
 //   cal.WorkingDaysLater(DayNumberFromCivil(2026, 9, 30), 1).Day   // 2026-10-08
 //   cal.WorkingDaysBetween(DayNumberFromCivil(2026, 10, 1), DayNumberFromCivil(2026, 10, 10)).Count  // 3
 //   cal.Arrangement(2028).Statutory                        // true: no notice for 2028 in the data
+//   cal.MarkOf(DayNumberFromCivil(2028, 10, 1))           // Known, Statutory, Marked, Kind Off
 //
 // A year is official when the data holds a notice for it; its days are those the data lists. A
 // year from kFirstStatutoryYear on without a notice uses its statutory days only (StatutoryDays:
@@ -62,6 +63,14 @@ struct TArrangement {
     std::vector<TArrangementItem> Items;  // in date order
 };
 
+// How the calendar marks one day (the month calendar's 休 and 班).
+struct TDayMarking {
+    bool Known = false;      // the day's year has holiday data: a notice, or its statutory days
+    bool Statutory = false;  // a year without a notice: days off computed, no make-up days
+    bool Marked = false;     // the day is marked; Kind says how
+    TDayKind Kind = TDayKind::Off;
+};
+
 struct TWorkingShift {
     std::int64_t Day;
     std::vector<std::int32_t> StatutoryYears;
@@ -77,6 +86,8 @@ public:
     explicit THolidayCalendar(THolidayData data);
 
     bool IsWorkingDay(std::int64_t day) const;
+    // The day's mark; never throws: a day whose year has no data (or outside 0001..9999) is not Known.
+    TDayMarking MarkOf(std::int64_t day) const noexcept;
     // The day `count` working days after `start` (before it for a negative count); the start day is
     // never counted; 0 gives `start`. O(years spanned + 732) steps.
     TWorkingShift WorkingDaysLater(std::int64_t start, std::int64_t count) const;

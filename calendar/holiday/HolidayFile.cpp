@@ -96,6 +96,12 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
     std::int32_t currentYear = 0;
     std::int64_t lastDay = 0;
     bool sectionHasEntry = false;
+    std::int32_t headerLine = 0;  // the line of the current header
+    TText header;                 // its "[YYYY]"
+    // A header must be followed by at least one date line before the next header or the end.
+    auto closeSection = [&] {
+        if (current != nullptr && !sectionHasEntry) Fail(fileName, headerLine, Quoted(header) + u"之后没有日期行");
+    };
     std::int32_t lineNumber = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
@@ -112,6 +118,7 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
         if (f.empty() || f[0].front() == u'#') continue;
 
         if (f[0].front() == u'[') {
+            closeSection();
             const std::u16string_view head = f[0];
             if (head.size() != 6 || head.back() != u']' || !Digits(head.substr(1, 4)) || DigitsValue(head.substr(1, 4)) < 1)
                 Fail(fileName, lineNumber, TText(u"年份应写作“[YYYY]”：") + Quoted(head));
@@ -120,6 +127,8 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
             std::int64_t issued = 0;
             if (f.size() == 3 && !ParseIsoDay(f[2], issued))
                 Fail(fileName, lineNumber, TText(u"通知日期应为有效的“yyyy-mm-dd”：") + Quoted(f[2]));
+            headerLine = lineNumber;
+            header = TText(head);
             currentYear = DigitsValue(head.substr(1, 4));
             current = &data.Years[currentYear];
             if (current->File.empty()) current->File = std::string(fileName);
@@ -151,6 +160,7 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
         sectionHasEntry = true;
         current->Entries.push_back({day, kind, TText(f[2]), lineNumber});
     }
+    closeSection();
     for (auto& [year, y] : data.Years) {
         std::stable_sort(y.Entries.begin(), y.Entries.end(),
                          [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });

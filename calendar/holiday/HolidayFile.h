@@ -11,7 +11,9 @@
 //   MergeHolidayData(shipped, user)              // shipped with every year of `user` replaced
 //
 // A year is the year of its header; its lines may fall in that year or in the one before (a
-// make-up day for 元旦 on the last Saturday of December).
+// make-up day for 元旦 on the last Saturday of December). Every header is followed by at least one
+// date line: a header with none is malformed, so that a year can never pass for one without days off
+//   ParseHolidayFile("[2027] 通知\n", "a.txt")   // throws TFailure(u"a.txt:1: “[2027]”之后没有日期行")
 //
 // Error policy: parsing is strict. The first malformed line throws TFailure whose message is
 // "<file>:<line>: <what is wrong>" (line numbers from 1); nothing is skipped silently. Merging throws

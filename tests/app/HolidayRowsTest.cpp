@@ -1,6 +1,6 @@
 // Rows 43 to 45 through the press and the command line: answers from the notices, the note for
 // years without a notice, failures before 2000 and for huge counts, the user's file replacing a
-// year, a malformed user file reported under the answer, and the installed layout found by the
+// year, a malformed user file reported beside the answer, and the installed layout found by the
 // real program.
 #include <gtest/gtest.h>
 
@@ -179,8 +179,10 @@ TEST_F(HolidayRows, AMalformedUserFileIsReportedAndTheShippedDataStays) {
     const std::string file = dir.Write("[2026] 更正\n2026-10-32 休 国庆节\n");
     UseFiles(DATECALC_SHIPPED_HOLIDAYS, file);
     TTestPress press{u"20260930", u"1"};
-    EXPECT_EQ(U8(press.Run(kLater)),
-              "2026-10-08\n用户节假日文件有误，仍用内置数据：" + file + ":2: 日期应为有效的“yyyy-mm-dd”：“2026-10-32”\n");
+    EXPECT_EQ(U8(press.Run(kLater)), "2026-10-08\n");
+    ASSERT_EQ(press.Outcome.Notes.size(), 1u) << "beside the answer, not in it";
+    EXPECT_EQ(U8(press.Outcome.Notes[0]),
+              "用户节假日文件有误，仍用内置数据：" + file + ":2: 日期应为有效的“yyyy-mm-dd”：“2026-10-32”");
     EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
 }
 

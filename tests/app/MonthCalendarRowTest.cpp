@@ -46,17 +46,25 @@ TEST(MonthCalendarRow, WritesTheMonthOfEachLineAndRefusesWhatNamesNoMonth) {
     EXPECT_EQ(separated.Run(kMonthRow), TText(kMay2020));
 }
 
+// The first and the last month of the years: 0001-01-01 was a Monday (proleptic Gregorian) and
+// 9999-12-31 a Friday, on which 小寒 of 10000 begins (from about 9236 on, 小寒 falls on 31 December).
 TEST(MonthCalendarRow, BothEndsOfTheYearsAnswer) {
     TTestPress press(u"000101\n999912");
-    const TText& text = press.Run(kMonthRow);
+    const std::string text = Utf16ToUtf8(press.Run(kMonthRow));
     EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
     EXPECT_FALSE(press.Outcome.RefusedInput);
-    TText expected;
-    for (const auto& [year, month] : {std::pair{1, 1}, {9999, 12}}) {
-        for (const TText& line : MonthSheetLines(MonthSheet(year, month))) expected += line + u"\n";
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
+        lines.push_back(text.substr(from, at - from));
     }
-    EXPECT_EQ(text, expected);
-    EXPECT_EQ(text.substr(0, text.find(u'\n')), u"0001年1月 庚申猴年") << "lunar year 0 runs into January of the year 1";
+    ASSERT_EQ(lines.size(), 14u) << text;  // title, heads and five weeks each
+    EXPECT_EQ(lines[0], "0001年1月 庚申猴年") << "lunar year 0 runs into January of the year 1";
+    EXPECT_EQ(lines[1], "一\t二\t三\t四\t五\t六\t日");
+    EXPECT_TRUE(lines[2].starts_with("1 ")) << lines[2];
+    EXPECT_TRUE(lines[6].starts_with("29 ") && lines[6].find("\t31 ") != std::string::npos) << lines[6];
+    EXPECT_EQ(lines[7], "9999年12月 己亥猪年\t9999年按放假办法推算（含补假，未含调休）");
+    EXPECT_TRUE(lines[9].starts_with("\t\t1 ")) << lines[9];
+    EXPECT_TRUE(lines[13].ends_with("\t31 小寒\t\t")) << lines[13];
 }
 
 TEST(MonthCalendarRow, AnswersThroughTheCommandLine) {

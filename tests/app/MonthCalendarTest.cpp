@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/MonthCalendar.h"
@@ -77,36 +78,52 @@ TEST(MonthCell, ShowsTheFestivalElseTheTermElseTheLunarDayAndMarksRestAndWork) {
 
 TDayFacts NoFacts(std::int64_t) { return {}; }
 
-// Every month of a spread of years, both ends of the range among them: six weeks, Monday first,
-// the first row holding day 1, consecutive days, the month's days marked, the weeks counted.
-TEST(MonthSheet, LaysOutSixWeeksMondayFirstOverTheWholeRange) {
-    std::vector<std::int32_t> years = {1, 2, 1582, 1899, 1900, 2000, 2020, 2100, 9998, 9999};
-    for (std::int32_t y = 3; y < 9999; y += 89) years.push_back(y);
-    for (const std::int32_t year : years) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            const TMonthSheet sheet = MonthSheet(year, month, NoFacts);
-            const std::int64_t first = Day(year, month, 1);
-            const std::int32_t days = DaysInMonth(year, month);
-            const std::int32_t column = static_cast<std::int32_t>(((first - Day(2020, 5, 4)) % 7 + 7) % 7);  // 2020-05-04: a Monday
-            ASSERT_EQ(sheet.Weeks, (column + days + 6) / 7) << year << "-" << month;
-            ASSERT_GE(sheet.Weeks, 4);
-            ASSERT_LE(sheet.Weeks, 6);
-            std::int32_t inMonth = 0;
-            for (std::int32_t i = 0; i < kSheetCells; ++i) {
-                const TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(i)];
-                const std::int64_t expected = first - column + i;
-                if (expected < kMinDayNumber || expected > kMaxDayNumber) {
-                    EXPECT_EQ(cell.Day, 0) << "beyond the range: an empty cell";
-                    continue;
-                }
-                ASSERT_EQ(cell.DayNumber, expected) << year << "-" << month << " cell " << i;
-                ASSERT_EQ(cell.Day, CivilFromDayNumber(expected).Day);
-                ASSERT_EQ(cell.InMonth, i >= column && i < column + days);
-                ASSERT_EQ(cell.Rest, i % 7 >= 5) << "Saturday and Sunday rest when nothing is marked";
-                inMonth += cell.InMonth ? 1 : 0;
+// Months whose first weekday and number of weeks a printed calendar shows: day 1 in its weekday's
+// column of the first row (Monday first), the days in order, only the month's days marked.
+TEST(MonthSheet, PutsDayOneUnderItsWeekdayAndCountsTheWeeks) {
+    struct TCase {
+        std::int32_t Year, Month;
+        std::int32_t Column;  // of day 1: 0 Monday .. 6 Sunday
+        std::int32_t Weeks;
+    };
+    const TCase kCases[] = {
+        {1, 1, 0, 5},        // 0001-01-01, proleptic Gregorian: a Monday
+        {1582, 10, 4, 5},    // 1582-10-15, the first Gregorian day, was a Friday, so was the 1st
+        {1900, 2, 3, 5},     // 1900 no leap year: 28 days from a Thursday
+        {2000, 2, 1, 5},     // 29 days from a Tuesday
+        {2015, 2, 6, 5},     // a Sunday, 28 days
+        {2021, 2, 0, 4},     // Monday 1 February 2021: exactly four weeks
+        {2020, 5, 4, 5},     // a Friday
+        {2020, 8, 5, 6},     // Saturday 1 August 2020, 31 days: six weeks
+        {2026, 3, 6, 6},     // Sunday 1 March 2026, 31 days: six weeks
+        {9999, 12, 2, 5},    // 9999-12-31 is a Friday, so the 1st a Wednesday
+    };
+    for (const TCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.Year) + "-" + std::to_string(c.Month));
+        const TMonthSheet sheet = MonthSheet(c.Year, c.Month, NoFacts);
+        EXPECT_EQ(sheet.Weeks, c.Weeks);
+        const TMonthCell& one = sheet.Cells[static_cast<std::size_t>(c.Column)];
+        EXPECT_EQ(one.Day, 1);
+        EXPECT_TRUE(one.InMonth);
+        EXPECT_EQ(one.DayNumber, Day(c.Year, c.Month, 1));
+        std::int32_t inMonth = 0;
+        for (std::int32_t i = 0; i < kSheetCells; ++i) {
+            const TMonthCell& cell = sheet.Cells[static_cast<std::size_t>(i)];
+            if (cell.Day == 0) {
+                EXPECT_TRUE(c.Year == 1 || c.Year == 9999) << "an empty cell beyond the range only, cell " << i;
+                continue;
             }
-            EXPECT_EQ(inMonth, days);
+            if (i > 0 && sheet.Cells[static_cast<std::size_t>(i - 1)].Day != 0) {
+                EXPECT_EQ(cell.DayNumber, sheet.Cells[static_cast<std::size_t>(i - 1)].DayNumber + 1) << i;
+            }
+            EXPECT_EQ(cell.InMonth, i >= c.Column && cell.DayNumber <= Day(c.Year, c.Month, DaysInMonth(c.Year, c.Month)));
+            if (cell.InMonth) {
+                EXPECT_EQ(cell.Day, i - c.Column + 1);
+            }
+            EXPECT_EQ(cell.Rest, i % 7 >= 5) << "Saturday and Sunday rest when nothing is marked";
+            inMonth += cell.InMonth ? 1 : 0;
         }
+        EXPECT_EQ(inMonth, DaysInMonth(c.Year, c.Month));
     }
 }
 

@@ -117,6 +117,24 @@ TEST(Instants, SunLongitudeInstantIsTheFirstAtOrAfter) {
     EXPECT_NEAR(next, SolarTermJdTt(2027, 2), 1e-9);
 }
 
+// Asked from a start past the instant (a second, a day, half a year), the search gives the next
+// crossing: the same longitude a tropical year after the one passed (365.2422 days, within the
+// few minutes the year varies by), never the one before the start.
+TEST(Instants, SunLongitudeInstantFromAStartPastItIsTheNextYearsCrossing) {
+    for (const double longitude : {315.0, 0.0, 90.0, 270.0}) {
+        const double passed = SunLongitudeInstantJdTt(longitude, 2461041.5);  // the first from 2026-01-01
+        for (const double late : {1.0 / 86'400.0, 1.0, 180.0, 365.0}) {
+            SCOPED_TRACE(longitude);
+            SCOPED_TRACE(late);
+            const double next = SunLongitudeInstantJdTt(longitude, passed + late);
+            EXPECT_GE(next, passed + late);
+            EXPECT_NEAR(next - passed, 365.2422, 0.02);
+            const double reached = SunApparentLongitudeDeg(next);
+            EXPECT_NEAR(std::remainder(reached - longitude, 360.0), 0.0, 1e-6);
+        }
+    }
+}
+
 TEST(Instants, NewMoonsAreConjunctionsInOrder) {
     for (std::int32_t year : kSampleYears) {
         const double jan1 = JulianDayFromCivil(year, 1, 1);

@@ -168,6 +168,30 @@ TEST(StreamLines, ReadsLinesLongerThanOneChunk) {
     std::fclose(f);
 }
 
+// The input is read 64 KiB at a time: a CR ending one read and its LF starting the next are one
+// line break, whichever side of the boundary the line ends on and however long a head is kept.
+TEST(StreamLines, ACrLfPairSplitAcrossTheReadBoundaryIsOneLineBreak) {
+    constexpr std::size_t kReadBytes = std::size_t{1} << 16;
+    for (const std::size_t length : {kReadBytes - 2, kReadBytes - 1, kReadBytes}) {
+        for (const std::size_t headBytes : {std::size_t{5}, TStreamLines::kHeadBytes}) {
+            SCOPED_TRACE(length);
+            SCOPED_TRACE(headBytes);
+            const std::string input = std::string(length, '7') + "\r\n20200523\r\n";
+            std::FILE* f = std::tmpfile();
+            ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), f), input.size());
+            std::rewind(f);
+            TStreamLines lines(fileno(f), headBytes);
+            TLineHead head;
+            ASSERT_TRUE(lines.ReadHead(0, head));
+            EXPECT_EQ(head.Cut, headBytes < length);
+            ASSERT_TRUE(lines.ReadHead(1, head));
+            EXPECT_EQ(head.Text, std::u16string_view(u"20200523").substr(0, headBytes)) << "no empty line between CR and LF";
+            EXPECT_FALSE(lines.HasLine(2));
+            std::fclose(f);
+        }
+    }
+}
+
 // Random bytes across many read chunks, read the way a batch reads them (ReadHead, line 0 again
 // now and then), give the lines the text lists give for the same text; with a small head, a cut
 // line gives the start of that line, from no more than the head's bytes.

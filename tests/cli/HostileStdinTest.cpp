@@ -124,6 +124,16 @@ TEST(HostileStdin, ATwentyMegabyteLineOfBadBytesIsEchoedAndRefused) {
     EXPECT_EQ(r.Out.find_first_not_of(kFffd), size * kFffd.size());  // nothing but U+FFFD before the tab
 }
 
+// A line longer than the 1 MiB head is echoed whole, streamed after its head: a character cut short
+// at its very end still reads as its two bad bytes, U+FFFD each, and the next line is answered.
+TEST(HostileStdin, ASequenceCutShortAtTheEndOfALongLineGivesItsReplacementCharacters) {
+    for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{3} << 20) + 5}) {
+        const TRun r = RunCli({"9", "-"}, std::string(size, 'x') + "\xE5\x86\n20200102\n");
+        EXPECT_EQ(r.Status, kExitFailed);
+        EXPECT_EQ(r.Out, std::string(size, 'x') + Bad(2) + "\t输入格式有误\n星期四\n") << size;
+    }
+}
+
 TEST(HostileStdin, ATwentyMegabyteLineAfterADateIsIgnored) {
     const TRun r = RunCli({"9", "-"}, "20200101:000000" + std::string(20u << 20, '\xFF'));
     EXPECT_EQ(r.Status, kExitOk);

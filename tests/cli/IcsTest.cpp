@@ -120,29 +120,44 @@ TEST(IcsTimes, AgreeWithStdChronoOverTheYears) {
     EXPECT_EQ(IcsUnixSeconds(DayNumberFromCivil(2026, 2, 17), 3600), 1'771'290'000);
 }
 
-TEST(IcsCalendar, AWholeCalendarIsCrLfThroughoutAndTheSameOnEveryRun) {
+// A whole calendar against its text written out by hand from RFC 5545: the calendar's properties,
+// then each event's in the writer's order, CRLF after every line, the description folded before
+// the character that would pass 75 octets (12 + 50 + 12 = 74 here) and continued after one blank.
+TEST(IcsCalendar, AWholeCalendarIsTheTextTheFormatPrescribes) {
     TIcsEvent term = IcsInstant("2026-term-02@datecalc", "立春", IcsUnixSeconds(DayNumberFromCivil(2026, 2, 3), 72'000));
     term.Category = "节气";
     TIcsEvent off = IcsAllDay("2026-off-guoqing@datecalc", "国庆节、中秋节放假", DayNumberFromCivil(2026, 10, 1), 8);
-    off.Description = Repeat("放假调休，共8天。", 12);
+    off.Description = Repeat("放假调休，共8天。", 3);
     off.Busy = true;
     const std::vector<TIcsEvent> events = {term, off};
-    const std::int64_t stamp = IcsUnixSeconds(DayNumberFromCivil(2026, 1, 1), 0);
-    const std::string ics = WriteIcs(events, stamp, "日期计算器 2026");
-    EXPECT_EQ(ics, WriteIcs(events, stamp, "日期计算器 2026"));
-
-    const std::vector<std::string> lines = PhysicalLines(ics);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
-    EXPECT_EQ(lines.back(), "END:VCALENDAR");
-    EXPECT_EQ(ics.substr(ics.size() - 2), "\r\n");
-    for (const std::string& l : lines) EXPECT_LE(l.size(), 75u) << l;
-    const std::vector<std::string> expected = {"DTSTART:20260203T200000Z", "DTSTART;VALUE=DATE:20261001",
-                                               "DTEND;VALUE=DATE:20261009", "DTSTAMP:20260101T000000Z",
-                                               "UID:2026-off-guoqing@datecalc", "TRANSP:OPAQUE", "VERSION:2.0"};
-    for (const std::string& want : expected) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
-    }
+    const std::string ics = WriteIcs(events, IcsUnixSeconds(DayNumberFromCivil(2026, 1, 1), 0), "日期计算器 2026");
+    EXPECT_EQ(ics,
+              "BEGIN:VCALENDAR\r\n"
+              "VERSION:2.0\r\n"
+              "PRODID:-//datecalc//日期计算器//ZH\r\n"
+              "CALSCALE:GREGORIAN\r\n"
+              "METHOD:PUBLISH\r\n"
+              "X-WR-CALNAME:日期计算器 2026\r\n"
+              "BEGIN:VEVENT\r\n"
+              "UID:2026-term-02@datecalc\r\n"
+              "DTSTAMP:20260101T000000Z\r\n"
+              "DTSTART:20260203T200000Z\r\n"
+              "SUMMARY:立春\r\n"
+              "CATEGORIES:节气\r\n"
+              "TRANSP:TRANSPARENT\r\n"
+              "END:VEVENT\r\n"
+              "BEGIN:VEVENT\r\n"
+              "UID:2026-off-guoqing@datecalc\r\n"
+              "DTSTAMP:20260101T000000Z\r\n"
+              "DTSTART;VALUE=DATE:20261001\r\n"
+              "DTEND;VALUE=DATE:20261009\r\n"
+              "SUMMARY:国庆节、中秋节放假\r\n"
+              "DESCRIPTION:放假调休，共8天。放假调休，共8天。放假调休\r\n"
+              " ，共8天。\r\n"
+              "TRANSP:OPAQUE\r\n"
+              "END:VEVENT\r\n"
+              "END:VCALENDAR\r\n");
+    for (const std::string& l : PhysicalLines(ics)) EXPECT_LE(l.size(), 75u) << l;
 }
 
 }  // namespace

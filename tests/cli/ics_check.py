@@ -185,6 +185,17 @@ def year(cli, data):
         r = subprocess.run([cli, "--ics=2026"], stdout=full, stderr=subprocess.PIPE)
     check(r.returncode == 1 and b"write error" in r.stderr, f"--ics into a full device: status {r.returncode}")
 
+    # The program without its holiday data (a copy with no share/ folder beside it): no file, the
+    # reason on standard error, status 1, so that a script publishing the file keeps the last good one.
+    import os, shutil, tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        os.mkdir(os.path.join(tmp, "bin"))
+        lone = shutil.copy(cli, os.path.join(tmp, "bin", "datecalc-cli"))
+        env = {"TZ": "Asia/Shanghai", "HOME": "/nonexistent", "XDG_CONFIG_HOME": "/nonexistent"}
+        r = subprocess.run([lone, "--ics", "2026"], capture_output=True, env=env)
+        check(r.returncode == 1 and not r.stdout, f"--ics without holiday data: status {r.returncode}, {len(r.stdout)} bytes")
+        check("找不到节假日数据文件" in r.stderr.decode(errors="replace"), f"--ics without holiday data: {r.stderr!r}")
+
     # A year without a notice: its days off are computed, and say so.
     _, events2030 = run_ics(cli, 2030, "20260101")
     computed = [e for e in events2030 if "法定节假日" in category(e)]

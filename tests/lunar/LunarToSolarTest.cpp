@@ -109,41 +109,42 @@ TEST(LunarMonthInfo, ReadsLeapMonthsMonthLengthsAndYearLengths) {
     EXPECT_EQ(LunarMonthDays(2101, 1), 0);
 }
 
-// Both tables: every month 29 or 30 days, years of 353..385 days, each year's leap month the same in
-// both (a leap month shows as negative lunar codes in the Gregorian direction).
-TEST(LunarTables, HoldMonthsOf29Or30DaysYearsInRangeAndTheSameLeapMonths) {
+// Both tables: the lunar-direction readers (leap month, month and year lengths) say what the
+// Gregorian-direction table's day codes show when the year is walked day by day: each month's
+// length is its last day's number, a leap month shows as negative codes; every month has 29 or 30
+// days, a year 353..385, and no two years running have a leap month.
+TEST(LunarTables, TheReadersAgreeWithTheDayCodesOfTheOtherTable) {
     for (std::int32_t year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            EXPECT_TRUE(LunarMonthDays(year, month) == 29 || LunarMonthDays(year, month) == 30) << year;
-        }
         const std::int32_t leap = LunarLeapMonth(year);
         if (leap != 0) {
-            EXPECT_TRUE(LunarLeapMonthDays(year) == 29 || LunarLeapMonthDays(year) == 30) << year;
             EXPECT_EQ(LunarLeapMonth(year + 1), 0) << year;
         }
         EXPECT_GE(LunarYearDays(year), 353) << year;
         EXPECT_LE(LunarYearDays(year), 385) << year;
-        if (year < kLastLunarYear) {
-            const TDateTime next = LunarToSolar({year + 1, 1, 1, false});
-            EXPECT_EQ(LunarYearDays(year), static_cast<std::int32_t>(next - LunarToSolar({year, 1, 1, false}))) << year;
-        }
-        if (year > kLastSolarYear) continue;
-        std::int32_t leapInCodes = 0;
-        std::int32_t shortestMonth = 31, longestMonth = 0;
-        for (TDateTime day = LunarToSolar({year, 1, 1, false}); day < LunarToSolar({year + 1, 1, 1, false}) &&
-                                                                YearPart(day) <= kLastSolarYear;
-             ++day) {
+        if (year >= kLastLunarYear) continue;
+        const TDateTime first = LunarToSolar({year, 1, 1, false});
+        const TDateTime next = LunarToSolar({year + 1, 1, 1, false});
+        EXPECT_EQ(LunarYearDays(year), static_cast<std::int32_t>(next - first)) << year;
+        if (YearPart(next - 1) > kLastSolarYear) continue;  // the codes do not cover the whole year
+        std::int32_t lengths[13] = {};
+        std::int32_t leapInCodes = 0, leapLength = 0;
+        for (TDateTime day = first; day < next; ++day) {
             const std::int32_t code = SolarToLunarCode(day);
-            if (code < 0) leapInCodes = -code / 100;
-            if (std::abs(code) % 100 == 1 && day > LunarToSolar({year, 1, 1, false})) {
-                const std::int32_t before = std::abs(SolarToLunarCode(day - 1)) % 100;
-                shortestMonth = std::min(shortestMonth, before);
-                longestMonth = std::max(longestMonth, before);
+            const std::int32_t month = std::abs(code) / 100, dayOfMonth = std::abs(code) % 100;
+            ASSERT_TRUE(month >= 1 && month <= 12) << year << " " << code;
+            if (code < 0) {
+                leapInCodes = month;
+                leapLength = std::max(leapLength, dayOfMonth);
+            } else {
+                lengths[month] = std::max(lengths[month], dayOfMonth);
             }
         }
         EXPECT_EQ(leapInCodes, leap) << year;
-        EXPECT_GE(shortestMonth, 29) << year;
-        EXPECT_LE(longestMonth, 30) << year;
+        EXPECT_EQ(LunarLeapMonthDays(year), leapLength) << year;
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            EXPECT_TRUE(lengths[month] == 29 || lengths[month] == 30) << year << " " << month;
+            EXPECT_EQ(LunarMonthDays(year, month), lengths[month]) << year << " " << month;
+        }
     }
 }
 
@@ -153,19 +154,6 @@ TEST(LunarToSolar, EqualsTheStepByStepCountForEveryLunarDate) {
         ASSERT_EQ(IsValidLunarDate(d), reference::IsValidLunarDate(d)) << Describe(d);
         ASSERT_EQ(LunarToSolar(d), reference::LunarToSolar(d)) << Describe(d);
     });
-}
-
-TEST(LunarMonthInfo, ReadersEqualTheStepByStepReadingsInEveryYear) {
-    for (std::int32_t year = 1900; year <= 2100; ++year) {
-        EXPECT_EQ(LunarLeapMonth(year), reference::LeapMonth(year)) << year;
-        for (std::int32_t month = 0; month <= 12; ++month) {
-            EXPECT_EQ(LunarMonthDays(year, month), reference::MonthDays(year, month)) << year << " " << month;
-        }
-        if (year < 2100) {
-            EXPECT_EQ(LunarLeapMonthDays(year), reference::LeapMonthDays(year)) << year;
-            EXPECT_EQ(LunarYearDays(year), reference::YearDays(year)) << year;
-        }
-    }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include <QTimeEdit>
 #include <deque>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -383,6 +386,27 @@ TEST_F(FormTest, FailureShowsTheErrorBoxAndKeepsWhatWasWritten) {
     EXPECT_TRUE(Result().isEmpty());
 }
 
+// A note beside the answer (a user holiday file left aside) is shown under the answer, also when
+// the press then fails.
+TEST_F(FormTest, NotesStandUnderTheAnswer) {
+    form_ = MakeForm([](std::int32_t index, TCalcFrame& frame) {
+        frame.Memo1.AddLine(u"2026-10-08");
+        frame.Memo1.AddNote(u"用户节假日文件有误，仍用内置数据：h.txt:1: 年份应写作“[YYYY]”：“[0000]”");
+        if (index == 51) throw TFailure(u"找不到节假日数据文件/x/holidays.txt");
+    });
+    Select(43);
+    form_->Button3->click();
+    EXPECT_TRUE(desktop_.Failures.empty());
+    EXPECT_EQ(Result(), QStringLiteral("2026-10-08\n用户节假日文件有误，仍用内置数据：h.txt:1: 年份应写作“[YYYY]”：“[0000]”\n"));
+    Select(51);
+    form_->Button3->click();
+    ASSERT_EQ(desktop_.Failures.size(), 1u);
+    EXPECT_TRUE(Result().endsWith(QStringLiteral("“[0000]”\n")));
+    Select(43);
+    form_->Button3->click();
+    EXPECT_EQ(Result().count(QStringLiteral("用户节假日文件")), 1) << "each press starts without notes";
+}
+
 TEST_F(FormTest, YearRowWithoutAYearFailsInTheErrorBoxWithAnEmptyResult) {
     Select(30);
     form_->Button3->click();
@@ -608,7 +632,18 @@ TEST_F(FormTest, LabelsKeepTheirPlaceAndShowTheirWholeText) {
 TEST_F(FormTest, SkinAndFontsAreInPlaceFromTheStart) {
     EXPECT_TRUE(form_->SkinData1->Active());
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
-    EXPECT_EQ(form_->styleSheet(), TSkinData::StyleSheet());
+    // The style sheet in force: the status bar and the read-only result area are painted in the
+    // skin's colours (#dfe7da, #fafcf8), the most common colour of each as drawn.
+    const auto mostCommonColour = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFFu];
+        }
+        return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    };
+    EXPECT_EQ(mostCommonColour(form_->StatusBar1), 0xdfe7dau);
+    EXPECT_EQ(mostCommonColour(form_->Memo1), 0xfafcf8u);
     const QFontInfo memoFont(form_->Memo1->font());
     EXPECT_EQ(memoFont.pixelSize(), 16);
     EXPECT_TRUE(QStringList({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")})

@@ -83,11 +83,28 @@ TEST_F(MonthViewTest, CellsShowTheLunarDayTermsFestivalsTheLeapMonthAndTheMarks)
     EXPECT_EQ(view->CellAt(QDate(2020, 4, 26)).Mark, u"班");
     EXPECT_EQ(view->HeaderTitle(), QStringLiteral("2020年5月"));
     EXPECT_EQ(view->HeaderLunarYears(), QStringLiteral("庚子鼠年"));
-    // Every cell is the model's.
+    // Every day of the month as a printed almanac gives it (the leap fourth month from the 23rd).
+    const std::u16string_view kBelow[31] = {
+        u"劳动节", u"初十", u"十一", u"十二", u"立夏", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九",
+        u"二十", u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"小满", u"廿九", u"三十",
+        u"闰四月", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九"};
     for (int day = 1; day <= 31; ++day) {
-        const TMonthCell expected = MonthCell(DayNumberFromCivil(2020, 5, day));
-        EXPECT_EQ(view->CellAt(QDate(2020, 5, day)).Below, expected.Below) << day;
+        EXPECT_EQ(view->CellAt(QDate(2020, 5, day)).Below, kBelow[day - 1]) << day;
     }
+    EXPECT_TRUE(view->HolidayNote().isEmpty()) << "2020 has a notice";
+}
+
+// A year without a notice: its statutory days off marked, and the note of the holiday rows under
+// the days (国庆节 2028: 1 to 3 October with 中秋 on the 3rd, and two days made up: 1 to 5 October).
+TEST_F(MonthViewTest, AComputedYearIsMarkedAndNoted) {
+    TMonthView* view = form_->MonthView1;
+    view->setCurrentPage(2028, 10);
+    EXPECT_EQ(view->CellAt(QDate(2028, 10, 1)).Mark, u"休");
+    EXPECT_EQ(view->CellAt(QDate(2028, 10, 5)).Mark, u"休");
+    EXPECT_EQ(view->CellAt(QDate(2028, 10, 6)).Mark, u"");
+    EXPECT_EQ(view->HolidayNote(), QStringLiteral("2028年按放假办法推算（含补假，未含调休）"));
+    view->setCurrentPage(2026, 10);
+    EXPECT_TRUE(view->HolidayNote().isEmpty());
 }
 
 TEST_F(MonthViewTest, BothPickersDropDownTheMonthCalendarWithTodayFramedAndMondayFirst) {
@@ -161,6 +178,25 @@ TEST_F(MonthViewTest, KeysMoveByDaysWeeksMonthsAndYearsEnterPicksEscCloses) {
     QTest::keyClick(view->Grid, Qt::Key_Escape);
     EXPECT_FALSE(view->window()->isVisible());
     EXPECT_EQ(form_->DateTimePicker1->date(), QDate(2019, 5, 23)) << "Esc picks nothing";
+}
+
+// Turning from a year with a notice to one without, the open drop-down grows by the note's line
+// and the days keep their room; turning back, it shrinks again.
+TEST_F(MonthViewTest, TheOpenCalendarMakesRoomForTheNote) {
+    TMonthView* view = OpenCalendar();
+    view->setCurrentPage(2027, 12);
+    QApplication::processEvents();
+    const int withoutNote = view->window()->height();
+    const int gridHeight = view->Grid->height();
+    QTest::mouseClick(view->NextMonthButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(view->HolidayNote(), QStringLiteral("2028年按放假办法推算（含补假，未含调休）"));
+    EXPECT_GT(view->window()->height(), withoutNote);
+    EXPECT_GE(view->Grid->height(), gridHeight);
+    QTest::mouseClick(view->PreviousMonthButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->HolidayNote().isEmpty());
+    EXPECT_EQ(view->window()->height(), withoutNote);
 }
 
 TEST_F(MonthViewTest, HeaderButtonsTurnMonthsAndYearsAndAClickPicksADay) {
