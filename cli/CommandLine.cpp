@@ -10,7 +10,7 @@
 #include "app/Catalogue.h"
 #include "app/Params.h"
 #include "app/Press.h"
-#include "cli/IcsYear.h"
+#include "app/IcsYear.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 namespace datecalc {
 namespace {

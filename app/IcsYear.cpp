@@ -1,4 +1,4 @@
-#include "cli/IcsYear.h"
+#include "app/IcsYear.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 #include <utility>
 

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 namespace datecalc {
 
