@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Calculations.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "calendar/almanac/BaZi.h"
 #include "calendar/almanac/ChineseCalendar.h"
@@ -92,6 +93,11 @@ void CalcSolarTermTimes(TCalcFrame& frame) {
         AppendBeijingTime(out, SolarTermJdUt(year, i));
         frame.Memo1.EndLine();
     }
+}
+
+// The same instants as timed events, with the UIDs of `datecalc-cli --ics YEAR`.
+void EventsSolarTermTimes(TCalcFrame& frame, TCalendarEvents& events) {
+    AddSolarTermEvents(ReadAlmanacYear(frame), events);
 }
 
 // 指定年份农历月表: the months of the lunar year; for lunar 9999 only those that begin by 9999-12-31.

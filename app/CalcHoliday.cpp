@@ -7,6 +7,7 @@
 // used, a last line says why.
 #include "app/Calculations.h"
 #include "app/Holidays.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "calendar/gregorian/CalendarQueries.h"
 #include "calendar/gregorian/Intervals.h"
@@ -96,6 +97,13 @@ void CalcHolidayArrangement(TCalcFrame& frame) {
         frame.Memo1.AddLine(line);
     }
     AddWarning(frame, *setup);
+}
+
+// The same days off and make-up days as all-day events, with the UIDs of `datecalc-cli --ics YEAR`.
+void EventsHolidayArrangement(TCalcFrame& frame, TCalendarEvents& events) {
+    const std::int32_t year = ReadYear(frame);
+    const auto setup = Setup();
+    AddArrangementEvents(year, *setup->Calendar, kMinDayNumber, kMaxDayNumber, events);
 }
 
 }  // namespace datecalc
