@@ -12,7 +12,7 @@
 // then nothing or blanks and a name; blanks around the line are dropped. A line of another form, a
 // Gregorian date that does not exist or a month or day out of range is refused with 输入格式有误, a
 // lunar date that does not exist with 农历无此日, the year 0 or a lunar date after 9999-12-31 with
-// the range message; the batch goes on. Occurrences stop at 9999-12-31: an anniversary with none
+// the range message, a name of more than 200 UTF-16 units with 名称过长; the batch goes on. Occurrences stop at 9999-12-31: an anniversary with none
 // left says so on its line.
 #include <cstdint>
 #include <optional>
@@ -39,6 +39,10 @@ inline constexpr std::u16string_view kLunarPrefix = u"农历";
 inline constexpr std::u16string_view kYearRange = u"日期超出范围：公元1年至9999年";
 inline constexpr std::u16string_view kNoSuchLunarDay = u"农历无此日";
 inline constexpr std::u16string_view kNoneLeft = u"9999年以前已无此纪念日";
+// A name is written on every occurrence's line: bounded, so that 200 occurrences of a pasted
+// megabyte cannot fill the memory.
+inline constexpr std::size_t kMaxNameUnits = 200;
+inline constexpr std::u16string_view kNameTooLong = u"名称过长，最多200个字";
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 
@@ -80,6 +84,10 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, st
     if (!rest.empty() && !IsBlank(rest.front())) return std::nullopt;  // more digits, or a name without a blank
     out.DateText = line.substr(0, line.size() - rest.size());
     out.Name = TrimBlanks(rest);
+    if (out.Name.size() > kMaxNameUnits) {
+        reason = kNameTooLong;
+        return std::nullopt;
+    }
     out.Date.Year = year;
     out.Date.Month = monthDay / 100;
     out.Date.Day = monthDay % 100;

@@ -17,7 +17,7 @@ _datecalc_cli() {
     for ((i = 1; i < cword; i++)); do
         if ((options_end)); then calc_at=$i; break; fi
         case ${words[i]} in
-            --now | --uptime-ms | --ics) ((i++)) ;;
+            --now | --uptime-ms | --ics | --remind) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
             *) calc_at=$i; break ;;
@@ -30,14 +30,14 @@ _datecalc_cli() {
         case $prev in
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
             --ics) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
-            --uptime-ms) return ;;
+            --uptime-ms | --remind) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
-            --uptime-ms=*) return ;;
+            --uptime-ms=* | --remind=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --' -- "$cur"))
                 return ;;
         esac
     fi

@@ -232,6 +232,23 @@ TEST(AnniversaryRow, RefusedLinesSayWhyAndTheBatchGoesOn) {
     EXPECT_TRUE(outcome.RefusedInput);
 }
 
+// A pasted megabyte is refused on its line; a name may be long, but not that long; many lines are
+// each answered.
+TEST(AnniversaryRow, LongLinesAndManyLines) {
+    const TText junk(1u << 20, u'x');
+    TPressOutcome outcome;
+    EXPECT_EQ(Answer(junk + u"\n20000101", u"", MakeDate(2026, 1, 1), &outcome),
+              (std::vector<std::string>{U8(junk) + "\t输入格式有误", "20000101\t2026-01-01\t星期四\t今天\t满26周年"}));
+    EXPECT_TRUE(outcome.RefusedInput);
+    const TText name200(200, u'名');
+    EXPECT_EQ(Answer(u"20000101 " + name200, u"200", MakeDate(2026, 1, 1)).size(), 200u);
+    EXPECT_EQ(Answer(u"20000101 " + name200 + u"名", u"200", MakeDate(2026, 1, 1)),
+              std::vector<std::string>{"20000101 " + U8(name200) + "名\t名称过长，最多200个字"});
+    TText many;
+    for (int i = 0; i < 100'000; ++i) many += u"19991231\n农历19991231\n";
+    EXPECT_EQ(Answer(many, u"", MakeDate(2026, 1, 1)).size(), 200'000u);
+}
+
 // The command line writes the same occurrences as all-day events whose UIDs name the anniversary
 // and the year, whatever the clock.
 TEST(AnniversaryRow, CommandLineExportKeepsUidsAcrossClocks) {
