@@ -109,7 +109,7 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, st
 }
 
 // An optional sign and decimal ASCII digits, within int32.
-std::optional<std::int32_t> ReadInteger(std::u16string_view text) {
+std::optional<std::int32_t> ReadCountText(std::u16string_view text) {
     const bool negative = text.starts_with(u'-');
     if (negative || text.starts_with(u'+')) text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
@@ -128,14 +128,14 @@ std::optional<std::int32_t> ReadInteger(std::u16string_view text) {
 std::int32_t ReadOccurrenceCount(TCalcFrame& frame) {
     const std::u16string_view text = TrimBlanks(frame.Param2.Line(0));
     if (text.empty()) return 1;
-    const std::optional<std::int32_t> read = ReadInteger(text);
+    const std::optional<std::int32_t> read = ReadCountText(text);
     if (!read) throw TFailure(TText(u"参数二应为整数：").append(text));
     const std::int32_t count = *read;
     if (count < 1 || count > kMaxOccurrences) throw TFailure(TText(u"参数二应为1至200之间的次数：").append(text));
     return count;
 }
 
-void RefuseLine(TCalcFrame& frame, std::u16string_view line, std::u16string_view reason) {
+void RefuseAnniversaryLine(TCalcFrame& frame, std::u16string_view line, std::u16string_view reason) {
     std::u16string& out = frame.Memo1.BeginLine();
     out.append(line).push_back(u'\t');
     out.append(reason);
@@ -156,7 +156,7 @@ void ForEachAnniversary(TCalcFrame& frame, TAnswer&& answer) {
         std::u16string_view reason;
         const std::optional<TAnniversaryLine> read = ReadAnniversaryLine(line, reason);
         if (!read) {
-            RefuseLine(frame, typed, reason);
+            RefuseAnniversaryLine(frame, typed, reason);
             continue;
         }
         const std::vector<TOccurrence> occurrences = almanac::OccurrencesFrom(read->Date, today, count);

@@ -1,7 +1,7 @@
 // Exporting an answer as a calendar file: row 52 with 200 occurrences of one anniversary, through
 // the same call as the window's 导  出 and `datecalc-cli --ics 52` (events, then the iCalendar
 // text), with and without alarms. The lunar years are computed on the first run and kept after,
-// as in a running program; BM_ExportFirstUse counts that first run (a fresh process each time is
+// as in a running program; BM_ExportLunar200FirstUse counts that first run (a fresh process each time is
 // not possible here, so it takes lunar years no other benchmark asked for, a different 200 each
 // iteration, until the range runs out).
 #include <benchmark/benchmark.h>
@@ -42,9 +42,10 @@ BENCHMARK(BM_ExportLunar200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportLunar200Remind)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportGregorian200)->Unit(benchmark::kMillisecond);
 
-// 200 lunar years not computed before: today moves on by 200 years each iteration (from 3000).
+// 200 lunar years not computed before: today moves on by 201 years each iteration, from 3000 on,
+// across repetitions too.
 void BM_ExportLunar200FirstUse(benchmark::State& state) {
-    std::int32_t year = 3000;
+    static std::int32_t year = 3000;
     for (auto _ : state) {
         if (year + 200 > 9999) {
             state.SkipWithError("out of fresh years");

@@ -2,6 +2,7 @@
 // result area and at most one failure, whose message is one the program knows. A row with calendar
 // events is also exported: a known failure, or a calendar file.
 #include <cstring>
+#include <optional>
 
 #include "app/Dispatcher.h"
 #include "app/Press.h"
