@@ -189,7 +189,6 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
       clock_(deps.Clock),
       random_(deps.Random),
       desktop_(deps.Desktop),
-      fileChooser_(deps.FileChooser),
       calculate_(std::move(deps.Calculate)),
       dayFacts_(deps.DayFacts != nullptr ? deps.DayFacts : DayFacts),
       makerWebAddress_(deps.MakerWebAddress.value_or(MakerWebAddress)) {
@@ -205,6 +204,7 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
         ownDesktop_ = std::make_unique<TSystemDesktop>();
         desktop_ = ownDesktop_.get();
     }
+    fileChooser_ = deps.FileChooser;
     if (fileChooser_ == nullptr) {
         ownFileChooser_ = std::make_unique<TSystemFileChooser>();
         fileChooser_ = ownFileChooser_.get();

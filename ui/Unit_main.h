@@ -165,7 +165,7 @@ private:
 
     std::unique_ptr<TDesktop> ownDesktop_;
     std::unique_ptr<TFileChooser> ownFileChooser_;
-    TFileChooser* fileChooser_;
+    TFileChooser* fileChooser_ = nullptr;
     std::optional<TExportable> exportable_;
     const TClock* clock_;
     TRandomSource* random_;

@@ -2,6 +2,8 @@
 // only for an answer with calendar events, the row's list text as the suggested name, the file
 // saved whole (rows 33, 45, 46 and 52), the answer's own parameters and clock, a cancelled choice,
 // and folders that cannot be written shown in the error box with nothing left behind.
+#include <unistd.h>
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/Holidays.h"
@@ -73,7 +76,9 @@ protected:
 
     void SetUp() override {
         ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""})));
-        folder_ = fs::temp_directory_path() / "datecalc-export-test";
+        // A folder of its own: the tests may run at the same time in other processes.
+        folder_ = fs::temp_directory_path() / ("datecalc-export-" + std::to_string(::getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         form_ = std::make_unique<TForm_main>(
