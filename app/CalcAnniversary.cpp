@@ -21,6 +21,7 @@
 
 #include "app/Calculations.h"
 #include "app/Params.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/Anniversary.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/gregorian/CalendarQueries.h"
@@ -36,21 +37,12 @@ using almanac::TOccurrence;
 
 inline constexpr std::int32_t kMaxOccurrences = 200;
 inline constexpr std::u16string_view kLunarPrefix = u"农历";
-inline constexpr std::u16string_view kYearRange = u"日期超出范围：公元1年至9999年";
 inline constexpr std::u16string_view kNoSuchLunarDay = u"农历无此日";
 inline constexpr std::u16string_view kNoneLeft = u"9999年以前已无此纪念日";
 // A name is written on every occurrence's line: bounded, so that 200 occurrences of a pasted
 // megabyte cannot fill the memory.
 inline constexpr std::size_t kMaxNameUnits = 200;
 inline constexpr std::u16string_view kNameTooLong = u"名称过长，最多200个字";
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
-
-std::u16string_view TrimBlanks(std::u16string_view s) {
-    while (!s.empty() && (IsBlank(s.front()) || s.front() < u' ')) s.remove_prefix(1);
-    while (!s.empty() && (IsBlank(s.back()) || s.back() < u' ')) s.remove_suffix(1);
-    return s;
-}
 
 // `count` ASCII digits at the start of s, or -1.
 std::int32_t LeadingDigits(std::u16string_view s, std::size_t count) {
@@ -81,7 +73,8 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, st
     const std::int32_t monthDay = LeadingDigits(rest, 4);
     if (monthDay < 0) return std::nullopt;
     rest.remove_prefix(4);
-    if (!rest.empty() && !IsBlank(rest.front())) return std::nullopt;  // more digits, or a name without a blank
+    // After the date: nothing, or blanks and a name (more digits, or a word right after it, do not read).
+    if (!rest.empty() && TrimBlanks(rest).data() == rest.data()) return std::nullopt;
     out.DateText = line.substr(0, line.size() - rest.size());
     out.Name = TrimBlanks(rest);
     if (out.Name.size() > kMaxNameUnits) {
@@ -95,52 +88,27 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, st
         return std::nullopt;
     }
     if (year < kMinYear) {
-        reason = kYearRange;
+        reason = kYearRangeMessage;
         return std::nullopt;
     }
     if (!almanac::FirstDayOf(out.Date)) {
         if (!out.Date.Lunar) return std::nullopt;  // 2月30日 and the like: no such date
         const std::optional<std::int64_t> day =
             almanac::DayNumberOfLunarDate({year, out.Date.Month, out.Date.Day, out.Date.IsLeap});
-        reason = day ? kYearRange : kNoSuchLunarDay;  // a day of the year 10000, or none
+        reason = day ? kYearRangeMessage : kNoSuchLunarDay;  // a day of the year 10000, or none
         return std::nullopt;
     }
     return out;
 }
 
-// An optional sign and decimal ASCII digits, within int32.
-std::optional<std::int32_t> ReadCountText(std::u16string_view text) {
-    const bool negative = text.starts_with(u'-');
-    if (negative || text.starts_with(u'+')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > std::int64_t{1} << 31) return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-// Parameter two: empty for 1, else a whole number 1..200.
+// Parameter two: blank for 1, else a whole number 1..200.
 std::int32_t ReadOccurrenceCount(TCalcFrame& frame) {
-    const std::u16string_view text = TrimBlanks(frame.Param2.Line(0));
-    if (text.empty()) return 1;
-    const std::optional<std::int32_t> read = ReadCountText(text);
-    if (!read) throw TFailure(TText(u"参数二应为整数：").append(text));
-    const std::int32_t count = *read;
-    if (count < 1 || count > kMaxOccurrences) throw TFailure(TText(u"参数二应为1至200之间的次数：").append(text));
+    if (TrimBlanks(frame.Param2.Line(0)).empty()) return 1;
+    const std::int32_t count = ReadParam2Integer(frame);  // TFailure for a text that is no integer
+    if (count < 1 || count > kMaxOccurrences) {
+        throw TFailure(TText(u"参数二应为1至200之间的次数：").append(TrimBlanks(frame.Param2.Line(0))));
+    }
     return count;
-}
-
-void RefuseAnniversaryLine(TCalcFrame& frame, std::u16string_view line, std::u16string_view reason) {
-    std::u16string& out = frame.Memo1.BeginLine();
-    out.append(line).push_back(u'\t');
-    out.append(reason);
-    frame.Memo1.EndLine();
-    frame.Memo1.NoteRefusedInput();
 }
 
 // Calls answer(line, occurrences) for every non-empty line of parameter one that reads; refuses
@@ -149,26 +117,20 @@ template <class TAnswer>
 void ForEachAnniversary(TCalcFrame& frame, TAnswer&& answer) {
     const std::int32_t count = ReadOccurrenceCount(frame);
     const std::int64_t today = DayNumberOf(Today(frame.Clock));
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view typed = frame.Param1.Line(i);
-        const std::u16string_view line = TrimBlanks(typed);
-        if (line.empty()) continue;
+    ForEachLine(frame, [&frame, &answer, count, today](const TParamLine& line) {
         std::u16string_view reason;
-        const std::optional<TAnniversaryLine> read = ReadAnniversaryLine(line, reason);
-        if (!read) {
-            RefuseAnniversaryLine(frame, typed, reason);
-            continue;
-        }
+        const std::optional<TAnniversaryLine> read = ReadAnniversaryLine(line.Trimmed, reason);
+        if (!read) throw TLineRefusal(reason);
         const std::vector<TOccurrence> occurrences = almanac::OccurrencesFrom(read->Date, today, count);
         if (occurrences.empty()) {
             std::u16string& out = frame.Memo1.BeginLine();
-            out.append(line).push_back(u'\t');
+            out.append(line.Trimmed).push_back(u'\t');
             out.append(kNoneLeft);
             frame.Memo1.EndLine();
-            continue;
+            return;
         }
         answer(*read, occurrences, today);
-    }
+    });
 }
 
 // "（当年无闰五月，按五月）（当月无三十，按廿九）", "（平年按2月28日）" or nothing.

@@ -194,7 +194,8 @@ int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::option
         return kExitFailed;
     }
     WriteAll(out, calendar.Text);
-    if (!memo1.Text().empty()) TryWrite(err, Utf16ToUtf8(memo1.Text()));
+    // What the row refused, with the lines it wrote around it (a year's heading).
+    if (calendar.Outcome.RefusedInput) TryWrite(err, Utf16ToUtf8(memo1.Text()));
     return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 

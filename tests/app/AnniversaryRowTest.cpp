@@ -277,6 +277,14 @@ TEST(AnniversaryRow, CommandLineExportReportsRefusedLinesAndFailures) {
     EXPECT_EQ(partial.Status, 1);
     EXPECT_NE(partial.Out.find("BEGIN:VEVENT"), std::string::npos);
     EXPECT_EQ(partial.Err, "abc\t输入格式有误\n");
+    // Several years of a year row: the events of each, and nothing on standard error.
+    const TCliRun years = RunCli({"--now", "20260101", "--ics", "46", "2026\n2027"});
+    EXPECT_EQ(years.Status, 0);
+    std::size_t events = 0;
+    for (std::size_t at = years.Out.find("BEGIN:VEVENT"); at != std::string::npos; at = years.Out.find("BEGIN:VEVENT", at + 1)) ++events;
+    EXPECT_EQ(events, 48u);
+    EXPECT_NE(years.Out.find("UID:2027-term-23@datecalc"), std::string::npos);
+    EXPECT_TRUE(years.Err.empty());
     const TCliRun failed = RunCli({"--now", "20260101", "--ics", "52", "20000101", "201"});
     EXPECT_EQ(failed.Status, 1);
     EXPECT_TRUE(failed.Out.empty());
