@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/Calculations.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "app/StrictInput.h"
 #include "calendar/almanac/BaZi.h"
@@ -123,7 +124,12 @@ void CalcSolarTermTimes(TCalcFrame& frame) {
     ForEachYearLine(frame, [&frame](std::int32_t year) { WriteTermTimes(frame, year); });
 }
 
-// 指定年份农历月表
+// The same instants of every year as timed events, with the UIDs of `datecalc-cli --ics YEAR`.
+void EventsSolarTermTimes(TCalcFrame& frame, TCalendarEvents& events) {
+    ForEachYearLine(frame, [&events](std::int32_t year) { AddSolarTermEvents(year, events); });
+}
+
+// 指定年份农历月表: the months of the lunar year; for lunar 9999 only those that begin by 9999-12-31.
 void CalcLunarMonths(TCalcFrame& frame) {
     ForEachYearLine(frame, [&frame](std::int32_t year) { WriteLunarMonths(frame, year); });
 }

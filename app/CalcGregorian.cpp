@@ -68,6 +68,17 @@ void AddHolidayLine(TCalcFrame& frame, std::u16string_view what, TDateTime (*hol
     frame.Memo1.AddLine(line);
 }
 
+// The same day as an all-day event; the UID names the year and the holiday.
+void AddHolidayEvent(TCalcFrame& frame, TCalendarEvents& events, std::string_view key, std::string_view name,
+                     TDateTime (*holiday)(std::int32_t)) {
+    const std::int32_t year = ReadYear(frame);
+    const TDateTime day = holiday(year);
+    TIcsEvent e = IcsAllDay(std::to_string(year) + "-" + std::string(key) + "@datecalc", std::string(name),
+                            DayNumberOf(day));
+    e.Category = "节日";
+    events.push_back(std::move(e));
+}
+
 }  // namespace
 
 // --- intervals and offsets -----------------------------------------------------------------
@@ -165,6 +176,14 @@ void CalcWeekOfMonth(TCalcFrame& frame) {  // 29 日期是该月第几周
 void CalcMothersDay(TCalcFrame& frame) { AddHolidayLine(frame, u"的母亲节是", MothersDay); }  // 30 计算某年的母亲节
 
 void CalcFathersDay(TCalcFrame& frame) { AddHolidayLine(frame, u"的父亲节是", FathersDay); }  // 31 计算某年的父亲节
+
+void EventsMothersDay(TCalcFrame& frame, TCalendarEvents& events) {
+    AddHolidayEvent(frame, events, "mothers-day", "母亲节", MothersDay);
+}
+
+void EventsFathersDay(TCalcFrame& frame, TCalendarEvents& events) {
+    AddHolidayEvent(frame, events, "fathers-day", "父亲节", FathersDay);
+}
 
 void CalcWorkingDaysLater(TCalcFrame& frame) {  // 41 多少个工作后日期
     const TDateTime start = ReadSingle(frame);

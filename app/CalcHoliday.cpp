@@ -8,6 +8,7 @@
 // says why (under it in the window, on standard error from the command line).
 #include "app/Calculations.h"
 #include "app/Holidays.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "app/StrictInput.h"
 #include "calendar/gregorian/CalendarQueries.h"
@@ -120,6 +121,15 @@ void CalcHolidayArrangement(TCalcFrame& frame) {
     const auto setup = Setup();
     ForEachYearLine(frame, [&frame, &setup](std::int32_t year) { AddArrangement(frame, *setup, year); });
     AddWarning(frame, *setup);
+}
+
+// The same days off and make-up days of every year as all-day events, with the UIDs of
+// `datecalc-cli --ics YEAR`.
+void EventsHolidayArrangement(TCalcFrame& frame, TCalendarEvents& events) {
+    const auto setup = Setup();
+    ForEachYearLine(frame, [&setup, &events](std::int32_t year) {
+        AddArrangementEvents(year, *setup->Calendar, kMinDayNumber, kMaxDayNumber, events);
+    });
 }
 
 }  // namespace datecalc

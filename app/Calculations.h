@@ -2,14 +2,24 @@
 // One handler per row of the function list. Each reads its parameters through the patterns of
 // app/Patterns.h, calls the calendar routines and writes the result area; failures propagate as
 // TFailure. The row table in app/Rows.h pairs each handler with its list text and help text.
+//
+// A row whose answer is a list of dated events also has an events function: it reads the same
+// parameters the same way (through the same helper as the handler) and adds one calendar event for
+// each date the answer lists, instead of the lines. It fails where the handler fails, and writes
+// into the result area only what the handler would write for refused input, so a caller knows the
+// answer was partial. app/RowEvents.h runs it.
 #include <cstdint>
+#include <vector>
 
 #include "app/Frame.h"
+#include "app/Ics.h"
 #include "core/Text.h"
 
 namespace datecalc {
 
 using TCalculation = void (*)(TCalcFrame&);
+using TCalendarEvents = std::vector<TIcsEvent>;
+using TEventMaker = void (*)(TCalcFrame&, TCalendarEvents&);
 
 // CalcEra.cpp
 void CalcEraToWestern(TCalcFrame&);         // 56 年号纪年转公历
@@ -46,6 +56,8 @@ void CalcUnixTime(TCalcFrame&);             // 28 日期时间转为Unix
 void CalcWeekOfMonth(TCalcFrame&);          // 29 日期是该月第几周
 void CalcMothersDay(TCalcFrame&);           // 30 计算某年的母亲节
 void CalcFathersDay(TCalcFrame&);           // 31 计算某年的父亲节
+void EventsMothersDay(TCalcFrame&, TCalendarEvents&);  // 30
+void EventsFathersDay(TCalcFrame&, TCalendarEvents&);  // 31
 void CalcWorkingDaysLater(TCalcFrame&);     // 41 多少个工作后日期
 void CalcBirthDateFromId(TCalcFrame&);      // 42 身份证推出生日期
 
@@ -60,6 +72,14 @@ void CalcQixi(TCalcFrame&);                 // 37 指定年份的七夕节
 void CalcMidAutumn(TCalcFrame&);            // 38 指定年份的中秋节
 void CalcDoubleNinth(TCalcFrame&);          // 39 指定年份的重阳节
 void CalcDragonBoat(TCalcFrame&);           // 40 指定年份的端午节
+void EventsLunarBirthdays(TCalcFrame&, TCalendarEvents&);    // 33
+void EventsSpringFestival(TCalcFrame&, TCalendarEvents&);    // 34
+void EventsLanternFestival(TCalcFrame&, TCalendarEvents&);   // 35
+void EventsQingming(TCalcFrame&, TCalendarEvents&);          // 36
+void EventsQixi(TCalcFrame&, TCalendarEvents&);              // 37
+void EventsMidAutumn(TCalcFrame&, TCalendarEvents&);         // 38
+void EventsDoubleNinth(TCalcFrame&, TCalendarEvents&);       // 39
+void EventsDragonBoat(TCalcFrame&, TCalendarEvents&);        // 40
 
 // CalcGanzhi.cpp
 void CalcChineseCharacters(TCalcFrame&);    // 14 日期转换汉字日期
@@ -73,9 +93,11 @@ void CalcZodiacYears(TCalcFrame&);          // 32 前后一百年同属相
 void CalcOfficialWorkingDaysLater(TCalcFrame&);   // 43 法定工作日后日期
 void CalcOfficialWorkingDaysBetween(TCalcFrame&);  // 44 两日期间工作日数
 void CalcHolidayArrangement(TCalcFrame&);          // 45 某年法定节假安排
+void EventsHolidayArrangement(TCalcFrame&, TCalendarEvents&);  // 45
 
 // CalcAlmanac.cpp
 void CalcSolarTermTimes(TCalcFrame&);       // 46 指定年份节气时刻
+void EventsSolarTermTimes(TCalcFrame&, TCalendarEvents&);  // 46
 void CalcLunarMonths(TCalcFrame&);          // 47 指定年份农历月表
 void CalcLunarToSolarWithLeap(TCalcFrame&); // 48 农历转公历含闰月
 void CalcFullLunarDate(TCalcFrame&);        // 49 公历转农历全信息
@@ -83,5 +105,9 @@ void CalcFourPillars(TCalcFrame&);          // 50 公历日期生辰八字
 
 // CalcMonth.cpp
 void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
+
+// CalcAnniversary.cpp
+void CalcAnniversaries(TCalcFrame&);        // 52 纪念日倒计时天数
+void EventsAnniversaries(TCalcFrame&, TCalendarEvents&);  // 52
 
 }  // namespace datecalc

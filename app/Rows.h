@@ -5,10 +5,13 @@
 //   kRows[12].ListText       // u"公历日期转成农历"
 //   kRows[12].HelpText       // kHelpDates
 //   kRows[12].Handler        // CalcSolarToLunar
+//   kRows[52].Events         // EventsAnniversaries: the answer as calendar events (app/RowEvents.h)
+//   kRows[12].Events         // nullptr: the answer is no list of dated events
 //   kRowCount                // the number of rows; indices run 0 .. kRowCount - 1
 //
 // Adding a calculation: one line at the end of kRows, its handler (declared in app/Calculations.h)
-// and, when no existing one fits, its help text (app/HelpTexts.h).
+// and, when no existing one fits, its help text (app/HelpTexts.h). A row whose answer lists dated
+// events (holidays, festivals, birthdays, anniversaries) names its events function as a fourth item.
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -22,9 +25,10 @@ struct TRow {
     std::u16string_view ListText;  // eight characters, unique
     std::u16string_view HelpText;
     TCalculation Handler;
+    TEventMaker Events = nullptr;  // how the answer becomes calendar events; none by default
 };
 
-// Layout: {list text, help text, handler}, in list order; the comment is the row's index.
+// Layout: {list text, help text, handler[, events]}, in list order; the comment is the row's index.
 inline constexpr TRow kRows[] = {
     {u"计算开机多长时间", kHelpPressOnly, CalcUptime},  // 0
     {u"两个日期相差天数", kHelpTwoDates, CalcDaysBetween},  // 1
@@ -56,28 +60,29 @@ inline constexpr TRow kRows[] = {
     {u"到今天活了的时间", kHelpBirthDateTime, CalcTimeLived},  // 27
     {u"日期时间转为Unix", kHelpDateQueries, CalcUnixTime},  // 28
     {u"日期是该月第几周", kHelpDateQueries, CalcWeekOfMonth},  // 29
-    {u"计算某年的母亲节", kHelpYear, CalcMothersDay},  // 30
-    {u"计算某年的父亲节", kHelpYear, CalcFathersDay},  // 31
+    {u"计算某年的母亲节", kHelpYear, CalcMothersDay, EventsMothersDay},  // 30
+    {u"计算某年的父亲节", kHelpYear, CalcFathersDay, EventsFathersDay},  // 31
     {u"前后一百年同属相", kHelpAnimal, CalcZodiacYears},  // 32
-    {u"一百岁中公历生日", kHelpLunarBirthDate, CalcLunarBirthdays},  // 33
-    {u"指定年份大年初一", kHelpYear, CalcSpringFestival},  // 34
-    {u"指定年份正月十五", kHelpYear, CalcLanternFestival},  // 35
-    {u"指定年份的清明节", kHelpYear, CalcQingming},  // 36
-    {u"指定年份的七夕节", kHelpYear, CalcQixi},  // 37
-    {u"指定年份的中秋节", kHelpYear, CalcMidAutumn},  // 38
-    {u"指定年份的重阳节", kHelpYear, CalcDoubleNinth},  // 39
-    {u"指定年份的端午节", kHelpYear, CalcDragonBoat},  // 40
+    {u"一百岁中公历生日", kHelpLunarBirthDate, CalcLunarBirthdays, EventsLunarBirthdays},  // 33
+    {u"指定年份大年初一", kHelpYear, CalcSpringFestival, EventsSpringFestival},  // 34
+    {u"指定年份正月十五", kHelpYear, CalcLanternFestival, EventsLanternFestival},  // 35
+    {u"指定年份的清明节", kHelpYear, CalcQingming, EventsQingming},  // 36
+    {u"指定年份的七夕节", kHelpYear, CalcQixi, EventsQixi},  // 37
+    {u"指定年份的中秋节", kHelpYear, CalcMidAutumn, EventsMidAutumn},  // 38
+    {u"指定年份的重阳节", kHelpYear, CalcDoubleNinth, EventsDoubleNinth},  // 39
+    {u"指定年份的端午节", kHelpYear, CalcDragonBoat, EventsDragonBoat},  // 40
     {u"多少个工作后日期", kHelpDateAndWorkingDays, CalcWorkingDaysLater},  // 41
     {u"身份证推出生日期", kHelpIdNumbers, CalcBirthDateFromId},  // 42
     {u"法定工作日后日期", kHelpDateAndOfficialWorkingDays, CalcOfficialWorkingDaysLater},  // 43
     {u"两日期间工作日数", kHelpTwoDatesWorkingDays, CalcOfficialWorkingDaysBetween},  // 44
-    {u"某年法定节假安排", kHelpHolidayYear, CalcHolidayArrangement},  // 45
-    {u"指定年份节气时刻", kHelpSolarTermTimes, CalcSolarTermTimes},  // 46
+    {u"某年法定节假安排", kHelpHolidayYear, CalcHolidayArrangement, EventsHolidayArrangement},  // 45
+    {u"指定年份节气时刻", kHelpSolarTermTimes, CalcSolarTermTimes, EventsSolarTermTimes},  // 46
     {u"指定年份农历月表", kHelpLunarMonths, CalcLunarMonths},  // 47
     {u"农历转公历含闰月", kHelpLunarToSolarLeap, CalcLunarToSolarWithLeap},  // 48
     {u"公历转农历全信息", kHelpFullLunar, CalcFullLunarDate},  // 49
     {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
     {u"指定月份农历月历", kHelpMonths, CalcMonthCalendar},  // 51
+    {u"纪念日倒计时天数", kHelpAnniversaries, CalcAnniversaries, EventsAnniversaries},  // 52
     {u"年号纪年转公历", kHelpEraToWestern, CalcEraToWestern},  // 56
     {u"公历转年号纪年", kHelpWesternToEra, CalcWesternToEra},  // 57
 };

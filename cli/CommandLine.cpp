@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 #include "app/Params.h"
 #include "app/Press.h"
 #include "app/Holidays.h"
-#include "cli/IcsYear.h"
+#include "app/IcsYear.h"
+#include "app/RowEvents.h"
 #include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
@@ -25,7 +27,8 @@ constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
 constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] FILE...\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
@@ -33,7 +36,10 @@ constexpr std::string_view kUsage =
     "--now (or --now=VALUE) fixes the local clock, --uptime-ms (or --uptime-ms=N) the milliseconds\n"
     "since the system started, 0..18446744073709551615.\n"
     "--ics (or --ics=YEAR) writes the solar terms, festivals and official days off of YEAR (1..9999)\n"
-    "as an iCalendar file.\n"
+    "as an iCalendar file; followed by CALC and its parameters, the row's answer as calendar events\n"
+    "(the rows that have them: EVENTS).\n"
+    "--remind DAYS (0..365) adds to every event an alarm at 09:00 local time DAYS days before it\n"
+    "(0: on the day).\n"
     "--import-holidays reads published arrangements of days off and make-up working days (the\n"
     "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
     "writes those years into the user's holiday file; --dry-run only shows the changes.\n"
@@ -41,6 +47,7 @@ constexpr std::string_view kUsage =
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::uint64_t kMaxRemindDays = 365;
 
 // For messages: a failed write to err has nowhere left to be reported.
 void TryWrite(int fd, std::string_view s) noexcept {
@@ -57,10 +64,30 @@ void ReportFatal(int err, std::string_view what, std::string_view reason) noexce
     TryWrite(err, "\n");
 }
 
-// The usage text with the last row index of the table in place of LAST.
+// The rows that have calendar events: "30, 31, 33-40, 45, 46, 52".
+std::string EventRowsText() {
+    std::string text;
+    for (std::int32_t i = 0; i < kCatalogueSize; ++i) {
+        if (!RowHasEvents(i)) continue;
+        std::int32_t last = i;
+        while (RowHasEvents(last + 1)) ++last;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(i);
+        if (last > i) {
+            text += last > i + 1 ? "-" : ", ";
+            text += std::to_string(last);
+        }
+        i = last;
+    }
+    return text;
+}
+
+// The usage text with the last row index of the table in place of LAST and the rows with events
+// in place of EVENTS.
 std::string UsageText() {
     std::string text(kUsage);
     text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
+    text.replace(text.find("EVENTS"), 6, EventRowsText());
     return text;
 }
 
@@ -156,6 +183,30 @@ private:
     char16_t last_ = 0;
 };
 
+// `--ics CALC [PARAM1 [PARAM2]]`: the row's answer as an iCalendar file on out. A failure writes
+// nothing there; input the row refused is reported on err after the file of the other lines.
+int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::optional<TDateTime> now,
+                   std::optional<std::uint64_t> uptime, std::optional<std::int32_t> remind, int out, int err) {
+    const TSystemClock systemClock;
+    const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
+                            uptime ? *uptime : systemClock.MillisecondsSinceStart());
+    TResultArea memo1;
+    TCalcFrame frame{p1, p2, memo1, clock};
+    const TRowCalendar calendar = ExportRow(index, frame, remind);
+    if (calendar.Outcome.End == TPressEnd::OutOfMemory) {
+        ReportFatal(err, "out of memory", "");
+        return kExitFailed;
+    }
+    if (calendar.Outcome.End == TPressEnd::Failed) {
+        TryWrite(err, Utf16ToUtf8(calendar.Outcome.Message) + "\n");
+        return kExitFailed;
+    }
+    WriteAll(out, calendar.Text);
+    // What the row refused, with the lines it wrote around it (a year's heading).
+    if (calendar.Outcome.RefusedInput) TryWrite(err, Utf16ToUtf8(memo1.Text()));
+    return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
+}
+
 int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     // One byte-order mark at the start of an argument is dropped.
     std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
@@ -165,7 +216,8 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
 
     std::optional<TDateTime> now;
     std::optional<std::uint64_t> uptime;
-    std::optional<std::int32_t> icsYear;
+    std::optional<std::string_view> ics;  // the value of --ics: a year, or CALC when parameters follow
+    std::optional<std::int32_t> remind;
     bool dryRun = false, importing = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
@@ -197,7 +249,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
-        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics")) {
+        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind")) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 value = a.substr(equals + 1);
@@ -210,8 +262,11 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
                 now = ParseNow(value);
                 if (!now) return Usage(err, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
             } else if (name == "--ics") {
-                icsYear = ParseIcsYear(value);
-                if (!icsYear) return Usage(err, "--ics takes a year 1..9999");
+                ics = value;
+            } else if (name == "--remind") {
+                const std::optional<std::uint64_t> days = ParseUnsigned(value);
+                if (!days || *days > kMaxRemindDays) return Usage(err, "--remind takes a number of days 0..365");
+                remind = static_cast<std::int32_t>(*days);
             } else {
                 uptime = ParseUnsigned(value);
                 if (!uptime) return Usage(err, "--uptime-ms takes a whole number 0..18446744073709551615");
@@ -223,7 +278,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         break;
     }
     if (importing) {
-        if (icsYear) return Usage(err, "--import-holidays and --ics cannot be combined");
+        if (ics) return Usage(err, "--import-holidays and --ics cannot be combined");
         TImportRequest request;
         bool filesOnly = false;
         for (; i < args.size(); ++i) {
@@ -243,11 +298,13 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         return ImportHolidays(request, SystemImportFiles(), out, err);
     }
     if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
-    if (icsYear) {
-        if (i < args.size()) return Usage(err, "--ics takes no CALC");
+    if (remind && !ics) return Usage(err, "--remind needs --ics");
+    if (ics && i >= args.size()) {
+        const std::optional<std::int32_t> year = ParseIcsYear(*ics);
+        if (!year) return Usage(err, "--ics takes a year 1..9999, or CALC and its parameters");
         TIcsFile file;
         try {
-            file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
+            file = IcsYearFile(*year, now ? *now : TSystemClock().NowDateTime(), remind);
         } catch (const TFailure& failure) {  // no holiday data: no file without its days off
             ReportFatal(err, Utf16ToUtf8(failure.Message()), "");
             return kExitFailed;
@@ -256,23 +313,28 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         TryWrite(err, file.Notes);
         return kExitOk;
     }
-    if (i >= args.size()) return Usage(err, "missing CALC");
-    const std::optional<std::int32_t> index = ParseCalc(args[i]);
+    // CALC, then its parameters: the value of --ics when one is given, else the next argument.
+    if (!ics && i >= args.size()) return Usage(err, "missing CALC");
+    const std::string_view calc = ics ? *ics : args[i];
+    const std::span<const std::string_view> params = std::span(args).subspan(ics ? i : i + 1);
+    const std::optional<std::int32_t> index = ParseCalc(calc);
     if (!index) return Usage(err, "CALC must be -1, 0.." + std::to_string(kCatalogueSize - 1) + " or a row's list text");
-    const std::size_t paramCount = args.size() - i - 1;
+    const std::size_t paramCount = params.size();
     if (paramCount > 2) return Usage(err, "too many parameters");
-    if (paramCount == 2 && args[i + 1] == "-" && args[i + 2] == "-") {
+    if (paramCount == 2 && params[0] == "-" && params[1] == "-") {
         return Usage(err, "only one parameter can be read from standard input");
     }
+    if (ics && !RowHasEvents(*index)) return Usage(err, "--ics CALC takes a row with calendar events: " + EventRowsText());
     if (*index == -1) return kExitOk;
 
     // A parameter given as "-" streams from standard input; the others are the argument's text.
     auto param = [&](std::size_t k) -> std::unique_ptr<TLineList> {
-        if (k < paramCount && args[i + 1 + k] == "-") return std::make_unique<TStreamLines>(in);
-        return std::make_unique<TTextLines>(k < paramCount ? Utf8ToUtf16(args[i + 1 + k]) : TText());
+        if (k < paramCount && params[k] == "-") return std::make_unique<TStreamLines>(in);
+        return std::make_unique<TTextLines>(k < paramCount ? Utf8ToUtf16(params[k]) : TText());
     };
     const std::unique_ptr<TLineList> p1 = param(0);
     const std::unique_ptr<TLineList> p2 = param(1);
+    if (ics) return ExportCalendar(*index, *p1, *p2, now, uptime, remind, out, err);
     TResultWriter writer(out);
     TResultArea memo1;
     memo1.StreamTo([&writer](std::u16string_view part) { writer.Put(part); });

@@ -1,9 +1,12 @@
 // One press of the compute button with any index and any two parameter lists: every run ends with a
-// result area and at most one failure, whose message is one the program knows.
+// result area and at most one failure, whose message is one the program knows. A row with calendar
+// events is also exported: a known failure, or a calendar file.
 #include <cstring>
+#include <optional>
 
 #include "app/Dispatcher.h"
 #include "app/Press.h"
+#include "app/RowEvents.h"
 #include "core/Failure.h"
 #include "fuzz/FuzzInput.h"
 
@@ -24,6 +27,7 @@ bool KnownMessage(const TText& m, std::int32_t index) {
     if (m == kDateEncodeMessage) return true;
     if (m.starts_with(u"没有") && m.ends_with(u"年的法定节假日数据")) return true;
     if (m.starts_with(u"找不到节假日数据文件")) return true;  // a build without its share/ folder
+    if (m == kNoEventsMessage) return true;  // an export without a dated event
     return m.starts_with(u"''") && m.ends_with(u"'' is not a valid integer value");
 }
 
@@ -63,5 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((index < 0 || index >= kCalculationCount) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
     }
     if (results[0] != results[1] || failures[0] != failures[1]) fuzz::Fail("streaming changed the result");
+    if (RowHasEvents(index)) {
+        TTextLines p1(first);
+        TTextLines p2(second);
+        TResultArea memo1;
+        TCalcFrame frame{p1, p2, memo1, clock};
+        const TRowCalendar calendar = ExportRow(index, frame, data[2] % 3 == 0 ? std::optional<std::int32_t>(data[2] % 10) : std::nullopt);
+        if (calendar.Outcome.End == TPressEnd::OutOfMemory) fuzz::Fail("out of memory");
+        if (calendar.Outcome.End == TPressEnd::Failed && !KnownMessage(calendar.Outcome.Message, index)) {
+            fuzz::Fail("unknown export failure message");
+        }
+        if (calendar.Outcome.End == TPressEnd::Answered &&
+            (!calendar.Text.starts_with("BEGIN:VCALENDAR\r\n") || !calendar.Text.ends_with("END:VCALENDAR\r\n"))) {
+            fuzz::Fail("an export that is no calendar");
+        }
+    }
     return 0;
 }

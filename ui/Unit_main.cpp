@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <new>
 #include <initializer_list>
 
 #include "app/Catalogue.h"
@@ -30,6 +32,9 @@
 #include "app/Holidays.h"
 #include "app/Press.h"
 #include "app/ResultArea.h"
+#include "app/RowEvents.h"
+#include "app/SaveFile.h"
+#include "core/Failure.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
@@ -200,6 +205,11 @@ TForm_main::TForm_main(TFormDeps deps, QWidget* parent)
         ownDesktop_ = std::make_unique<TSystemDesktop>();
         desktop_ = ownDesktop_.get();
     }
+    fileChooser_ = deps.FileChooser;
+    if (fileChooser_ == nullptr) {
+        ownFileChooser_ = std::make_unique<TSystemFileChooser>();
+        fileChooser_ = ownFileChooser_.get();
+    }
     if (!calculate_) calculate_ = RunCalculation;
 
     setObjectName(QStringLiteral("Form_main"));
@@ -313,10 +323,12 @@ void TForm_main::BuildControls() {
     Panel5 = MakePanel(Panel1, "Panel5");
     Panel5->setFixedHeight(57);
     panel1Layout->addWidget(Panel5);
-    Button3 = MakeButton(Panel5, "Button3", u"计  算", 72, 6, 89, 45);
-    Button4 = MakeButton(Panel5, "Button4", u"复  制", 212, 6, 89, 45);
-    Button5 = MakeButton(Panel5, "Button5", u"清  除", 352, 6, 89, 45);
-    Panel5->setMinimumWidth(WidthToHold(Panel5, {Button3, Button4, Button5}));
+    Button3 = MakeButton(Panel5, "Button3", u"计  算", 22, 6, 89, 45);
+    Button4 = MakeButton(Panel5, "Button4", u"复  制", 142, 6, 89, 45);
+    Button8 = MakeButton(Panel5, "Button8", u"导  出", 262, 6, 89, 45);
+    Button8->setEnabled(false);  // until a row with calendar events answers
+    Button5 = MakeButton(Panel5, "Button5", u"清  除", 382, 6, 89, 45);
+    Panel5->setMinimumWidth(WidthToHold(Panel5, {Button3, Button4, Button8, Button5}));
 
     Memo1 = MakeMemo(Panel1, "Memo1", Qt::ScrollBarAlwaysOn);
     Memo1->setReadOnly(true);
@@ -367,6 +379,7 @@ void TForm_main::ConnectHandlers() {
     connect(Button3, &QPushButton::clicked, this, &TForm_main::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm_main::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm_main::Button5Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm_main::Button8Click);
     connect(Button6, &QPushButton::clicked, this, &TForm_main::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm_main::Button7Click);
     connect(StatusBar1, &TClickStatusBar::Clicked, this, &TForm_main::StatusBar1Click);
@@ -383,7 +396,7 @@ void TForm_main::ConnectHandlers() {
 void TForm_main::SetTabOrder() {
     const QWidget* order[] = {Memo2,   Memo3,   DateTimePicker1, DateTimePicker2, Button1, Button6,
                               Memo4,   Button2, DateTimePicker4, DateTimePicker3, Button7, Button3,
-                              Button4, Button5, Memo1,           ListBox1,        Edit1};
+                              Button4, Button8, Button5,         Memo1,           ListBox1,        Edit1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     }
@@ -474,6 +487,12 @@ void TForm_main::Button3Click() {
         if (!notice.empty()) result.AddLine(notice);
     }
     Memo1->setPlainText(ToQString(result.Text()));
+    if (outcome.End == TPressEnd::Answered && RowHasEvents(SelectedIndex())) {
+        SetExportable(TExportable{SelectedIndex(), param1.Text(), param2.Text(), clock_->NowDateTime(),
+                                  clock_->MillisecondsSinceStart()});
+    } else {
+        SetExportable(std::nullopt);
+    }
     if (!IsCatalogueIndex(SelectedIndex())) Memo2->clear();  // the hint shows again
     if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
 }
@@ -492,6 +511,38 @@ void TForm_main::Button5Click() {
     Memo3->clear();
     Memo4->clear();
     Memo1->clear();
+    SetExportable(std::nullopt);
+}
+
+void TForm_main::SetExportable(std::optional<TExportable> press) {
+    exportable_ = std::move(press);
+    Button8->setEnabled(exportable_.has_value());
+}
+
+// The answer Memo1 shows, as events of its row, saved whole where the user chooses.
+void TForm_main::Button8Click() {
+    if (!exportable_) return;
+    const std::int32_t index = exportable_->Index;
+    const std::optional<QString> path =
+        fileChooser_->ChooseSaveFile(this, QStringLiteral("导出日历"), ToQString(RowExportFileName(index)));
+    if (!path) return;
+    TTextLines param1(exportable_->Param1);
+    TTextLines param2(exportable_->Param2);
+    TResultArea refused;  // what the row refused is already in Memo1
+    const TFixedClock clock(exportable_->Now, exportable_->Uptime);
+    TCalcFrame frame{param1, param2, refused, clock};
+    const TRowCalendar calendar = ExportRow(index, frame);
+    if (calendar.Outcome.End != TPressEnd::Answered) {
+        desktop_->ShowFailure(this, ToQString(calendar.Outcome.Message));
+        return;
+    }
+    try {
+        SaveFileWhole(std::filesystem::path(path->toStdString()), calendar.Text);
+    } catch (const TFailure& failure) {
+        desktop_->ShowFailure(this, ToQString(failure.Message()));
+    } catch (const std::bad_alloc&) {
+        desktop_->ShowFailure(this, ToQString(kOutOfMemoryMessage));
+    }
 }
 
 void TForm_main::Button6Click() { Memo3->clear(); }

@@ -13,9 +13,16 @@
 //   form.ListBox1->setCurrentRow(12);        // Memo2: the row's help text
 //   form.Button3->click();                   // Memo1: "2020-05-23\t二零二零年闰四初一\n"
 //   form.Button4->click();                   // the clipboard holds Memo1's text
+//   form.Button8->isEnabled()                // false: row 12's answer has no calendar events
+//   form.ListBox1->setCurrentRow(52); … form.Button3->click();
+//   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics)
+//                                            // and saves the answer there as an iCalendar file
 //
 // A press whose calculation fails shows what the calculation had written so far in Memo1 and the
-// failure's message in an error box; the window stays as it was otherwise.
+// failure's message in an error box; the window stays as it was otherwise. 导  出 is enabled while
+// Memo1 holds the answer of a row that has calendar events (app/RowEvents.h); it exports that
+// answer (the row, parameters and time of its press), whatever was typed since. A file that cannot
+// be written shows its message in the error box, and no part of it is left (app/SaveFile.h).
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -29,6 +36,7 @@
 #include "app/Press.h"
 #include "core/Clock.h"
 #include "ui/Desktop.h"
+#include "ui/FileChooser.h"
 #include "ui/RandomSource.h"
 
 class QEvent;
@@ -62,6 +70,7 @@ struct TFormDeps {
     TCalculate Calculate{};
     std::optional<std::u16string_view> MakerWebAddress{};  // copied; an empty text: the maker has none
     TDayFactsSource DayFacts = nullptr;               // the facts of the days in the month calendars
+    TFileChooser* FileChooser = nullptr;              // where 导  出 asks for the file's name
 };
 
 // The hint the help area shows while no calculation is selected.
@@ -102,6 +111,7 @@ public:
     QFrame* Panel5 = nullptr;
     QPushButton* Button3 = nullptr;  // 计  算
     QPushButton* Button4 = nullptr;  // 复  制
+    QPushButton* Button8 = nullptr;  // 导  出
     QPushButton* Button5 = nullptr;  // 清  除
     QPlainTextEdit* Memo1 = nullptr;  // result
     TClickStatusBar* StatusBar1 = nullptr;
@@ -122,6 +132,7 @@ public:
     void Button3Click();  // 计  算
     void Button4Click();  // 复  制
     void Button5Click();  // 清  除
+    void Button8Click();  // 导  出
     void Button6Click();  // 清除 beside parameter one
     void Button7Click();  // 清除 beside parameter two
     void StatusBar1Click();
@@ -142,7 +153,20 @@ private:
 
     std::unique_ptr<TClock> ownClock_;
     std::unique_ptr<TRandomSource> ownRandom_;
+    // The press whose answer Memo1 shows, while that answer can be exported.
+    struct TExportable {
+        std::int32_t Index;
+        TText Param1;
+        TText Param2;
+        TDateTime Now;
+        std::uint64_t Uptime;
+    };
+    void SetExportable(std::optional<TExportable> press);
+
     std::unique_ptr<TDesktop> ownDesktop_;
+    std::unique_ptr<TFileChooser> ownFileChooser_;
+    TFileChooser* fileChooser_ = nullptr;
+    std::optional<TExportable> exportable_;
     const TClock* clock_;
     TRandomSource* random_;
     TDesktop* desktop_;

@@ -22,7 +22,7 @@ _datecalc_cli() {
                 # Every word after it is a file to import, or --dry-run.
                 if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run' -- "$cur")); else _filedir; fi
                 return ;;
-            --now | --uptime-ms | --ics) ((i++)) ;;
+            --now | --uptime-ms | --ics | --remind) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
             *) calc_at=$i; break ;;
@@ -35,14 +35,14 @@ _datecalc_cli() {
         case $prev in
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
             --ics) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
-            --uptime-ms) return ;;
+            --uptime-ms | --remind) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
-            --uptime-ms=*) return ;;
+            --uptime-ms=* | --remind=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --import-holidays --dry-run --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --' -- "$cur"))
                 return ;;
         esac
     fi

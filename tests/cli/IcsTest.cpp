@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 namespace datecalc {
 namespace {
@@ -158,6 +158,19 @@ TEST(IcsCalendar, AWholeCalendarIsTheTextTheFormatPrescribes) {
               "END:VEVENT\r\n"
               "END:VCALENDAR\r\n");
     for (const std::string& l : PhysicalLines(ics)) EXPECT_LE(l.size(), 75u) << l;
+}
+
+// An all-day event starts at local midnight of its day: 09:00 that day is 9 hours after, 09:00 n
+// days before is 24 n - 9 hours before (RFC 5545 3.3.6 durations).
+TEST(IcsAlarm, AllDayTriggersAreNineOClockTheGivenDaysBefore) {
+    const TIcsEvent day = IcsAllDay("u@datecalc", "生日", DayNumberFromCivil(2026, 9, 25));
+    const std::pair<std::int32_t, std::string_view> kCases[] = {
+        {0, "PT9H"}, {1, "-PT15H"}, {2, "-P1DT15H"}, {7, "-P6DT15H"}, {365, "-P364DT15H"}};
+    for (const auto& [days, trigger] : kCases) EXPECT_EQ(IcsAlarmTrigger(day, days), trigger) << days;
+    const std::string text = WriteIcs(std::span(&day, 1), 0, "x", 1);
+    EXPECT_NE(text.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:生日\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\nEND:VEVENT"),
+              std::string::npos);
+    EXPECT_EQ(WriteIcs(std::span(&day, 1), 0, "x").find("VALARM"), std::string::npos);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 namespace {
 

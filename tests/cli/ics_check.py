@@ -6,6 +6,8 @@
     ics_check.py year CLI DATA      `datecalc-cli --ics YEAR`: 2026's terms against published
                                     instants, its festivals, its official days against the
                                     holiday file DATA; the labels of a computed year
+    ics_check.py rows CLI           `datecalc-cli --ics CALC ...`: every row with events, a birthday
+                                    for 30 years, UIDs across clocks, alarms, folding
 """
 import datetime as dt
 import subprocess
@@ -205,9 +207,94 @@ def year(cli, data):
               f"2030: {str(e['SUMMARY'])} not labelled as computed")
 
 
+def run_row(cli, now, *args, remind=None, status=0):
+    env = {"TZ": "Asia/Shanghai", "LC_ALL": "C", "HOME": "/nonexistent", "XDG_CONFIG_HOME": "/nonexistent"}
+    options = ["--now", now] + (["--remind", str(remind)] if remind is not None else [])
+    r = subprocess.run([cli, *options, "--ics", *args], capture_output=True, env=env)
+    check(r.returncode == status, f"--ics {args} exited {r.returncode}: {r.stderr.decode(errors='replace')}")
+    check_octets(r.stdout)
+    return icalendar.Calendar.from_ical(r.stdout), r
+
+
+def rows(cli):
+    utc = dt.timezone.utc
+    # A lunar birthday for 30 years: 中秋 of each year, as published for 2026-2029.
+    cal, _ = run_row(cli, "20260101", "52", "农历19600815 妈妈生日", "30")
+    check(str(cal["X-WR-CALNAME"]) == "纪念日倒计时天数（日期计算器）", f"calendar name {cal['X-WR-CALNAME']!r}")
+    events = cal.walk("VEVENT")
+    check(len(events) == 30, f"{len(events)} birthdays, 30 asked for")
+    starts = [e.decoded("DTSTART") for e in events]
+    check(starts[:4] == [dt.date(2026, 9, 25), dt.date(2027, 9, 15), dt.date(2028, 10, 3), dt.date(2029, 9, 22)],
+          f"first birthdays {starts[:4]}")
+    for e in events:
+        start = e.decoded("DTSTART")
+        check(isinstance(start, dt.date) and not isinstance(start, dt.datetime), "a birthday with a time")
+        check(e.decoded("DTEND") == start + dt.timedelta(days=1), f"{start}: not one whole day")
+        check(str(e["SUMMARY"]) == "妈妈生日", f"SUMMARY {str(e['SUMMARY'])!r}")
+        check(e.decoded("DTSTAMP") == dt.datetime(2025, 12, 31, 16, 0, tzinfo=utc), f"DTSTAMP {e.decoded('DTSTAMP')}")
+        check("VALARM" not in [c.name for c in e.subcomponents], "an alarm without --remind")
+    check(str(events[0]["DESCRIPTION"]) == "农历19600815，满66周年", f"DESCRIPTION {str(events[0]['DESCRIPTION'])!r}")
+    uids = {str(e["UID"]): e.decoded("DTSTART") for e in events}
+    check(len(uids) == 30, "UIDs repeat")
+
+    # Another clock, years later: the years in common keep their UIDs and days.
+    later, _ = run_row(cli, "20301001:235959", "52", "农历19600815 妈妈生日", "30")
+    again = {str(e["UID"]): e.decoded("DTSTART") for e in later.walk("VEVENT")}
+    common = set(uids) & set(again)
+    check(len(common) == 25, f"{len(common)} UIDs in common, 25 expected (2031-2055)")
+    check(all(uids[u] == again[u] for u in common), "a UID names another day on another run")
+
+    # Alarms at 09:00 local time, DAYS before; the day itself with 0.
+    for remind, trigger in ((0, dt.timedelta(hours=9)), (1, dt.timedelta(hours=-15)), (7, dt.timedelta(days=-7, hours=9))):
+        cal, _ = run_row(cli, "20260101", "52", "19960229 结婚", "4", remind=remind)
+        for e in cal.walk("VEVENT"):
+            alarms = e.walk("VALARM")
+            check(len(alarms) == 1, f"--remind {remind}: {len(alarms)} alarms")
+            for a in alarms:
+                check(str(a["ACTION"]) == "DISPLAY", "ACTION")
+                check(a.decoded("TRIGGER") == trigger, f"--remind {remind}: TRIGGER {a.decoded('TRIGGER')}")
+                check(str(a["DESCRIPTION"]) == "结婚", "the alarm's text")
+    # A solar term keeps its instant; its alarm is 09:00 Beijing time the day before (立春 begins
+    # 2026-02-04 04:02 Beijing time).
+    cal, _ = run_row(cli, "20260101", "46", "2026", remind=1)
+    terms = cal.walk("VEVENT")
+    check(len(terms) == 24, f"{len(terms)} terms")
+    lichun = [e for e in terms if str(e["SUMMARY"]) == "立春"]
+    check(len(lichun) == 1 and lichun[0].decoded("DTSTART").date() == dt.date(2026, 2, 3), "立春 2026")
+    if lichun:
+        check(lichun[0].walk("VALARM")[0].decoded("TRIGGER") == dt.datetime(2026, 2, 3, 1, 0, tzinfo=utc),
+              f"立春's alarm {lichun[0].walk('VALARM')[0].decoded('TRIGGER')}")
+
+    # Folding: a long name of CJK characters comes back whole.
+    name = "我们的结婚纪念日，" * 12
+    cal, r = run_row(cli, "20260101", "52", "20100505 " + name)
+    check(str(cal.walk("VEVENT")[0]["SUMMARY"]) == name, "a long name folded and unfolded")
+    check(b"\r\n " in r.stdout, "no folded line")
+
+    # Every row with events imports: one all-day event per dated line (the terms at instants).
+    for args, count in ((["30", "2026"], 1), (["31", "2026"], 1), (["33", "19600815"], 101), (["34", "2026"], 1),
+                        (["35", "2026"], 1), (["36", "2026"], 1), (["37", "2026"], 1), (["38", "2026"], 1),
+                        (["39", "2026"], 1), (["40", "2026"], 1), (["45", "2026"], None), (["46", "2026"], 24)):
+        cal, _ = run_row(cli, "20260101", *args)
+        got = cal.walk("VEVENT")
+        check(len(got) >= 1 and (count is None or len(got) == count), f"row {args}: {len(got)} events")
+        check(len({str(e["UID"]) for e in got}) == len(got), f"row {args}: UIDs repeat")
+        timed = args[0] == "46"
+        for e in got:
+            check(isinstance(e.decoded("DTSTART"), dt.datetime) == timed, f"row {args}: {e.decoded('DTSTART')}")
+    mothers = run_row(cli, "20260101", "30", "2026")[0].walk("VEVENT")[0]
+    check(mothers.decoded("DTSTART") == dt.date(2026, 5, 10), "母亲节 2026")
+    # Row 45's days off carry the same UIDs as the year's file.
+    year_uids = {str(e["UID"]) for e in run_row(cli, "20260101", "2026")[0].walk("VEVENT")}
+    row45 = {str(e["UID"]) for e in run_row(cli, "20260101", "45", "2026")[0].walk("VEVENT")}
+    check(len(row45 & year_uids) >= 7, f"row 45 and --ics 2026 share {len(row45 & year_uids)} UIDs")
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "writer":
         writer(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "rows":
+        rows(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "year":
         year(sys.argv[2], sys.argv[3])
     else:

@@ -129,7 +129,7 @@ TEST_F(FormTest, EveryControlIsThereUnderItsNameWithItsCaption) {
     };
     const TCaption kButtons[] = {
         {"Button1", u"添加"}, {"Button2", u"添加"},  {"Button3", u"计  算"}, {"Button4", u"复  制"},
-        {"Button5", u"清  除"}, {"Button6", u"清除"}, {"Button7", u"清除"},
+        {"Button5", u"清  除"}, {"Button6", u"清除"}, {"Button7", u"清除"}, {"Button8", u"导  出"},
     };
     const TCaption kLabels[] = {
         {"Label1", u"参数一"}, {"Label2", u"日期"}, {"Label3", u"时间"},
@@ -543,7 +543,7 @@ TEST_F(FormTest, TabMovesThroughTheControlsInTheirOrder) {
         QStringLiteral("Button2"), QStringLiteral("DateTimePicker4"), QStringLiteral("DateTimePicker3"),
         QStringLiteral("Button7"), QStringLiteral("Button3"),         QStringLiteral("Button4"),
         QStringLiteral("Button5"), QStringLiteral("Memo1"),           QStringLiteral("ListBox1"),
-        QStringLiteral("Edit1"),   QStringLiteral("Memo2")};
+        QStringLiteral("Edit1"),   QStringLiteral("Memo2")};  // 导  出 is disabled until an answer has events
     // The named control that holds the focus (a picker's inner edit box counts as the picker).
     const auto focusName = []() {
         for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
@@ -589,9 +589,10 @@ TEST_F(FormTest, ResizingKeepsTheListWidthThePanelHeightsAndTheParameterWidths) 
         {"Button7", {295, 84, 84, 30}, {295, 84, 84, 30}},
         {"Button2", {397, 86, 84, 30}, {397, 86, 84, 30}},
         {"Panel5", {1, 357, 493, 57}, {1, 357, 713, 57}},
-        {"Button3", {72, 6, 89, 45}, {72, 6, 89, 45}},
-        {"Button4", {212, 6, 89, 45}, {212, 6, 89, 45}},
-        {"Button5", {352, 6, 89, 45}, {352, 6, 89, 45}},
+        {"Button3", {22, 6, 89, 45}, {22, 6, 89, 45}},
+        {"Button4", {142, 6, 89, 45}, {142, 6, 89, 45}},
+        {"Button8", {262, 6, 89, 45}, {262, 6, 89, 45}},
+        {"Button5", {382, 6, 89, 45}, {382, 6, 89, 45}},
         {"Memo1", {1, 414, 493, 128}, {1, 414, 713, 326}},
         {"StatusBar1", {0, 543, 680, 19}, {0, 741, 900, 19}},
     };

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
 namespace datecalc {
 
@@ -46,25 +46,31 @@ struct TIcsYear {
 
 TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays);
 
+// The parts of a year's events that rows export too (app/RowEvents.h), with the same UIDs: the 24
+// terms of `year` (row 46), and the days off and make-up days of the arrangement of `noticeYear`
+// that overlap the days first..last (row 45 takes them all). The latter throws TFailure where the
+// holiday calendar's Arrangement does.
+void AddSolarTermEvents(std::int32_t year, std::vector<TIcsEvent>& events);
+void AddArrangementEvents(std::int32_t noticeYear, const THolidayCalendar& holidays, std::int64_t first,
+                          std::int64_t last, std::vector<TIcsEvent>& events);
+
 // The calendar's name: u8"2026年节气、节日与法定节假日（日期计算器）".
 std::string IcsYearCalendarName(std::int32_t year);
 
 // YEAR of --ics: decimal digits naming a year 1..9999, else nullopt.
 std::optional<std::int32_t> ParseIcsYear(std::string_view text);
 
-// Seconds since 1970-01-01 UTC of a local date and time, by the C library's time zone (TZ).
-std::int64_t LocalToUnixSeconds(TDateTime local);
-
 // The whole file of `datecalc-cli --ics YEAR`, stamped with the local time `now`, over the holiday
-// data the holiday rows use (app/Holidays.h). Notes: why days off are missing (a year before 2000), a
-// user holiday file that was not used; UTF-8 lines, each "datecalc-cli: ..." and ended by a line
-// break, empty when there is nothing to say. When the holiday data could not be had at all (the
-// shipped file missing or malformed) there is no file: throws TFailure with the holiday rows'
-// message, and the command line exits 1 rather than publish a year without its days off.
+// data the holiday rows use (app/Holidays.h), with alarms when remindDays is given (WriteIcs). Notes:
+// why days off are missing (a year before 2000), a user holiday file that was not used; UTF-8 lines,
+// each "datecalc-cli: ..." and ended by a line break, empty when there is nothing to say. When the
+// holiday data could not be had at all (the shipped file missing or malformed) there is no file:
+// throws TFailure with the holiday rows' message, and the command line exits 1 rather than publish a
+// year without its days off.
 struct TIcsFile {
     std::string Text;
     std::string Notes;
 };
-TIcsFile IcsYearFile(std::int32_t year, TDateTime now);
+TIcsFile IcsYearFile(std::int32_t year, TDateTime now, std::optional<std::int32_t> remindDays = std::nullopt);
 
 }  // namespace datecalc

@@ -10,12 +10,15 @@
 //   IcsEscapeText("a,b;c\\d\ne")            // "a\\,b\\;c\\\\d\\ne"
 //   FoldIcsLine("SUMMARY:" + 80 × "x")     // "SUMMARY:xxx…(75 octets)\r\n xxx…\r\n"
 //   WriteIcs(events, stamp, "日期计算器 2026")  // "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n…END:VCALENDAR\r\n"
+//   WriteIcs(events, stamp, "…", 3)         // each event with a display alarm at 09:00 local time
+//                                           // three days before its day (all-day: TRIGGER:-P2DT15H)
 //
 // Error policy: none raised. Text that is not valid UTF-8 is written as given (the folding then cuts
 // only between whole sequences as far as they are well formed); control characters other than line
 // breaks are dropped from TEXT values, line breaks become "\n". The caller keeps UIDs stable: the same
 // event of the same year gets the same UID on every run, so a corrected year replaces its events.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,8 +58,19 @@ std::string IcsUtcText(std::int64_t unixSeconds);
 // "20260217"
 std::string IcsDateText(std::int64_t dayNumber);
 
+// Seconds since 1970-01-01 UTC of a local date and time, by the C library's time zone (TZ).
+std::int64_t LocalToUnixSeconds(TDateTime local);
+
+// The alarm's trigger for remindDays >= 0: of an all-day event, relative to its start (local
+// midnight of its day): "PT9H" on the day, "-PT15H" the day before, "-P{n-1}DT15H" n days before;
+// of a timed event, the UTC instant of 09:00 local time (TZ) on the local day of its instant, n days
+// earlier ("20260131T010000Z").
+std::string IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays);
+
 // The whole calendar: VCALENDAR with VERSION, PRODID, CALSCALE, METHOD:PUBLISH and the calendar's
-// name (X-WR-CALNAME), then one VEVENT per event in the given order, each with DTSTAMP = stamp.
-std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName);
+// name (X-WR-CALNAME), then one VEVENT per event in the given order, each with DTSTAMP = stamp and,
+// when remindDays is given (>= 0), a VALARM with ACTION:DISPLAY, the summary and its trigger.
+std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName,
+                     std::optional<std::int32_t> remindDays = std::nullopt);
 
 }  // namespace datecalc

@@ -1,5 +1,6 @@
-#include "cli/Ics.h"
+#include "app/Ics.h"
 
+#include <ctime>
 #include <utility>
 
 namespace datecalc {
@@ -109,7 +110,44 @@ std::string IcsUtcText(std::int64_t unixSeconds) {
     return out;
 }
 
-std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName) {
+std::int64_t LocalToUnixSeconds(TDateTime local) {
+    const TDateParts d = SplitDate(local);
+    const TTimeParts t = SplitTime(local);
+    std::tm fields{};
+    fields.tm_year = d.Year - 1900;
+    fields.tm_mon = d.Month - 1;
+    fields.tm_mday = d.Day;
+    fields.tm_hour = t.Hour;
+    fields.tm_min = t.Minute;
+    fields.tm_sec = t.Second;
+    fields.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&fields);
+    // No answer from the C library (a time it cannot represent): take the local time as UTC.
+    if (seconds == static_cast<std::time_t>(-1)) {
+        return IcsUnixSeconds(DayNumberFromCivil(d.Year, d.Month, d.Day), (t.Hour * 60 + t.Minute) * 60 + t.Second);
+    }
+    return static_cast<std::int64_t>(seconds);
+}
+
+std::string IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays) {
+    constexpr std::int32_t kRemindHour = 9;
+    if (event.AllDay) {
+        if (remindDays <= 0) return "PT" + std::to_string(kRemindHour) + "H";
+        std::string trigger = "-P";
+        if (remindDays > 1) trigger += std::to_string(remindDays - 1) + "D";
+        return trigger + "T" + std::to_string(24 - kRemindHour) + "H";
+    }
+    // The local day of the instant, by the C library's time zone.
+    const auto instant = static_cast<std::time_t>(event.UnixSeconds);
+    std::tm local{};
+    std::int64_t day = FloorDiv(event.UnixSeconds, 86'400) + kUnixEpochDayNumber;  // UTC when TZ cannot say
+    if (localtime_r(&instant, &local) != nullptr) day = DayNumberFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const std::int64_t remindDay = day - (remindDays < 0 ? 0 : remindDays);
+    return IcsUtcText(LocalToUnixSeconds(DateTimeOfDay(remindDay, kRemindHour * 3'600'000)));
+}
+
+std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName,
+                     std::optional<std::int32_t> remindDays) {
     std::string out;
     AppendProperty(out, "BEGIN", "VCALENDAR");
     AppendProperty(out, "VERSION", "2.0");
@@ -132,6 +170,14 @@ std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSe
         if (!e.Description.empty()) AppendProperty(out, "DESCRIPTION", IcsEscapeText(e.Description));
         if (!e.Category.empty()) AppendProperty(out, "CATEGORIES", IcsEscapeText(e.Category));
         AppendProperty(out, "TRANSP", e.Busy ? "OPAQUE" : "TRANSPARENT");
+        if (remindDays && *remindDays >= 0) {
+            AppendProperty(out, "BEGIN", "VALARM");
+            AppendProperty(out, "ACTION", "DISPLAY");
+            AppendProperty(out, "DESCRIPTION", IcsEscapeText(e.Summary));
+            const std::string trigger = IcsAlarmTrigger(e, *remindDays);
+            AppendProperty(out, e.AllDay ? "TRIGGER" : "TRIGGER;VALUE=DATE-TIME", trigger);
+            AppendProperty(out, "END", "VALARM");
+        }
         AppendProperty(out, "END", "VEVENT");
     }
     AppendProperty(out, "END", "VCALENDAR");

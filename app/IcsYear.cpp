@@ -1,4 +1,4 @@
-#include "cli/IcsYear.h"
+#include "app/IcsYear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,9 +56,11 @@ std::int64_t UnixSecondsOf(double jdUt) {
     return static_cast<std::int64_t>(seconds) - kUnixEpochDayNumber * 86'400;
 }
 
+}  // namespace
+
 // The terms whose instants fall in the year (Beijing time), as row 46 lists them; each named by the
 // year whose term it is, so that 小寒 on 31 December has the same UID in either year's file.
-void AddTerms(std::int32_t year, std::vector<TIcsEvent>& events) {
+void AddSolarTermEvents(std::int32_t year, std::vector<TIcsEvent>& events) {
     for (const almanac::TTermInstant& t : almanac::SolarTermsInYear(year)) {
         const std::int64_t at = UnixSecondsOf(t.JdUt);
         std::string key = t.Index < 10 ? "0" : "";
@@ -69,6 +71,8 @@ void AddTerms(std::int32_t year, std::vector<TIcsEvent>& events) {
         events.push_back(std::move(e));
     }
 }
+
+namespace {
 
 // The festivals of the full lunar answer (row 49), each on its day; a festival that comes twice in
 // the year (腊八 in January and in December) is numbered by its occurrence.
@@ -92,12 +96,11 @@ void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
     }
 }
 
-// The days off and make-up days of the arrangement of `noticeYear` that fall in `year`.
-void AddArrangement(std::int32_t year, std::int32_t noticeYear, const THolidayCalendar& holidays,
-                    std::vector<TIcsEvent>& events) {
+}  // namespace
+
+void AddArrangementEvents(std::int32_t noticeYear, const THolidayCalendar& holidays, std::int64_t first,
+                          std::int64_t last, std::vector<TIcsEvent>& events) {
     const TArrangement arrangement = holidays.Arrangement(noticeYear);
-    const std::int64_t first = DayNumberFromCivil(year, 1, 1);
-    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
     std::string basis;
     if (arrangement.Statutory) {
         basis = Utf16ToUtf8(StatutoryNote({noticeYear}));
@@ -125,6 +128,14 @@ void AddArrangement(std::int32_t year, std::int32_t noticeYear, const THolidayCa
     }
 }
 
+namespace {
+
+// The days off and make-up days of the arrangement of `noticeYear` that fall in `year`.
+void AddArrangement(std::int32_t year, std::int32_t noticeYear, const THolidayCalendar& holidays,
+                    std::vector<TIcsEvent>& events) {
+    AddArrangementEvents(noticeYear, holidays, DayNumberFromCivil(year, 1, 1), DayNumberFromCivil(year, 12, 31), events);
+}
+
 std::int64_t StartDay(const TIcsEvent& e) {
     if (e.AllDay) return e.FirstDay;
     const std::int64_t local = e.UnixSeconds + kBeijingOffsetSeconds;
@@ -140,7 +151,7 @@ std::string IcsYearCalendarName(std::int32_t year) {
 TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays) {
     MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) outside 1..9999
     TIcsYear result;
-    AddTerms(year, result.Events);
+    AddSolarTermEvents(year, result.Events);
     AddFestivals(year, result.Events);
     if (holidays == nullptr) {
         result.Note = "没有法定节假日数据";
@@ -175,29 +186,10 @@ std::optional<std::int32_t> ParseIcsYear(std::string_view text) {
     return year;
 }
 
-std::int64_t LocalToUnixSeconds(TDateTime local) {
-    const TDateParts d = SplitDate(local);
-    const TTimeParts t = SplitTime(local);
-    std::tm fields{};
-    fields.tm_year = d.Year - 1900;
-    fields.tm_mon = d.Month - 1;
-    fields.tm_mday = d.Day;
-    fields.tm_hour = t.Hour;
-    fields.tm_min = t.Minute;
-    fields.tm_sec = t.Second;
-    fields.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&fields);
-    // No answer from the C library (a time it cannot represent): take the local time as UTC.
-    if (seconds == static_cast<std::time_t>(-1)) {
-        return IcsUnixSeconds(DayNumberFromCivil(d.Year, d.Month, d.Day), (t.Hour * 60 + t.Minute) * 60 + t.Second);
-    }
-    return static_cast<std::int64_t>(seconds);
-}
-
-TIcsFile IcsYearFile(std::int32_t year, TDateTime now) {
+TIcsFile IcsYearFile(std::int32_t year, TDateTime now, std::optional<std::int32_t> remindDays) {
     const std::shared_ptr<const THolidaySetup> setup = CurrentHolidays();
     const TIcsYear events = IcsYearEvents(year, &HolidayCalendarOf(*setup));
-    TIcsFile file{WriteIcs(events.Events, LocalToUnixSeconds(now), IcsYearCalendarName(year)), {}};
+    TIcsFile file{WriteIcs(events.Events, LocalToUnixSeconds(now), IcsYearCalendarName(year), remindDays), {}};
     if (const TText note = UserFileNote(*setup); !note.empty()) file.Notes += "datecalc-cli: " + Utf16ToUtf8(note) + "\n";
     if (!events.Note.empty()) file.Notes += "datecalc-cli: " + events.Note + "\n";
     return file;

@@ -1,0 +1,84 @@
+#include "calendar/almanac/Anniversary.h"
+
+#include "calendar/almanac/ChineseCalendar.h"
+#include "core/DateTime.h"
+
+namespace datecalc::almanac {
+namespace {
+
+bool FieldsInRange(const TAnniversary& date) {
+    return date.Year >= kMinYear && date.Year <= kMaxYear && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
+           date.Day <= (date.Lunar ? 30 : 31) && (date.Lunar || !date.IsLeap);
+}
+
+std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_t year) {
+    std::uint32_t rules = kNoRule;
+    bool leap = date.IsLeap;
+    if (leap && LunarMonthDays(year, date.Month, true) == 0) {
+        leap = false;
+        rules |= kNoLeapMonth;
+    }
+    const std::int32_t days = LunarMonthDays(year, date.Month, leap);  // 29 or 30: a regular month always exists
+    std::int32_t day = date.Day;
+    if (day > days) {  // only 30 in a 29-day month
+        day = days;
+        rules |= kNoDay30;
+    }
+    const std::optional<std::int64_t> number = DayNumberOfLunarDate({year, date.Month, day, leap});
+    if (!number || *number > kMaxDayNumber) return std::nullopt;
+    return TOccurrence{*number, year, year - date.Year, rules};
+}
+
+std::optional<TOccurrence> GregorianOccurrence(const TAnniversary& date, std::int32_t year) {
+    std::uint32_t rules = kNoRule;
+    std::int32_t day = date.Day;
+    if (date.Month == 2 && day == 29 && !LeapYear(year)) {
+        day = 28;
+        rules |= kCommonYear;
+    }
+    return TOccurrence{DayNumberFromCivil(year, date.Month, day), year, year - date.Year, rules};
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FirstDayOf(const TAnniversary& date) {
+    if (!FieldsInRange(date)) return std::nullopt;
+    if (!date.Lunar) {
+        if (date.Day > DaysInMonth(date.Year, date.Month)) return std::nullopt;
+        return DayNumberFromCivil(date.Year, date.Month, date.Day);
+    }
+    const std::optional<std::int64_t> day = DayNumberOfLunarDate({date.Year, date.Month, date.Day, date.IsLeap});
+    if (!day || *day > kMaxDayNumber) return std::nullopt;
+    return day;
+}
+
+std::optional<TOccurrence> OccurrenceIn(const TAnniversary& date, std::int32_t year) {
+    if (!FirstDayOf(date) || year < date.Year || year > kMaxYear) return std::nullopt;
+    return date.Lunar ? LunarOccurrence(date, year) : GregorianOccurrence(date, year);
+}
+
+std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t today, std::int32_t count) {
+    std::vector<TOccurrence> out;
+    if (count <= 0 || !FirstDayOf(date)) return out;
+    // The first year whose occurrence may lie on or after today: today's own year (lunar or
+    // Gregorian), as occurrences of earlier years all lie before it.
+    std::int32_t year = date.Year;
+    if (today >= kMinDayNumber && today <= kMaxDayNumber) {
+        std::int32_t todayYear = CivilFromDayNumber(today).Year;
+        if (date.Lunar) {
+            if (const std::optional<TLunarDate> lunar = LunarDateOfDay(today)) todayYear = lunar->Year;
+        }
+        if (todayYear > year) year = todayYear;
+    } else if (today > kMaxDayNumber) {
+        return out;
+    }
+    out.reserve(static_cast<std::size_t>(count));
+    for (; year <= kMaxYear && static_cast<std::int32_t>(out.size()) < count; ++year) {
+        const std::optional<TOccurrence> occurrence = OccurrenceIn(date, year);
+        if (!occurrence) break;  // past 9999-12-31
+        if (occurrence->Day >= today) out.push_back(*occurrence);
+    }
+    return out;
+}
+
+}  // namespace datecalc::almanac
