@@ -1,5 +1,6 @@
 // Rows 46 to 50: the solar terms and lunar months of a year, lunar dates with leap months, the full
 // lunar answer of a date and the four pillars, all on the astronomical calendar of calendar/almanac.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/seasons/Seasons.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -21,12 +23,6 @@ std::int32_t ReadAlmanacYear(TCalcFrame& frame) {
     const std::int32_t year = ReadYear(frame);
     MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) for a year outside 1..9999
     return year;
-}
-
-// "yyyy-mm-dd hh:nn:ss" of an instant at UTC+8, rounded to the second.
-void AppendBeijingTime(TText& out, double jdUt) {
-    const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0);
-    AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
 }
 
 // Reads "yyyymmdd" or "yyyy闰mmdd" (blanks around it trimmed). False when the line has another form
@@ -74,6 +70,15 @@ std::optional<double> ParseLongitude(std::u16string_view text) {
     value = sign * (scale != 0 ? value / scale : value);
     if (value < -180 || value > 180) return std::nullopt;
     return value;
+}
+
+// "hh:nn" of an instant on the civil clock of the almanac's days (UTC+8, Beijing local mean time
+// before 1929), the seconds dropped so that the time stays on the day the instant falls on.
+void AppendCivilClockMinutes(TText& out, double jdUt) {
+    const double civil = jdUt - kJdOfDayNumberZero + CivilOffsetDays(jdUt);
+    const auto minutes = std::min(1439.0, std::floor((civil - std::floor(civil)) * 1440.0));
+    const auto m = static_cast<std::int32_t>(minutes);  // [0, 1439]
+    out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{m / 60}, std::int64_t{m % 60}}));
 }
 
 void AppendLunarDayText(TText& out, const TLunarDate& date) {
@@ -151,6 +156,13 @@ void CalcFullLunarDate(TCalcFrame& frame) {
                 continue;
             }
             out.append(u"\t").append(FestivalNames[f]);
+        }
+        const std::int64_t dayNumber = DayNumberOf(value);
+        const std::u16string_view marker = seasons::MarkerOnDay(dayNumber);
+        if (!marker.empty()) out.append(u"\t").append(marker);
+        if (const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber)) {
+            out.append(u"\t").append(seasons::MoonPhaseNames[phase->Quarter]).push_back(u' ');
+            AppendCivilClockMinutes(out, phase->JdUt);
         }
     });
 }

@@ -80,4 +80,9 @@ void CalcFourPillars(TCalcFrame&);          // 50 公历日期生辰八字
 // CalcMonth.cpp
 void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
 
+// CalcSeasons.cpp
+void CalcDogDaysAndNines(TCalcFrame&);      // 53 指定年份三伏数九
+void CalcMoonPhaseTimes(TCalcFrame&);       // 54 指定年份月相时刻
+void CalcPentads(TCalcFrame&);              // 55 指定年份七十二候
+
 }  // namespace datecalc

@@ -8,6 +8,7 @@
 
 #include "app/Holidays.h"
 #include "calendar/almanac/Festivals.h"
+#include "calendar/seasons/Seasons.h"
 #include "core/DateTime.h"
 
 namespace datecalc {
@@ -48,6 +49,9 @@ TDayFacts DayFacts(std::int64_t dayNumber) {
     if (day->Festivals != 0) {
         facts.Festival = almanac::FestivalNames[static_cast<std::size_t>(std::countr_zero(day->Festivals))];
     }
+    facts.Marker = seasons::MarkerOnDay(dayNumber);
+    const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber);
+    facts.FullMoon = phase && phase->Quarter == seasons::kFullMoon;
     facts.Mark = OfficialMark(dayNumber);
     return facts;
 }

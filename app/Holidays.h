@@ -18,6 +18,7 @@
 // the shipped data stays in force; the holiday rows show the warning under their answer.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calendar/holiday/HolidayCalendar.h"
 #include "core/Text.h"
@@ -39,6 +40,11 @@ struct THolidaySetup {
 inline constexpr std::u16string_view kUserFileIgnoredPrefix = u"用户节假日文件有误，仍用内置数据：";
 
 THolidayFiles FindHolidayFiles();
+// Where a data file shipped with the program should be, found as the holiday file is (empty when the
+// program's folder is unknown), and its bytes: false with `error` ("<path>: 无法读取" or
+// "<path>: 文件过大", over 4 MiB) set when it cannot be read.
+std::string FindShippedDataFile(std::string_view name);
+bool ReadDataFile(const std::string& path, std::string& bytes, TText& error);
 THolidaySetup LoadHolidays(const THolidayFiles& files);
 
 // The shared setup; ReplaceHolidays swaps it (tests, or a reload after the user edited the file).

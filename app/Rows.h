@@ -78,6 +78,9 @@ inline constexpr TRow kRows[] = {
     {u"公历转农历全信息", kHelpFullLunar, CalcFullLunarDate},  // 49
     {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
     {u"指定月份农历月历", kHelpMonths, CalcMonthCalendar},  // 51
+    {u"指定年份三伏数九", kHelpDogDaysAndNines, CalcDogDaysAndNines},  // 53
+    {u"指定年份月相时刻", kHelpMoonPhaseTimes, CalcMoonPhaseTimes},  // 54
+    {u"指定年份七十二候", kHelpPentads, CalcPentads},  // 55
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));
