@@ -36,9 +36,9 @@ struct TDayFacts {
     bool LeapMonth = false;       // the leap month that follows LunarMonth
     std::u16string_view Term;      // the solar term that begins on the day, or empty
     std::u16string_view Festival;  // the day's first festival (lunar ones first), or empty
+    TDayMark Mark = TDayMark::None;
     std::u16string_view Marker;    // 初伏/中伏/末伏, 一九 … 九九, 入梅 or 出梅 beginning that day, or empty
     bool FullMoon = false;         // the instant of 望 falls on the day
-    TDayMark Mark = TDayMark::None;
 };
 
 TDayFacts DayFacts(std::int64_t dayNumber);

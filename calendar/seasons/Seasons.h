@@ -17,7 +17,7 @@
 // - 数九: 一九 begins on the day of 冬至, each 九 lasts nine days, 出九 is the 82nd day.
 // - 入梅 on the first 丙 day from 芒种, 出梅 on the first 未 day from 小暑 (the almanac's rule).
 // - 七十二候: each term's day begins its 初候, the 次候 five days later, the 末候 ten days later (it
-//   runs to the next term: five or six days).
+//   runs to the next term: four to six days, as the terms lie 14 to 16 days apart).
 // - 月相: the instants at which the Moon's apparent longitude exceeds the Sun's by 0, 90, 180, 270
 //   degrees (朔, 上弦, 望, 下弦), calendar/astro's MoonPhaseJdTt turned into UT with its Delta T.
 // Days are civil days as the almanac counts them (UTC+8 from 1929, Beijing local mean time before);

@@ -3,6 +3,7 @@
 // strict reading of years, and every year 1..9999 answered by rows 53 and 55.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST(SeasonRows, DogDaysAndNinesOf2011) {
 
 TEST(SeasonRows, SeveralYearsEachUnderItsYearAndBadLinesRefused) {
     const std::vector<std::string> lines = Press(kDogDaysRow, u"2012\n\nabc\n0\n 2024 \n10000\n20240");
-    ASSERT_EQ(lines.size(), 2 + 16 + 3 + 1 + 16 + 1u);
+    ASSERT_EQ(lines.size(), 38u);  // 2012年 and 16 lines, two refusals, 2024年 and 16 lines, two refusals
     EXPECT_EQ(lines[0], "2012年");
     EXPECT_EQ(lines[2], "中伏\t2012-07-28\t10天");
     EXPECT_EQ(lines[17], "abc\t输入格式有误");
@@ -70,13 +71,13 @@ TEST(SeasonRows, SeveralYearsEachUnderItsYearAndBadLinesRefused) {
 
 TEST(SeasonRows, MoonPhasesOf2024) {
     const std::vector<std::string> lines = Press(kMoonRow, u"2024");
-    ASSERT_EQ(lines.size(), 49u);
+    ASSERT_EQ(lines.size(), 50u);
     // Beijing time; the minutes as the U.S. Naval Observatory lists them in UT (2024-01-04 03:30 last
     // quarter, 01-11 11:57 new moon, 09-18 02:34 full moon, 12-30 22:27 new moon).
     EXPECT_EQ(lines[0].substr(0, lines[0].size() - 2), "下弦\t2024-01-04 11:30:");
     EXPECT_EQ(lines[1].substr(0, lines[1].size() - 2), "朔\t2024-01-11 19:57:");
     EXPECT_EQ(lines[35].substr(0, lines[35].size() - 2), "望\t2024-09-18 10:34:");
-    EXPECT_EQ(lines[48].substr(0, lines[48].size() - 2), "朔\t2024-12-31 06:26:");
+    EXPECT_EQ(lines[49].substr(0, lines[49].size() - 2), "朔\t2024-12-31 06:26:");
 }
 
 TEST(SeasonRows, PentadsOf2026) {
@@ -89,25 +90,37 @@ TEST(SeasonRows, PentadsOf2026) {
     EXPECT_EQ(lines[71], "水泉动\t2027-01-01\t冬至末候");         // 冬至 2026-12-22
 }
 
-// Every year answers: rows 53 and 55 for 1..9999 (the 数九 of 9999 past 9999-12-31 left out, as the
-// months of row 47 are).
-TEST(SeasonRows, EveryYearAnswers) {
+// Every year answers: rows 53 and 55 for 1..9999, a quarter of the range in each case (each year's
+// terms are computed once, for both rows): 16 lines a year for row 53 (the 数九 of 9999 past
+// 9999-12-31 left out, as the months of row 47 are), 72 for row 55 (less the 候 of the year 1 that
+// would begin before 0001-01-01, if any).
+class SeasonRowsEveryYear : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(SeasonRowsEveryYear, Answers) {
+    const std::int32_t first = GetParam(), last = std::min(first + 2499, 9999);
     std::u16string years;
-    for (std::int32_t y = 1; y <= 9999; ++y) years += IntText(y) + u"\n";
+    for (std::int32_t y = first; y <= last; ++y) years += IntText(y) + u"\n";
     for (const std::int32_t row : {kDogDaysRow, kPentadRow}) {
         TTestPress press(years);
         press.Run(row);
         ASSERT_TRUE(press.Failure().empty()) << row;
+        ASSERT_FALSE(press.Outcome.RefusedInput) << row;
         const std::vector<std::string> lines = Lines(press.Text());
         std::size_t headers = 0;
         for (const std::string& line : lines) {
             if (line.find('\t') == std::string::npos) ++headers;
         }
-        EXPECT_EQ(headers, 9999u) << row;
-        EXPECT_EQ(lines[0], "1年");
-        EXPECT_EQ(lines.back().find("出九"), std::string::npos);  // 9999: 出九 in 10000
+        EXPECT_EQ(headers, static_cast<std::size_t>(last - first + 1)) << row;
+        const std::size_t perYear = row == kDogDaysRow ? 16 : 72;
+        EXPECT_GE(lines.size(), (perYear + 1) * headers - 9) << row;
+        EXPECT_LE(lines.size(), (perYear + 1) * headers) << row;
+        EXPECT_EQ(lines[0], std::to_string(first) + "年");
+        if (last == 9999 && row == kDogDaysRow) {
+            EXPECT_EQ(lines.back().find("出九"), std::string::npos);
+        }
     }
 }
+INSTANTIATE_TEST_SUITE_P(Quarters, SeasonRowsEveryYear, testing::Values(1, 2501, 5001, 7501));
 
 TEST(SeasonRows, FullLunarAnswerNamesMarkersAndTheMoon) {
     const std::vector<std::string> expected = {

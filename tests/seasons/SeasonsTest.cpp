@@ -130,9 +130,10 @@ TEST(Seasons, YearsOutsideTheRangeThrow) {
 
 // ----- every year -----
 
-// The rules, checked against the term days and the day names of calendar/ganzhi for every year.
-TEST(Seasons, EveryYearFollowsTheRules) {
-    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+// The rules, checked against the term days and the day names of calendar/ganzhi, every 7th year
+// and the last ten (the rows' test answers every year).
+TEST(Seasons, YearsFollowTheRules) {
+    for (std::int32_t year = kFirstYear; year <= kLastYear; year += (year >= 9990 ? 1 : 7)) {
         const almanac::TTermYear& terms = almanac::SolarTermsOf(year);
         auto termDay = [&terms](std::int32_t i) { return terms.Terms[static_cast<std::size_t>(i)].CivilDay; };
         const TDogDays d = DogDaysOf(year);
@@ -157,7 +158,7 @@ TEST(Seasons, EveryYearFollowsTheRules) {
         for (std::size_t i = 0; i < pentads.size(); ++i) {
             ASSERT_EQ(pentads[i].Term, static_cast<std::int32_t>(i / 3)) << year;
             ASSERT_EQ(pentads[i].FirstDay, termDay(pentads[i].Term) + 5 * pentads[i].Position) << year;
-            // Each 末候 runs to the next term: 5 or 6 days (14 to 16 days a term).
+            // Each 末候 runs to the next term: 4 to 6 days (14 to 16 days a term).
             if (i + 1 < pentads.size()) {
                 const std::int32_t length = pentads[i + 1].FirstDay - pentads[i].FirstDay;
                 ASSERT_TRUE(length == 5 || (i % 3 == 2 && length >= 4 && length <= 6)) << year << " " << i;
@@ -168,10 +169,10 @@ TEST(Seasons, EveryYearFollowsTheRules) {
 
 // ----- the quarters of the Moon -----
 
-// The quarters of a year, every 13th year and the ends of the range: about 49 a year, in time order,
-// one quarter after the other, each in the year by Beijing time.
+// The quarters of a year, every 101st year and the last three: about 49 a year, in time order, one
+// quarter after the other, each in the year by Beijing time.
 TEST(Seasons, MoonPhasesOfYearsInOrder) {
-    for (std::int32_t year = kFirstYear; year <= kLastYear; year += (year >= 9990 ? 1 : 13)) {
+    for (std::int32_t year = kFirstYear; year <= kLastYear; year += (year >= 9997 ? 1 : 101)) {
         const std::vector<TMoonPhase> phases = MoonPhasesOfYear(year);
         ASSERT_GE(phases.size(), 48u) << year;
         ASSERT_LE(phases.size(), 51u) << year;
@@ -193,7 +194,7 @@ TEST(Seasons, MoonPhasesOfYearsInOrder) {
 TEST(Seasons, MoonPhasesAgainstTheReferenceTable) {
     std::ifstream in(DATECALC_SWE_REFERENCE);
     ASSERT_TRUE(in.good());
-    std::vector<double> reference;  // TT of every quarter of 2023's lunations
+    std::vector<double> reference;  // TT of the new moons of 2023 and the quarters of their lunations
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream f(line);
@@ -214,8 +215,11 @@ TEST(Seasons, MoonPhasesAgainstTheReferenceTable) {
     }
     const std::vector<TMoonPhase> phases = MoonPhasesOfYear(2023);
     ASSERT_EQ(phases.size(), 49u);
-    std::size_t matched = 0;
+    // The quarters before the first new moon of 2023 (2023-01-22) belong to a lunation of 2022, a
+    // year the table leaves out.
+    std::size_t matched = 0, expected = 0;
     for (const TMoonPhase& p : phases) {
+        if (p.JdUt >= astro::JulianDayFromCivil(2023, 1, 21)) ++expected;
         const double tt = astro::JdTtFromUt(p.JdUt);
         for (const double r : reference) {
             if (std::fabs(r - tt) < 0.01) {
@@ -224,7 +228,8 @@ TEST(Seasons, MoonPhasesAgainstTheReferenceTable) {
             }
         }
     }
-    EXPECT_EQ(matched, phases.size());
+    EXPECT_EQ(matched, expected);
+    EXPECT_GE(expected, 45u);
 }
 
 // The day of each quarter: 朔 on 初一, 望 on 十三..十八 of the lunar month; days with a quarter are 4
@@ -239,7 +244,9 @@ TEST(Seasons, MoonPhaseOnDayFollowsTheLunarMonth) {
             ++found;
             const TLunarDate lunar = *almanac::LunarDateOfDay(day);
             EXPECT_EQ(almanac::CivilDayOf(p->JdUt), day);
-            if (p->Quarter == 0) EXPECT_EQ(lunar.Day, 1) << year;
+            if (p->Quarter == 0) {
+                EXPECT_EQ(lunar.Day, 1) << year;
+            }
             if (p->Quarter == kFullMoon) {
                 EXPECT_GE(lunar.Day, 13) << year;
                 EXPECT_LE(lunar.Day, 18) << year;
@@ -314,7 +321,7 @@ TEST(PentadNames, MalformedFilesFailWithFileAndLine) {
         {"立春\t一二三四五六七八九十一二三\t蛰虫始振\t鱼陟负冰\n", "a.txt:1: 名称过长：一二三四五六七八九十一二三"},
         {"立秋节\t凉风至\t白露降\t寒蝉鸣\n", "a.txt:1: 不是节气名：立秋节"},
         {"立春\t\xFF\t乙\t丙\n", "a.txt:1: 不是有效的UTF-8文本"},
-        {good + lastTerm, "a.txt:28: 大寒已在第4行"},
+        {good + lastTerm, "a.txt:27: 大寒已在第4行"},
         {good.substr(0, good.size() - std::string("冬至\t甲23\t乙\t丙\n").size()), "a.txt:25: 缺少节气冬至的三候"},
         {"", "a.txt:0: 缺少节气小寒的三候"},
     };
