@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Rows.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "core/Failure.h"
 #include "tests/support/CliRun.h"
@@ -27,8 +28,8 @@ std::string Press(std::int32_t row, std::u16string p1, std::u16string p2 = u"") 
 }
 
 // The message of the failure one press ends with, or "" when it answers.
-std::string Failure(std::int32_t row, std::u16string p1) {
-    TTestPress press(std::move(p1));
+std::string Failure(std::int32_t row, std::u16string p1, std::u16string p2 = u"") {
+    TTestPress press(std::move(p1), std::move(p2));
     press.Run(row);
     return Utf16ToUtf8(press.Failure());
 }
@@ -46,7 +47,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // "yyyymmdd:hhnnss" of a clock time.
 std::u16string Line(TDateTime t) { return DateTimeText(u"yyyymmdd:hhnnss", t); }
 
-const std::string kDateEncode = Utf16ToUtf8(kDateEncodeMessage);
+const std::string kYearRange = Utf16ToUtf8(kYearRangeMessage);
 
 // The days the terms of 2026 begin, and the minute of three of them, as published for Beijing time.
 TEST(AlmanacRows, SolarTermTimesOfAYear) {
@@ -102,25 +103,29 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
         {u"19060401\n20890801", "19060401\t1906-04-23\n20890801\t2089-09-04\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kLunarToSolarLeap, std::u16string(c.P1)), c.Answer) << c.Answer;
-    EXPECT_EQ(Failure(kLunarToSolarLeap, u"00000101"), kDateEncode);
+    // A line out of the years is refused on its own line and the lines after it are answered.
+    EXPECT_EQ(Press(kLunarToSolarLeap, u"20200401\n00000101\n99991203\n20200501"),
+              "20200401\t2020-04-23\n00000101\t" + kYearRange + "\n99991203\t" + kYearRange +
+                  "\n20200501\t2020-06-21\n");
     // 正月初一 of the year 1 lies in February of the year 1, and the full answer names it so.
     const std::string first = Press(kLunarToSolarLeap, u"00010101");
     ASSERT_EQ(first.rfind("00010101\t0001-02-", 0), 0u) << first;
     const std::string date = first.substr(9, 10);
-    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)), date + "\t辛酉年正月初一\t春节\n");
+    // (with the new moon that begins it: 朔 and its time)
+    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)).rfind(date + "\t辛酉年正月初一\t春节\t朔 ", 0), 0u);
 }
 
 TEST(AlmanacRows, FullLunarAnswer) {
     const TCase cases[] = {
         {u"20260216", "2026-02-16\t乙巳年腊月廿九\t除夕\n"},
-        {u"20260217", "2026-02-17\t丙午年正月初一\t春节\n"},
+        {u"20260217", "2026-02-17\t丙午年正月初一\t春节\t朔 20:01\n"},  // new moon 12:01 UT
         {u"20250404", "2025-04-04\t乙巳年三月初七\t清明\n"},
         {u"20251001\n20251006", "2025-10-01\t乙巳年八月初十\t国庆节\n2025-10-06\t乙巳年八月十五\t中秋\n"},
-        {u"20200523", "2020-05-23\t庚子年闰四月初一\n"},
+        {u"20200523", "2020-05-23\t庚子年闰四月初一\t朔 01:38\n"},  // new moon 2020-05-22 17:39 UT
         {u"20240101", "2024-01-01\t癸卯年冬月二十\t元旦\n"},
-        {u"20251221", "2025-12-21\t乙巳年冬月初二\t冬至\n"},
-        {u"20260204", "2026-02-04\t乙巳年腊月十七\t立春\n"},
-        {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\n"},
+        {u"20251221", "2025-12-21\t乙巳年冬月初二\t冬至\t一九\n"},
+        {u"20260204", "2026-02-04\t乙巳年腊月十七\t立春\t六九\n"},  // 冬至 2025-12-21 + 45 days
+        {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\t朔 01:38\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kFullLunar, std::u16string(c.P1)), c.Answer) << c.Answer;
     EXPECT_EQ(Press(kFullLunar, u"00010101").rfind("0001-01-01\t庚申年冬月", 0), 0u);  // lunar year 0
@@ -148,8 +153,10 @@ TEST(AlmanacRows, FourPillarsInLocalTrueSolarTime) {
     EXPECT_EQ(answer.rfind("2024-02-04 22:4", 0), 0u) << answer;
     EXPECT_NE(answer.find("\t甲辰年 丙寅月 戊戌日 癸亥时\n"), std::string::npos) << answer;
     EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u" "), "2024-02-05 02:00:00\t甲辰年 丙寅月 己亥日 乙丑时\n");
-    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"东经75"), "输入格式有误");
-    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"181"), "输入格式有误");
+    EXPECT_EQ(Failure(kFourPillars, u"20240205:020000", u"东经75"), "参数二应为经度（-180至180）：东经75");
+    EXPECT_EQ(Failure(kFourPillars, u"20240205:020000", u"181"), "参数二应为经度（-180至180）：181");
+    // The longitude 180 itself is one.
+    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"180").rfind("2024-02-05 0", 0), 0u);
     EXPECT_EQ(Press(kFourPillars, u"abc", u""), "abc\t输入格式有误\n");
 }
 
@@ -161,8 +168,8 @@ TEST(AlmanacRows, RefusedInputIsNoted) {
         bool Refused;
     } cases[] = {
         {kLunarToSolarLeap, u"abc", u"", true},        {kLunarToSolarLeap, u"20240130", u"", false},
-        {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"東經", true},
-        {kFourPillars, u"20240101", u"-120.5", false}, {kTermTimes, u"2024", u"", false},
+        {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"-120.5", false},
+        {kTermTimes, u"2024", u"", false},             {kTermTimes, u"2024\n0", u"", true},
     };
     for (const auto& c : cases) {
         TTestPress press{TText(c.P1), TText(c.P2)};
@@ -176,8 +183,8 @@ TEST(AlmanacRows, BothEndsOfTheYears) {
     for (const std::int32_t row : {kTermTimes, kLunarMonths}) {
         EXPECT_EQ(Lines(Press(row, u"0001")).size() >= 12, true);
         EXPECT_EQ(Lines(Press(row, u"9999")).size() >= 12, true);
-        EXPECT_EQ(Failure(row, u"0000"), kDateEncode);
-        EXPECT_NE(Failure(row, u"abcd"), "");
+        EXPECT_EQ(Press(row, u"0000"), "0000\t" + kYearRange + "\n");
+        EXPECT_EQ(Press(row, u"abcd"), "abcd\t输入格式有误\n");
     }
     const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
@@ -198,7 +205,7 @@ TEST(AlmanacRows, ThroughTheCommandLine) {
     EXPECT_EQ(batch.Out, "2020闰0401\t2020-05-23\nabc\t输入格式有误\n");
     const TCliRun year0 = RunCli({"46", "0000"});
     EXPECT_EQ(year0.Status, 1);
-    EXPECT_NE(year0.Err.find(Utf16ToUtf8(kDateEncodeMessage)), std::string::npos);
+    EXPECT_EQ(year0.Out, "0000\t" + kYearRange + "\n");
     const TCliRun months = RunCli({"47", "2033"});
     EXPECT_EQ(months.Status, 0);
     EXPECT_EQ(Lines(months.Out).size(), 13u);
