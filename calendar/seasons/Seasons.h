@@ -6,10 +6,10 @@
 //   DogDaysOf(2011)            // 初伏 2011-07-14, 中伏 07-24 (20 days), 末伏 08-13, 出伏 08-23
 //   PlumRainsOf(2024)          // 入梅 2024-06-11, 出梅 2024-07-06
 //   NinesOf(2020).First        // 2020-12-21 (冬至): 一九; 三九 begins 2021-01-08, 出九 2021-03-12
-//   PentadsOf(2026)[9]         // 立春's 初候: {2026-02-04, term 2, position 0}
+//   PentadsOf(2026)[6]         // 立春's 初候: {2026-02-04, term 2, position 0}
 //   MarkerOnDay(DayNumberFromCivil(2021, 1, 8))   // u"三九"
-//   MoonPhaseOnDay(DayNumberFromCivil(2024, 9, 18)) // {2 (望), 2024-09-18 02:34 UT+8}
-//   MoonPhasesOfYear(2024)      // the 49 quarters whose Beijing time falls in 2024, in time order
+//   MoonPhaseOnDay(DayNumberFromCivil(2024, 9, 18)) // {2 (望), 2024-09-18 02:34 UT, 10:34 in Beijing}
+//   MoonPhasesOfYear(2024)      // the 50 quarters whose Beijing time falls in 2024, in time order
 //
 // The rules, each counting the term's own day:
 // - 三伏: 初伏 begins on the third 庚 day from 夏至, 中伏 on the fourth, 末伏 on the first 庚 day from
@@ -25,7 +25,7 @@
 //
 // Day numbers count days from 1899-12-30 (core/DateTime.h). The quarters of each lunar year are
 // computed on first use and kept (one entry of 13 x 4 instants per lunar year, never evicted, as the
-// almanac's caches; at most about 4 MB for every year).
+// almanac's caches; about 0.6 kB a year, at most about 6 MB for every year).
 //
 // Error policy: the year functions take Gregorian years 1..9999 and throw std::out_of_range outside
 // them; their days may lie in the year 10000 (数九 of 9999) or, for the 候 of a far year, in the last
