@@ -81,6 +81,8 @@ inline constexpr TRow kRows[] = {
     {u"指定年份三伏数九", kHelpDogDaysAndNines, CalcDogDaysAndNines},  // 53
     {u"指定年份月相时刻", kHelpMoonPhaseTimes, CalcMoonPhaseTimes},  // 54
     {u"指定年份七十二候", kHelpPentads, CalcPentads},  // 55
+    {u"年号纪年转公历", kHelpEraToWestern, CalcEraToWestern},  // 56
+    {u"公历转年号纪年", kHelpWesternToEra, CalcWesternToEra},  // 57
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));
