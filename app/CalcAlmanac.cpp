@@ -4,6 +4,7 @@
 // Times: row 46 writes instants in Beijing time (UTC+8) in every year; row 47 writes each new moon
 // in the civil time its month's days are counted in (UTC+8 from 1929, Beijing local mean time
 // before, marked " 北京地方平时"); row 50 reads its times as UTC+8 in every year.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/seasons/Seasons.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -27,9 +29,6 @@ void AppendClockTime(TText& out, double jdUt, double offsetSeconds) {
     const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + offsetSeconds);
     AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
 }
-
-// The instant at UTC+8 (Beijing time in every year).
-void AppendBeijingTime(TText& out, double jdUt) { AppendClockTime(out, jdUt, 8.0 * 3600.0); }
 
 // The instant in the civil time of its day: UTC+8 from 1929, Beijing local mean time before, then
 // named (u" 北京地方平时"), so that a new moon reads on the day its month begins.
@@ -112,6 +111,15 @@ std::optional<double> ParseLongitude(std::u16string_view text) {
     return value;
 }
 
+// "hh:nn" of an instant on the civil clock of the almanac's days (UTC+8, Beijing local mean time
+// before 1929), the seconds dropped so that the time stays on the day the instant falls on.
+void AppendCivilClockMinutes(TText& out, double jdUt) {
+    const double civil = jdUt - kJdOfDayNumberZero + CivilOffsetDays(jdUt);
+    const auto minutes = std::min(1439.0, std::floor((civil - std::floor(civil)) * 1440.0));
+    const auto m = static_cast<std::int32_t>(minutes);  // [0, 1439]
+    out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{m / 60}, std::int64_t{m % 60}}));
+}
+
 void AppendLunarDayText(TText& out, const TLunarDate& date) {
     out.append(YearGanZhi(date.Year)).append(u"年");
     out.append(LunarMonthName(date.Month, date.IsLeap)).append(LunarDayName(date.Day));
@@ -169,6 +177,13 @@ void CalcFullLunarDate(TCalcFrame& frame) {
                 continue;
             }
             out.append(u"\t").append(FestivalNames[f]);
+        }
+        const std::int64_t dayNumber = date.Day.Number;
+        const std::u16string_view marker = seasons::MarkerOnDay(dayNumber);
+        if (!marker.empty()) out.append(u"\t").append(marker);
+        if (const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber)) {
+            out.append(u"\t").append(seasons::MoonPhaseNames[phase->Quarter]).push_back(u' ');
+            AppendCivilClockMinutes(out, phase->JdUt);
         }
         frame.Memo1.EndLine();
     });

@@ -110,4 +110,9 @@ void CalcMonthCalendar(TCalcFrame&);        // 51 指定月份农历月历
 void CalcAnniversaries(TCalcFrame&);        // 52 纪念日倒计时天数
 void EventsAnniversaries(TCalcFrame&, TCalendarEvents&);  // 52
 
+// CalcSeasons.cpp
+void CalcDogDaysAndNines(TCalcFrame&);      // 53 指定年份三伏数九
+void CalcMoonPhaseTimes(TCalcFrame&);       // 54 指定年份月相时刻
+void CalcPentads(TCalcFrame&);              // 55 指定年份七十二候
+
 }  // namespace datecalc

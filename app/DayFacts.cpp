@@ -6,6 +6,7 @@
 
 #include "app/Holidays.h"
 #include "calendar/almanac/Festivals.h"
+#include "calendar/seasons/Seasons.h"
 #include "core/DateTime.h"
 
 namespace datecalc {
@@ -37,6 +38,9 @@ TDayFacts DayFacts(std::int64_t dayNumber) {
         facts.Festival = almanac::FestivalNames[static_cast<std::size_t>(std::countr_zero(day->Festivals))];
     }
     MarkDay(dayNumber, facts);
+    facts.Marker = seasons::MarkerOnDay(dayNumber);
+    const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber);
+    facts.FullMoon = phase && phase->Quarter == seasons::kFullMoon;
     return facts;
 }
 

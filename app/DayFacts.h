@@ -1,6 +1,7 @@
 #pragma once
 // What the month calendar needs to know of one day: its lunar date, the solar term that begins on
-// it, its festival, and whether it is an official day off (休) or a make-up working day (班).
+// it, its festival, the seasonal marker that begins on it (calendar/seasons), whether it holds the
+// full moon, and whether it is an official day off (休) or a make-up working day (班).
 //
 //   DayFacts(DayNumberFromCivil(2020, 5, 23))  // lunar 2020 闰4-1, no term, no festival, no mark
 //   DayFacts(DayNumberFromCivil(2020, 5, 5))   // lunar 2020 4-13, Term u"立夏"
@@ -8,6 +9,8 @@
 //   DayFacts(DayNumberFromCivil(2020, 10, 1))  // Festival u"中秋" (the lunar festival comes first),
 //                                              // Mark DayOff
 //   DayFacts(DayNumberFromCivil(2020, 5, 9))   // Mark WorkDay: a Saturday worked for 劳动节
+//   DayFacts(DayNumberFromCivil(2020, 7, 16))  // Marker u"初伏"
+//   DayFacts(DayNumberFromCivil(2020, 5, 7))   // FullMoon: 望 at 18:45 Beijing time
 //
 // The marks are those of the holiday data (app/Holidays.h): the official notices, and for a year
 // from 2000 on without a notice its statutory days off, computed (Computed set; no make-up days), as
@@ -36,6 +39,8 @@ struct TDayFacts {
     std::u16string_view Term;      // the solar term that begins on the day, or empty
     std::u16string_view Festival;  // the day's first festival (lunar ones first), or empty
     TDayMark Mark = TDayMark::None;
+    std::u16string_view Marker;    // 初伏/中伏/末伏, 一九 … 九九, 入梅 or 出梅 beginning that day, or empty
+    bool FullMoon = false;         // the instant of 望 falls on the day
     bool Computed = false;  // the day's year has no notice: its marks are the statutory days off
 };
 

@@ -24,8 +24,12 @@ fs::path ExecutableDir() {
     return ec ? fs::path() : self.parent_path();
 }
 
-// The file's bytes; false with `error` set when it cannot be read.
-bool ReadFile(const std::string& path, std::string& bytes, TText& error) {
+std::mutex gMutex;
+std::shared_ptr<const THolidaySetup> gCurrent;
+
+}  // namespace
+
+bool ReadDataFile(const std::string& path, std::string& bytes, TText& error) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec || size > kMaxHolidayFileBytes) {
@@ -41,21 +45,19 @@ bool ReadFile(const std::string& path, std::string& bytes, TText& error) {
     return true;
 }
 
-std::mutex gMutex;
-std::shared_ptr<const THolidaySetup> gCurrent;
-
-}  // namespace
+std::string FindShippedDataFile(std::string_view name) {
+    const fs::path dir = ExecutableDir();
+    if (dir.empty()) return {};
+    const fs::path installed = dir / ".." / "share" / "datecalc" / name;
+    const fs::path deeper = dir / ".." / ".." / "share" / "datecalc" / name;
+    std::error_code ec;
+    const bool useDeeper = !fs::is_regular_file(installed, ec) && fs::is_regular_file(deeper, ec);
+    return (useDeeper ? deeper : installed).lexically_normal().string();
+}
 
 THolidayFiles FindHolidayFiles() {
     THolidayFiles files;
-    const fs::path dir = ExecutableDir();
-    if (!dir.empty()) {
-        const fs::path installed = dir / ".." / "share" / "datecalc" / "holidays.txt";
-        const fs::path deeper = dir / ".." / ".." / "share" / "datecalc" / "holidays.txt";
-        std::error_code ec;
-        const bool useDeeper = !fs::is_regular_file(installed, ec) && fs::is_regular_file(deeper, ec);
-        files.Shipped = (useDeeper ? deeper : installed).lexically_normal().string();
-    }
+    files.Shipped = FindShippedDataFile("holidays.txt");
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     fs::path config;
@@ -79,7 +81,7 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
     THolidayData data;
     try {
         std::string bytes;
-        if (!ReadFile(files.Shipped, bytes, setup.Failure)) return setup;
+        if (!ReadDataFile(files.Shipped, bytes, setup.Failure)) return setup;
         data = ParseHolidayFile(bytes, files.Shipped);
     } catch (const TFailure& failure) {
         setup.Failure = failure.Message();
@@ -88,7 +90,7 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
     if (!files.User.empty() && fs::exists(files.User, ec)) {
         try {
             std::string bytes;
-            if (ReadFile(files.User, bytes, setup.Warning)) {
+            if (ReadDataFile(files.User, bytes, setup.Warning)) {
                 data = MergeHolidayData(data, ParseHolidayFile(bytes, files.User));
             }
         } catch (const TFailure& failure) {

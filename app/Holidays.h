@@ -19,6 +19,7 @@
 // it, the command line on standard error).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calendar/holiday/HolidayCalendar.h"
 #include "core/Clock.h"
@@ -63,6 +64,11 @@ TText MissingArrangementNotice(std::int64_t today, const THolidaySetup& setup);
 TText HolidayRowNotice(std::int32_t index, const TClock& clock);
 
 THolidayFiles FindHolidayFiles();
+// Where a data file shipped with the program should be, found as the holiday file is (empty when the
+// program's folder is unknown), and its bytes: false with `error` ("<path>: 无法读取" or
+// "<path>: 文件过大", over 4 MiB) set when it cannot be read.
+std::string FindShippedDataFile(std::string_view name);
+bool ReadDataFile(const std::string& path, std::string& bytes, TText& error);
 THolidaySetup LoadHolidays(const THolidayFiles& files);
 
 // The shared setup; ReplaceHolidays swaps it (tests, or a reload after the user edited the file).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
 #include "calendar/holiday/HolidayCalendar.h"
+#include "calendar/seasons/Seasons.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
 
@@ -50,7 +52,7 @@ std::string BeijingTimeText(std::int64_t unixSeconds) {
            t.substr(11, 2) + ':' + t.substr(13, 2);
 }
 
-// The instant in Unix seconds, rounded to the second as row 46 rounds it.
+// An instant in Unix seconds, rounded to the second as rows 46 and 54 round it.
 std::int64_t UnixSecondsOf(double jdUt) {
     const double seconds = std::round((jdUt - almanac::kJdOfDayNumberZero) * 86'400.0);
     return static_cast<std::int64_t>(seconds) - kUnixEpochDayNumber * 86'400;
@@ -93,6 +95,53 @@ void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
             e.Category = "节日";
             events.push_back(std::move(e));
         }
+    }
+}
+
+// The seasonal markers of row 53 that begin in the year: the three 伏 (each for its days), 入梅 and
+// 出梅, and the first day of 数九 (一九 on 冬至).
+void AddSeasonalMarkers(std::int32_t year, std::vector<TIcsEvent>& events) {
+    const seasons::TDogDays dog = seasons::DogDaysOf(year);
+    const struct {
+        const char* Name;
+        std::int32_t First, Days;
+    } fu[] = {{"初伏", dog.Chu, 10}, {"中伏", dog.Zhong, dog.ZhongDays}, {"末伏", dog.Mo, 10}};
+    for (std::size_t i = 0; i < std::size(fu); ++i) {
+        TIcsEvent e = IcsAllDay(Uid(year, "dogdays", std::to_string(i + 1)), fu[i].Name, fu[i].First, fu[i].Days);
+        e.Description = std::string(fu[i].Name) + DateText(fu[i].First) + "至" + DateText(fu[i].First + fu[i].Days - 1) +
+                        "，共" + std::to_string(fu[i].Days) + "天。初伏为夏至起第三个庚日，中伏为第四个庚日，末伏为立秋起第一个庚日";
+        e.Category = "三伏";
+        events.push_back(std::move(e));
+    }
+    const seasons::TPlumRains plum = seasons::PlumRainsOf(year);
+    TIcsEvent in = IcsAllDay(Uid(year, "plumrain", "in"), "入梅", plum.Start);
+    in.Description = "入梅：芒种起第一个丙日（旧时历书的算法；气象部门按各地实际降雨另行宣布）";
+    in.Category = "入梅出梅";
+    events.push_back(std::move(in));
+    TIcsEvent out = IcsAllDay(Uid(year, "plumrain", "out"), "出梅", plum.End);
+    out.Description = "出梅：小暑起第一个未日（旧时历书的算法；气象部门按各地实际降雨另行宣布）";
+    out.Category = "入梅出梅";
+    events.push_back(std::move(out));
+    const seasons::TNines nines = seasons::NinesOf(year);
+    TIcsEvent nine = IcsAllDay(Uid(year, "nines", "1"), "一九（数九开始）", nines.First);
+    nine.Description = "冬至起数九，每九天为一九，出九为" +
+                       (nines.End() <= kMaxDayNumber ? DateText(nines.End()) : std::string("下一年三月"));
+    nine.Category = "数九";
+    events.push_back(std::move(nine));
+}
+
+// The full moons (望) whose Beijing time falls in the year, at their instants, numbered in order.
+void AddFullMoons(std::int32_t year, std::vector<TIcsEvent>& events) {
+    std::int32_t n = 0;
+    for (const seasons::TMoonPhase& phase : seasons::MoonPhasesOfYear(year)) {
+        if (phase.Quarter != seasons::kFullMoon) continue;
+        const std::int64_t at = UnixSecondsOf(phase.JdUt);
+        std::string key = ++n < 10 ? "0" : "";
+        key += std::to_string(n);
+        TIcsEvent e = IcsInstant(Uid(year, "fullmoon", key), "望（满月）", at);
+        e.Description = "望 北京时间 " + BeijingTimeText(at);
+        e.Category = "月相";
+        events.push_back(std::move(e));
     }
 }
 
@@ -153,6 +202,8 @@ TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays) {
     TIcsYear result;
     AddSolarTermEvents(year, result.Events);
     AddFestivals(year, result.Events);
+    AddSeasonalMarkers(year, result.Events);
+    AddFullMoons(year, result.Events);
     if (holidays == nullptr) {
         result.Note = "没有法定节假日数据";
     } else {

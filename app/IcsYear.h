@@ -1,8 +1,9 @@
 #pragma once
 // The events of one Gregorian year for `datecalc-cli --ics YEAR`: the solar terms that fall in it, at
 // their instants (as row 46 gives them, to the second), the festivals of the full lunar answer (row
-// 49) as all-day events, and the official days off and make-up working days (rows 43 to 45), in date
-// order.
+// 49) as all-day events, 初伏, 中伏 and 末伏 as all-day events of their days, 入梅, 出梅 and the first
+// day of 数九 (row 53), the full moons at their instants (row 54), and the official days off and
+// make-up working days (rows 43 to 45), in date order.
 //
 // The terms are those whose instants fall in the year (almanac::SolarTermsInYear): far from the
 // present a year's file holds the 小寒 of 31 December, numbered by the next year.
@@ -19,6 +20,8 @@
 // is, never its date:
 //   <year>-term-<00..23, 小寒 first>@datecalc (the year the term is numbered by)
 //   <year>-festival-<the name's UTF-8 octets in hex>-<1, 2: its occurrence in the year>@datecalc
+//   <year>-dogdays-<1, 2, 3: 初伏, 中伏, 末伏>@datecalc, <year>-plumrain-in and -out (入梅, 出梅),
+//   <year>-nines-1 (一九, on 冬至), <year>-fullmoon-<01..13: the full moons of the year in order>@datecalc
 //   <year of the notice>-off-<the holiday's name in hex>-<n>@datecalc and
 //   …-work-…: the n-th run of days off or make-up day of that holiday in that year's arrangement. A
 //   day that falls in this year but belongs to the next year's arrangement (a make-up day for 元旦 on

@@ -37,10 +37,15 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
     } else if (!f.Term.empty()) {
         cell.Below = f.Term;
         cell.Special = true;
+    } else if (f.LunarDay == 1 && f.LunarMonth >= 1 && f.LunarMonth <= 12) {
+        cell.Below = almanac::LunarMonthName(f.LunarMonth, f.LeapMonth);  // a month's name before a marker
+    } else if (!f.Marker.empty()) {
+        cell.Below = f.Marker;
+        cell.Special = true;
     } else if (f.LunarMonth >= 1 && f.LunarMonth <= 12 && f.LunarDay >= 1 && f.LunarDay <= 30) {
-        cell.Below = f.LunarDay == 1 ? almanac::LunarMonthName(f.LunarMonth, f.LeapMonth)
-                                     : TText(almanac::LunarDayName(f.LunarDay));
+        cell.Below = almanac::LunarDayName(f.LunarDay);
     }
+    cell.FullMoon = f.FullMoon;
     // 1 = Sunday .. 7 = Saturday
     const std::int32_t weekday = WeekdayNumber(static_cast<TDateTime>(dayNumber));
     const bool weekend = weekday == 1 || weekday == 7;
@@ -115,6 +120,7 @@ std::vector<TText> MonthSheetLines(const TMonthSheet& sheet) {
                 line.push_back(u' ');
                 line.append(cell.Below);
             }
+            if (cell.FullMoon) line.append(u"○");
             line.append(cell.Mark);
         }
     }

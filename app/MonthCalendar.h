@@ -12,14 +12,16 @@
 //   may.Cells[12].Mark         // u"班": Saturday 2020-05-09 is a make-up working day (MakeUp)
 //   may.Cells[26].Below        // u"闰四月": 2020-05-23 begins the leap fourth month
 //   may.Cells[27].Below        // u"初二"
+//   may.Cells[10].FullMoon     // true: 望 on 2020-05-07; its line cell is u"7 十五○"
 //   MonthSheet(2023, 1).LunarYears   // u"壬寅虎年 癸卯兔年": the lunar new year falls in the month
 //   MonthSheetLines(may)[2]    // u"\t\t\t\t1 劳动节休\t2 初十休\t3 十一休": the command line's lines
 //
-// The text below a day: its festival, else the solar term that begins on it, else the lunar day,
-// written as the month's name on the first day of a lunar month (正月 … 十月, 冬月, 腊月; 闰四月 for
-// a leap month). A day the lunar calendar does not cover has no text below it. The marks 休 and 班
-// are the holiday data's (app/DayFacts.h): a year from 2000 on without a notice has its statutory
-// days off marked 休 and no 班, and its months carry the note:
+// The text below a day: its festival, else the solar term that begins on it, else, on the first day
+// of a lunar month, the month's name (正月 … 十月, 冬月, 腊月; 闰四月 for a leap month), else the
+// seasonal marker that begins on it (初伏, 中伏, 末伏, 一九 … 九九, 入梅, 出梅), else the lunar day. A day the lunar calendar does not cover has no text below it. The day of the full moon
+// (望) is marked: FullMoon, and "○" after the text in the command line's lines.
+// The marks 休 and 班 are the holiday data's (app/DayFacts.h): a year from 2000 on without a notice
+// has its statutory days off marked 休 and no 班, and its months carry the note:
 //   MonthSheetLines(MonthSheet(2028, 10))[0]   // u"2028年10月 戊申猴年\t2028年按放假办法推算（含补假，未含调休）"
 
 // Nothing here fails for a month of the years 1..9999; a year or month outside them throws TFailure
@@ -42,7 +44,8 @@ struct TMonthCell {
     std::int32_t Day = 0;        // the Gregorian day of its month, [1, 31]
     bool InMonth = false;        // false for the days of the months before and after
     TText Below;                 // the text under the day (see above); may be empty
-    bool Special = false;        // Below names a festival or a solar term
+    bool Special = false;        // Below names a festival, a solar term or a seasonal marker
+    bool FullMoon = false;       // the day of the full moon (望)
     std::u16string_view Mark;    // u"休", u"班" or empty
     bool Rest = false;           // an official day off, or a Saturday or Sunday that is not a make-up day
     bool MakeUp = false;         // a make-up working day (班)
@@ -71,9 +74,10 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts = DayFacts);
 TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource facts = DayFacts);
 
 // The lines of the month as the command line writes it: the title and the lunar years separated
-// by a blank, then a tab and the note when there is one; the weekday heads 一 … 日 separated by tabs; then one line per week of the month, each
-// cell "d 初一" (the day, a blank, the text below, then 休 or 班 when marked; only the day when
-// there is no text below), cells separated by tabs, the days of other months empty.
+// by a blank, then a tab and the note when there is one; the weekday heads 一 … 日 separated by
+// tabs; then one line per week of the month, each cell "d 初一" (the day, a blank, the text below,
+// "○" on the day of the full moon, then 休 or 班 when marked; only the day when there is no text
+// below), cells separated by tabs, the days of other months empty.
 std::vector<TText> MonthSheetLines(const TMonthSheet& sheet);
 
 }  // namespace datecalc

@@ -1,5 +1,9 @@
 #include "app/Patterns.h"
 
+#include <cmath>
+
+#include "calendar/almanac/ChineseCalendar.h"
+
 namespace datecalc {
 
 TDateTime ReadSingle(TCalcFrame& frame) { return getdt(frame, 1, 0); }
@@ -13,6 +17,11 @@ TDatePair ReadPair(TCalcFrame& frame) {
 std::int32_t ReadInteger(TCalcFrame& frame) { return ParseInt(frame.Param2.Line(0)); }
 
 std::int32_t ReadYear(TCalcFrame& frame) { return ParseInt(frame.Param1.Line(0).substr(0, 4)); }
+
+void AppendBeijingTime(TText& out, double jdUt) {
+    const double seconds = std::round((jdUt - almanac::kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0);
+    AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
+}
 
 void RefuseBatchLine(TCalcFrame& frame, std::int64_t i, const TLineHead& head) {
     std::u16string& out = frame.Memo1.BeginLine();

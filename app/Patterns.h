@@ -38,6 +38,10 @@ TDatePair ReadPair(TCalcFrame& frame);      // getdt(1, 0), then getdt(2, 0)
 std::int32_t ReadInteger(TCalcFrame& frame);  // throws TFailure
 std::int32_t ReadYear(TCalcFrame& frame);     // throws TFailure
 
+// "yyyy-mm-dd hh:nn:ss" of an instant (a Julian Day in UT) in Beijing time, UTC+8, rounded to the
+// second: the form of the rows that give the instants of terms and of the Moon.
+void AppendBeijingTime(TText& out, double jdUt);
+
 enum class TBatchLine {
     DateAndAnswer,  // "yyyy-mm-dd", a tab, the answer
     AnswerOnly,     // the answer alone

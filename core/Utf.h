@@ -22,5 +22,7 @@ void AppendUtf16ToUtf8(std::string& out, std::u16string_view text);
 // Writes text in UTF-8 to out, which has room for 3 x text.size() + 1 bytes (one spare byte may be
 // overwritten); gives the end written.
 char* WriteUtf8(std::u16string_view text, char* out) noexcept;
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view s) noexcept;
 
 }  // namespace datecalc

@@ -37,6 +37,7 @@ if [ -f "$source_dir/data/holidays.txt" ]; then
   holidays=usr/share/datecalc/holidays.txt
   expected+=("$holidays")
 fi
+[ -f "$source_dir/data/pentads.txt" ] && expected+=(usr/share/datecalc/pentads.txt)
 [ -f "$source_dir/data/eras.txt" ] && expected+=(usr/share/datecalc/eras.txt)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort) \
   || fail "file list (< expected, > in the package)"

@@ -24,6 +24,8 @@ namespace {
 const QColor kRestColour(0xc0, 0x1f, 0x2f);
 const QColor kMakeUpColour(0x1f, 0x5a, 0x9e);
 const QColor kSpecialColour(0x2f, 0x6b, 0x3e);
+const QColor kFullMoonColour(0xf2, 0xc9, 0x4c);      // the disc marking the day of the full moon
+const QColor kFullMoonEdgeColour(0xa8, 0x82, 0x1c);
 const QColor kTodayColour(0xd9, 0x7a, 0x00);
 const QColor kSelectedColour(0xd5, 0xe6, 0xcf);
 
@@ -249,6 +251,15 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
     painter->drawText(QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half), Qt::AlignCenter,
                       Q(cell.Below));
 
+    if (cell.FullMoon) {
+        // The full moon (望): a small disc in the top left corner, where the 休/班 badge is not.
+        const int side = std::max(6, QFontMetrics(font()).height() / 3);
+        QColor moonColour = kFullMoonColour;
+        if (!cell.InMonth) moonColour.setAlpha(110);
+        painter->setPen(QPen(kFullMoonEdgeColour, 1));
+        painter->setBrush(moonColour);
+        painter->drawEllipse(QRectF(box.left() + 3, box.top() + 3, side, side));
+    }
     if (!cell.Mark.empty()) {
         QFont markFont = font();
         markFont.setPixelSize(std::max(10, font().pixelSize() * 3 / 4));

@@ -246,22 +246,24 @@ double SolveSun(double target_deg, double guess) noexcept {
     return t;
 }
 
-// The elongation Moon - Sun in degrees [-180, 180).
-double Elongation(const TFrameOfDate& frame, double t, std::size_t earthTerms, std::size_t moonTerms) noexcept {
-    return Normalized180(MoonLongitude(frame, t, moonTerms) - SunLongitude(frame, t, earthTerms));
+// The elongation Moon - Sun less target_deg, in degrees [-180, 180).
+double Elongation(const TFrameOfDate& frame, double t, double target_deg, std::size_t earthTerms,
+                  std::size_t moonTerms) noexcept {
+    return Normalized180(MoonLongitude(frame, t, moonTerms) - SunLongitude(frame, t, earthTerms) - target_deg);
 }
 
-// Solves Elongation(t) = 0 near guess: secant steps on the coarse series, then (when full) Newton
-// steps with the last secant slope on the full series. The coarse instant is within a few seconds.
-double SolveNewMoon(double guess, bool full) noexcept {
+// Solves Elongation(t) = target_deg near guess (within a day or so): secant steps on the coarse
+// series, then (when full) Newton steps with the last secant slope on the full series. The coarse
+// instant is within a few seconds.
+double SolveElongation(double target_deg, double guess, bool full) noexcept {
     constexpr double kMeanRate = 360.0 / kMeanSynodicMonthDays;
     const TFrameOfDate near = FrameOfDate(guess, true);
     double t0 = guess;
-    double f0 = Elongation(near, t0, kCoarseEarthTerms, kCoarseMoonTerms);
+    double f0 = Elongation(near, t0, target_deg, kCoarseEarthTerms, kCoarseMoonTerms);
     double t1 = t0 - f0 / kMeanRate;
     double slope = kMeanRate;
     for (int i = 0; i < kMaxIterations; ++i) {
-        const double f1 = Elongation(near, t1, kCoarseEarthTerms, kCoarseMoonTerms);
+        const double f1 = Elongation(near, t1, target_deg, kCoarseEarthTerms, kCoarseMoonTerms);
         if (t1 != t0) {
             const double s = (f1 - f0) / (t1 - t0);
             if (s > 9.0 && s < 17.0) slope = s;  // the elongation moves 10 to 15.5 degrees a day
@@ -274,12 +276,14 @@ double SolveNewMoon(double guess, bool full) noexcept {
         if (std::fabs(step) < kCoarseConvergedDays) break;
     }
     for (int i = 0; full && i < kMaxIterations; ++i) {
-        const double step = -Elongation(FrameOfDate(t1), t1, kFullSeries, kFullSeries) / slope;
+        const double step = -Elongation(FrameOfDate(t1), t1, target_deg, kFullSeries, kFullSeries) / slope;
         t1 += step;
         if (std::fabs(step) < kFullConvergedDays) break;
     }
     return t1;
 }
+
+double SolveNewMoon(double guess, bool full) noexcept { return SolveElongation(0.0, guess, full); }
 
 }  // namespace
 
@@ -350,6 +354,14 @@ double SolarTermJdTt(std::int32_t gregorianYear, std::int32_t index) noexcept {
 
 double NewMoonJdTt(std::int64_t lunation) noexcept {
     return SolveNewMoon(ApproxNewMoonJdTt(static_cast<double>(lunation)), true);
+}
+
+double MoonPhaseJdTt(std::int64_t lunation, std::int32_t quarter) noexcept {
+    if (quarter < 0 || quarter >= kMoonQuarterCount) return std::nan("");
+    // The mean quarter after the new moon: within about 15 hours of the true one.
+    const double newMoon = ApproxNewMoonJdTt(static_cast<double>(lunation));
+    const double guess = newMoon + quarter * (kMeanSynodicMonthDays / kMoonQuarterCount);
+    return SolveElongation(90.0 * quarter, guess, true);
 }
 
 std::int64_t LunationAtOrBefore(double jd_tt) noexcept {

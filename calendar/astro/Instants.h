@@ -1,6 +1,7 @@
 #pragma once
 // The Sun and the Moon as the Chinese calendar needs them: apparent ecliptic longitudes of date, the
-// instants of the 24 solar terms and of new moons, Delta T, and the equation of time.
+// instants of the 24 solar terms, of new moons and the other quarters of the Moon, Delta T, and the
+// equation of time.
 //
 // Times are Julian Day numbers (days from -4712-01-01 12:00 on the proleptic Julian calendar; the
 // Gregorian date 2000-01-01 12:00 is 2451545.0), and every name says its time scale: jd_tt is
@@ -12,6 +13,7 @@
 //                                                 //   = 2026-02-04 04:02:08 in Beijing (UTC+8)
 //   NewMoonJdTt(0)                                // 2451550.2601..: 2000-01-06 18:14:32 TT
 //   LunationAtOrBefore(NewMoonJdTt(5) + 0.5)      // 5
+//   MoonPhaseJdTt(0, 2)                           // 2451564.69..: the full moon of 2000-01-21 04:41 TT
 //   EquationOfTimeMinutes(2460600.5)              // +14.66 (2024-10-17: sundials run 15 minutes fast)
 //
 // Models. The Sun: the Earth's heliocentric position from a truncated series of ERFA's eraEpv00 (a
@@ -22,13 +24,16 @@
 // longitude (IAU 2000B, eraNut00b). Delta T: see DeltaTSeconds.
 //
 // Accuracy, in TT, against the DE431 ephemeris (Swiss Ephemeris 2.10 with its DE431-based files) over
-// every solar term and new moon of every third year 1600..2398 (tests/astro/EphemerisAgreementTest):
+// every solar term, new moon and quarter of the Moon of every third year 1600..2398
+// (tests/astro/EphemerisAgreementTest):
 //   solar terms (6408):  rms 0.35 s, worst 1.6 s (0.17 s rms in 1900-2100; 0.6 s rms in the 1600s)
 //   new moons   (3303):  rms 0.11 s, worst 0.51 s
+//   quarters    (9909):  rms 0.11 s, worst 0.51 s (上弦, 望, 下弦 of the same lunations)
 // Outside 1600-2400 the series degrade, the Earth's most; worst errors in single years (same test):
 //   year         1     500    1000    1500    2500    3000    4000    5000
 //   solar terms  125 s  59 s    19 s   3.0 s   3.1 s    15 s   133 s   454 s
 //   new moons     13 s  5.4 s  2.5 s  0.7 s   0.3 s   1.2 s    13 s    50 s
+//   quarters      12 s  6.0 s  2.4 s  0.8 s   0.3 s   1.2 s    14 s    55 s
 // In civil time (UT) the uncertainty of Delta T is larger still: seconds before 1900, tens of
 // seconds by 2100, minutes before 1000, hours after 3000.
 //
@@ -79,6 +84,13 @@ double SolarTermJdTt(std::int32_t gregorianYear, std::int32_t index) noexcept;
 double NewMoonJdTt(std::int64_t lunation) noexcept;
 // The lunation whose new moon is at or before jd_tt.
 std::int64_t LunationAtOrBefore(double jd_tt) noexcept;
+
+// The quarters of the Moon (月相) of a lunation: quarter 0 = 朔 (the new moon, as NewMoonJdTt), 1 = 上弦
+// (first quarter), 2 = 望 (full moon), 3 = 下弦 (last quarter); the instant (TT) after new moon
+// `lunation` and before the next at which the Moon's apparent longitude exceeds the Sun's by
+// 90 * quarter degrees. A quarter outside 0..3 gives NaN.
+inline constexpr std::int32_t kMoonQuarterCount = 4;
+double MoonPhaseJdTt(std::int64_t lunation, std::int32_t quarter) noexcept;
 
 // The equation of time in minutes: apparent minus mean solar time (-14.6 .. +16.5 minutes), so
 // true solar time = mean local time + EquationOfTimeMinutes.

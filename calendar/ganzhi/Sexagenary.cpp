@@ -28,7 +28,7 @@ inline constexpr std::array<std::int32_t, 60> kFirstMonthOfYear = [] {
 }();
 
 std::u16string_view DayGanZhiOfDayNumber(std::int64_t dayNumber) noexcept {
-    return SexagenaryNames[CyclePosition(dayNumber - kDayAnchor)];
+    return SexagenaryNames[DayCyclePosition(dayNumber)];
 }
 
 // floor(a / 2) for any sign of a.
@@ -41,6 +41,8 @@ std::int32_t CyclePosition(std::int64_t p) noexcept {
     if (r < 0) r += 60;
     return static_cast<std::int32_t>(r);
 }
+
+std::int32_t DayCyclePosition(std::int64_t dayNumber) noexcept { return CyclePosition(dayNumber - kDayAnchor); }
 
 std::u16string_view YearGanZhi(std::int64_t year) noexcept {
     return SexagenaryNames[CyclePosition(year - kYearAnchor)];

@@ -57,6 +57,9 @@ std::u16string_view YearGanZhi(std::int64_t year) noexcept;
 // lunarMonth 1..12, or 0 for a date outside the lunar table (the position before month 1).
 std::u16string_view MonthGanZhi(std::int64_t year, std::int32_t lunarMonth) noexcept;
 std::u16string_view DayGanZhi(TDateTime x) noexcept;
+// The position 0..59 of a day (days from 1899-12-30): its stem is position % 10 (0 = 甲, 6 = 庚),
+// its branch position % 12 (0 = 子, 7 = 未). DayCyclePosition(DayNumberFromCivil(2000, 1, 1)) is 54 (戊午).
+std::int32_t DayCyclePosition(std::int64_t dayNumber) noexcept;
 std::u16string_view HourGanZhi(TDateTime x) noexcept;
 
 struct TDateGanZhi {

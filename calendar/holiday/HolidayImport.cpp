@@ -19,8 +19,6 @@ constexpr std::int32_t kMaxJsonDepth = 64;
 
 std::string Quoted(std::string_view s) { return "“" + std::string(s) + "”"; }
 
-bool IsUtf8(std::string_view s) noexcept;
-
 // The file's own name as one field of the data file: blanks and control characters become "_".
 std::string SourceName(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
@@ -61,31 +59,6 @@ std::string IsoText(std::int64_t day) {
 bool IsWeekendDay(std::int64_t day) {
     const std::int32_t w = WeekdayNumber(static_cast<TDateTime>(day));  // 1 = Sunday .. 7 = Saturday
     return w == 1 || w == 7;
-}
-
-// Whether the bytes are well-formed UTF-8.
-bool IsUtf8(std::string_view s) noexcept {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1Fu; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0Fu; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07u; }
-        else return false;
-        if (s.size() - i <= n) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0u) != 0x80u) return false;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += n + 1;
-    }
-    return true;
 }
 
 // A holiday's name as the data file can hold it: one field, no blanks or control characters.

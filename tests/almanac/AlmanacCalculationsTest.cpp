@@ -111,20 +111,21 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
     const std::string first = Press(kLunarToSolarLeap, u"00010101");
     ASSERT_EQ(first.rfind("00010101\t0001-02-", 0), 0u) << first;
     const std::string date = first.substr(9, 10);
-    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)), date + "\t辛酉年正月初一\t春节\n");
+    // (with the new moon that begins it: 朔 and its time)
+    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)).rfind(date + "\t辛酉年正月初一\t春节\t朔 ", 0), 0u);
 }
 
 TEST(AlmanacRows, FullLunarAnswer) {
     const TCase cases[] = {
         {u"20260216", "2026-02-16\t乙巳年腊月廿九\t除夕\n"},
-        {u"20260217", "2026-02-17\t丙午年正月初一\t春节\n"},
+        {u"20260217", "2026-02-17\t丙午年正月初一\t春节\t朔 20:01\n"},  // new moon 12:01 UT
         {u"20250404", "2025-04-04\t乙巳年三月初七\t清明\n"},
         {u"20251001\n20251006", "2025-10-01\t乙巳年八月初十\t国庆节\n2025-10-06\t乙巳年八月十五\t中秋\n"},
-        {u"20200523", "2020-05-23\t庚子年闰四月初一\n"},
+        {u"20200523", "2020-05-23\t庚子年闰四月初一\t朔 01:38\n"},  // new moon 2020-05-22 17:39 UT
         {u"20240101", "2024-01-01\t癸卯年冬月二十\t元旦\n"},
-        {u"20251221", "2025-12-21\t乙巳年冬月初二\t冬至\n"},
-        {u"20260204", "2026-02-04\t乙巳年腊月十七\t立春\n"},
-        {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\n"},
+        {u"20251221", "2025-12-21\t乙巳年冬月初二\t冬至\t一九\n"},
+        {u"20260204", "2026-02-04\t乙巳年腊月十七\t立春\t六九\n"},  // 冬至 2025-12-21 + 45 days
+        {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\t朔 01:38\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kFullLunar, std::u16string(c.P1)), c.Answer) << c.Answer;
     EXPECT_EQ(Press(kFullLunar, u"00010101").rfind("0001-01-01\t庚申年冬月", 0), 0u);  // lunar year 0

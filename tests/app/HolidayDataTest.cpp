@@ -217,7 +217,7 @@ TEST_F(HolidayData, TheMonthCalendarShowsNextYearsMakeUpDayAndTheLunarFestivalFi
     std::size_t oct = 0;
     while (oct < lines.size() && !lines[oct].starts_with("2020年10月")) ++oct;
     ASSERT_LT(oct + 2, lines.size());
-    EXPECT_EQ(lines[oct + 2], "\t\t\t1 中秋休\t2 十六休\t3 十七休\t4 十八休");
+    EXPECT_EQ(lines[oct + 2], "\t\t\t1 中秋休\t2 十六○休\t3 十七休\t4 十八休");  // full moon on the 2nd, 05:05
 }
 
 // 中秋 2028 is 2028-10-03, within the three days of 国庆节: one run of days off for both, the

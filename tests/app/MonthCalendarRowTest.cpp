@@ -19,12 +19,13 @@ constexpr std::int32_t kMonthRow = 51;
 static_assert(kRows[kMonthRow].ListText == u"指定月份农历月历");
 
 // May 2020 as an almanac prints it, with the State Council's notice for 2020: 1 to 5 May off,
-// Saturday 9 May worked; 立夏 on the 5th, 小满 on the 20th, the leap fourth month from the 23rd.
+// Saturday 9 May worked; 立夏 on the 5th, the full moon on the 7th (18:45), 小满 on the 20th, the leap
+// fourth month from the 23rd.
 constexpr std::u16string_view kMay2020 =
     u"2020年5月 庚子鼠年\n"
     u"一\t二\t三\t四\t五\t六\t日\n"
     u"\t\t\t\t1 劳动节休\t2 初十休\t3 十一休\n"
-    u"4 十二休\t5 立夏休\t6 十四\t7 十五\t8 十六\t9 十七班\t10 十八\n"
+    u"4 十二休\t5 立夏休\t6 十四\t7 十五○\t8 十六\t9 十七班\t10 十八\n"
     u"11 十九\t12 二十\t13 廿一\t14 廿二\t15 廿三\t16 廿四\t17 廿五\n"
     u"18 廿六\t19 廿七\t20 小满\t21 廿九\t22 三十\t23 闰四月\t24 初二\n"
     u"25 初三\t26 初四\t27 初五\t28 初六\t29 初七\t30 初八\t31 初九\n";

@@ -19,26 +19,29 @@ std::int64_t Day(std::int32_t y, std::int32_t m, std::int32_t d) { return DayNum
 // Made-up facts for a few days of 2020; every other day has none.
 TDayFacts MadeUpFacts(std::int64_t dayNumber) {
     static const std::map<std::int64_t, TDayFacts> kFacts = {
-        {Day(2020, 5, 1), {2020, 4, 9, false, u"", u"劳动节", TDayMark::DayOff}},
-        {Day(2020, 5, 2), {2020, 4, 10, false, u"", u"", TDayMark::DayOff}},    // a Saturday off
-        {Day(2020, 5, 5), {2020, 4, 13, false, u"立夏", u"", TDayMark::DayOff}},  // a term on a Tuesday off
-        {Day(2020, 5, 9), {2020, 4, 17, false, u"", u"", TDayMark::WorkDay}},   // a Saturday worked
-        {Day(2020, 5, 10), {2020, 4, 18, false, u"", u"", TDayMark::None}},     // a plain Sunday
-        {Day(2020, 5, 11), {2020, 4, 19, false, u"", u"", TDayMark::None}},     // a plain Monday
-        {Day(2020, 5, 23), {2020, 4, 1, true, u"", u"", TDayMark::None}},       // the leap month begins
-        {Day(2020, 4, 23), {2020, 4, 1, false, u"", u"", TDayMark::None}},
-        {Day(2020, 1, 25), {2020, 1, 1, false, u"", u"春节", TDayMark::DayOff}},
-        {Day(2020, 4, 4), {2020, 3, 12, false, u"清明", u"清明", TDayMark::DayOff}},
-        {Day(2020, 12, 15), {2020, 11, 1, false, u"", u"", TDayMark::None}},
-        {Day(2021, 1, 13), {2020, 12, 1, false, u"", u"", TDayMark::None}},
-        {Day(2020, 2, 23), {2020, 2, 1, false, u"", u"", TDayMark::None}},
-        {Day(2020, 6, 25), {2020, 5, 5, false, u"夏至", u"端午", TDayMark::DayOff}},  // both: the festival shows
+        {Day(2020, 5, 1), {2020, 4, 9, false, u"", u"劳动节", TDayMark::DayOff, u"", false}},
+        {Day(2020, 5, 2), {2020, 4, 10, false, u"", u"", TDayMark::DayOff, u"", false}},    // a Saturday off
+        {Day(2020, 5, 5), {2020, 4, 13, false, u"立夏", u"", TDayMark::DayOff, u"", false}},  // a term on a Tuesday off
+        {Day(2020, 5, 9), {2020, 4, 17, false, u"", u"", TDayMark::WorkDay, u"", false}},   // a Saturday worked
+        {Day(2020, 5, 10), {2020, 4, 18, false, u"", u"", TDayMark::None, u"", false}},     // a plain Sunday
+        {Day(2020, 5, 11), {2020, 4, 19, false, u"", u"", TDayMark::None, u"", false}},     // a plain Monday
+        {Day(2020, 5, 23), {2020, 4, 1, true, u"", u"", TDayMark::None, u"", false}},       // the leap month begins
+        {Day(2020, 4, 23), {2020, 4, 1, false, u"", u"", TDayMark::None, u"", false}},
+        {Day(2020, 1, 25), {2020, 1, 1, false, u"", u"春节", TDayMark::DayOff, u"", false}},
+        {Day(2020, 4, 4), {2020, 3, 12, false, u"清明", u"清明", TDayMark::DayOff, u"", false}},
+        {Day(2020, 12, 15), {2020, 11, 1, false, u"", u"", TDayMark::None, u"", false}},
+        {Day(2021, 1, 13), {2020, 12, 1, false, u"", u"", TDayMark::None, u"", false}},
+        {Day(2020, 2, 23), {2020, 2, 1, false, u"", u"", TDayMark::None, u"", false}},
+        {Day(2020, 6, 25), {2020, 5, 5, false, u"夏至", u"端午", TDayMark::DayOff, u"", false}},  // both: the festival shows
+        {Day(2020, 5, 7), {2020, 4, 15, false, u"", u"", TDayMark::None, u"", true}},      // the full moon
+        {Day(2020, 5, 12), {2020, 4, 20, false, u"", u"", TDayMark::None, u"初伏", false}},  // a marker alone
+        {Day(2020, 5, 21), {2020, 4, 29, false, u"小满", u"", TDayMark::None, u"入梅", true}},  // the term shows
     };
     const auto found = kFacts.find(dayNumber);
     return found != kFacts.end() ? found->second : TDayFacts{};
 }
 
-TEST(MonthCell, ShowsTheFestivalElseTheTermElseTheLunarDayAndMarksRestAndWork) {
+TEST(MonthCell, ShowsTheFestivalElseTheTermElseTheMarkerElseTheLunarDayAndMarksRestAndWork) {
     struct TCase {
         std::int64_t DayNumber;
         std::u16string_view Below;
@@ -63,6 +66,9 @@ TEST(MonthCell, ShowsTheFestivalElseTheTermElseTheLunarDayAndMarksRestAndWork) {
         {Day(2020, 2, 23), u"二月", false, u"", true, false},
         {Day(2020, 6, 25), u"端午", true, u"休", true, false},
         {Day(2020, 6, 26), u"", false, u"", false, false},  // no facts: no text below
+        {Day(2020, 5, 7), u"十五", false, u"", false, false},
+        {Day(2020, 5, 12), u"初伏", true, u"", false, false},   // a marker where no festival or term stands
+        {Day(2020, 5, 21), u"小满", true, u"", false, false},   // the term before the marker
     };
     for (const auto& c : kCases) {
         const TMonthCell cell = MonthCell(c.DayNumber, MadeUpFacts);
@@ -73,7 +79,9 @@ TEST(MonthCell, ShowsTheFestivalElseTheTermElseTheLunarDayAndMarksRestAndWork) {
         EXPECT_EQ(cell.Mark, c.Mark) << date.Month << "-" << date.Day;
         EXPECT_EQ(cell.Rest, c.Rest) << date.Month << "-" << date.Day;
         EXPECT_EQ(cell.MakeUp, c.MakeUp) << date.Month << "-" << date.Day;
+        EXPECT_EQ(cell.FullMoon, MadeUpFacts(c.DayNumber).FullMoon) << date.Month << "-" << date.Day;
     }
+    EXPECT_TRUE(MonthCell(Day(2020, 5, 7), MadeUpFacts).FullMoon);
 }
 
 TDayFacts NoFacts(std::int64_t) { return {}; }
@@ -163,9 +171,9 @@ TEST(MonthSheetLines, MayOf2020WithMadeUpFacts) {
         u"2020年5月 庚子鼠年",  // the lunar year of the made-up 1 May
         u"一\t二\t三\t四\t五\t六\t日",
         u"\t\t\t\t1 劳动节休\t2 初十休\t3",
-        u"4\t5 立夏休\t6\t7\t8\t9 十七班\t10 十八",
-        u"11 十九\t12\t13\t14\t15\t16\t17",
-        u"18\t19\t20\t21\t22\t23 闰四月\t24",
+        u"4\t5 立夏休\t6\t7 十五○\t8\t9 十七班\t10 十八",
+        u"11 十九\t12 初伏\t13\t14\t15\t16\t17",
+        u"18\t19\t20\t21 小满○\t22\t23 闰四月\t24",
         u"25\t26\t27\t28\t29\t30\t31",
     };
     EXPECT_EQ(lines, expected);

@@ -164,6 +164,41 @@ TEST(Instants, LunationZeroIsTheNewMoonOf2000January6) {
     EXPECT_EQ(LunationAtOrBefore(JulianDayFromCivil(2000, 1, 6)), -1);
 }
 
+// The quarters of lunation 0 as the U.S. Naval Observatory's "Phases of the Moon" lists them (UT, to
+// the nearest minute): first quarter 2000-01-14 13:34, full moon 01-21 04:40, last quarter 01-28
+// 07:57; and Meeus, Astronomical Algorithms (2nd ed.), example 49.b, the last quarter of 2044
+// January: JDE 2467636.49186 (2044-01-21 23:48 TD).
+TEST(Instants, QuartersOfTheMoonArePublishedInstants) {
+    const double dt2000 = DeltaTSeconds(JulianDayFromCivil(2000, 1, 20)) / kSecondsPerDay;
+    EXPECT_NEAR(MoonPhaseJdTt(0, 0), NewMoonJdTt(0), 1e-9);
+    EXPECT_NEAR(MoonPhaseJdTt(0, 1) - dt2000, JdUt(2000, 1, 14, 13, 34, 0, 0), 31.0 / kSecondsPerDay);
+    EXPECT_NEAR(MoonPhaseJdTt(0, 2) - dt2000, JdUt(2000, 1, 21, 4, 40, 0, 0), 31.0 / kSecondsPerDay);
+    EXPECT_NEAR(MoonPhaseJdTt(0, 3) - dt2000, JdUt(2000, 1, 28, 7, 57, 0, 0), 31.0 / kSecondsPerDay);
+    const std::int64_t k2044 = LunationAtOrBefore(JulianDayFromCivil(2044, 1, 15));
+    EXPECT_NEAR(MoonPhaseJdTt(k2044, 3), 2467636.49186, 5.0 / kSecondsPerDay);
+    EXPECT_TRUE(std::isnan(MoonPhaseJdTt(0, 4)));
+    EXPECT_TRUE(std::isnan(MoonPhaseJdTt(0, -1)));
+}
+
+// Every quarter of the years 1..9999, sampled a lunation in 199: the Moon stands at its angle from the
+// Sun, and the four quarters follow each other within the lunation.
+TEST(Instants, QuartersReachTheirElongationsInOrder) {
+    const std::int64_t first = LunationAtOrBefore(JulianDayFromCivil(1, 1, 1));
+    const std::int64_t last = LunationAtOrBefore(JulianDayFromCivil(9999, 12, 31));
+    for (std::int64_t k = first; k <= last; k += 199) {
+        double previous = NewMoonJdTt(k);
+        for (std::int32_t q = 1; q < kMoonQuarterCount; ++q) {
+            const double t = MoonPhaseJdTt(k, q);
+            double elongation = std::fmod(MoonApparentLongitudeDeg(t) - SunApparentLongitudeDeg(t) + 720.0, 360.0);
+            EXPECT_NEAR(elongation, 90.0 * q, 1e-5) << k << " " << q;
+            EXPECT_GT(t - previous, 5.5) << k << " " << q;
+            EXPECT_LT(t - previous, 9.5) << k << " " << q;
+            previous = t;
+        }
+        EXPECT_GT(NewMoonJdTt(k + 1) - previous, 5.5) << k;
+    }
+}
+
 // ----- Delta T -----
 
 TEST(Instants, DeltaTFollowsTheObservedValues) {

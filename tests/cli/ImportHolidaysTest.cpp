@@ -311,7 +311,7 @@ TEST(ImportWrite, TheImported2027AnswersAsTheShippedOne) {
     EXPECT_EQ(fromImport, fromShipped);
     EXPECT_NE(computed, fromShipped);  // without the import, 2027 is computed
     EXPECT_NE(fromShipped.find("2027-01-01至2027-12-31\t248个工作日\n|"), std::string::npos);
-    EXPECT_NE(fromShipped.find("14 初九班"), std::string::npos);  // the month calendar's 班 on 2027-02-14
+    EXPECT_NE(fromShipped.find("14 七九班"), std::string::npos);  // the month calendar's 班 on 2027-02-14, the first day of 七九
 }
 
 TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {

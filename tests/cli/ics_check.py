@@ -135,6 +135,22 @@ def year(cli, data):
           "a second run differs in more than DTSTAMP")
     uids = [str(e["UID"]) for e in events]
     check(len(uids) == len(set(uids)), "UIDs repeat")
+    # The seasonal markers: the three 伏 over their days (30 or 40 in all), 入梅, 出梅 and 一九 (on
+    # 冬至, 2026-12-22), and the 13 full moons of 2026 (two in May), the first 2026-01-03 10:03 UT
+    # as the U.S. Naval Observatory lists it.
+    fu = [e for e in events if "三伏" in category(e)]
+    check([str(e["SUMMARY"]) for e in fu] == ["初伏", "中伏", "末伏"], f"三伏 {[str(e['SUMMARY']) for e in fu]}")
+    check(len(days_of(events, "三伏")) in (30, 40), "三伏 lasts 30 or 40 days")
+    check([str(e["UID"]) for e in fu] == [f"2026-dogdays-{i}@datecalc" for i in (1, 2, 3)], "三伏 UIDs")
+    plum = sorted(str(e["SUMMARY"]) for e in events if "入梅出梅" in category(e))
+    check(plum == ["入梅", "出梅"], f"入梅出梅 {plum}")
+    nines = [e for e in events if "数九" in category(e)]
+    check(len(nines) == 1 and nines[0].decoded("DTSTART") == dt.date(2026, 12, 22), "一九 on 冬至 2026-12-22")
+    full = [e for e in events if "月相" in category(e)]
+    check(len(full) == 13, f"{len(full)} full moons in 2026")
+    first = full[0].decoded("DTSTART") if full else None
+    check(first is not None and abs((first - dt.datetime(2026, 1, 3, 10, 3, tzinfo=utc)).total_seconds()) <= 31,
+          f"first full moon {first}")
 
     # The 24 terms at their instants: the equinoxes and solstices as the U.S. Naval Observatory
     # publishes them (to the minute), and 立春.

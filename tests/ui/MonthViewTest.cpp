@@ -107,6 +107,19 @@ TEST_F(MonthViewTest, AComputedYearIsMarkedAndNoted) {
     EXPECT_TRUE(view->HolidayNote().isEmpty());
 }
 
+// July 2020: 出梅 on the 15th, 初伏 on the 16th, 中伏 on the 26th, where no festival or term stands;
+// the full moon on the 5th (12:44 Beijing time).
+TEST_F(MonthViewTest, CellsShowSeasonalMarkersAndTheFullMoon) {
+    TMonthView* view = form_->MonthView1;
+    view->setCurrentPage(2020, 7);
+    EXPECT_EQ(view->CellAt(QDate(2020, 7, 15)).Below, u"出梅");
+    EXPECT_EQ(view->CellAt(QDate(2020, 7, 16)).Below, u"初伏");
+    EXPECT_TRUE(view->CellAt(QDate(2020, 7, 16)).Special);
+    EXPECT_EQ(view->CellAt(QDate(2020, 7, 26)).Below, u"中伏");
+    EXPECT_TRUE(view->CellAt(QDate(2020, 7, 5)).FullMoon);
+    EXPECT_FALSE(view->CellAt(QDate(2020, 7, 6)).FullMoon);
+}
+
 TEST_F(MonthViewTest, BothPickersDropDownTheMonthCalendarWithTodayFramedAndMondayFirst) {
     for (TMonthView* view : {form_->MonthView1, form_->MonthView3}) {
         ASSERT_NE(view, nullptr);

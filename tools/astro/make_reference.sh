@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds the frozen reference instants of tests/astro from the Swiss Ephemeris (Debian packages
+# Rebuilds the frozen reference instants (solar terms, new moons, quarters of the Moon) of tests/astro from the Swiss Ephemeris (Debian packages
 # libswe-dev and swe-standard-data, needed only here): SweReference.txt, every term and new moon of
 # every third year 1600..2398, and SweReferenceFar.txt, single years far from the present (the data
 # files reach -5400..5400). The tool is compiled on the side and never linked into the program or its

@@ -1,4 +1,4 @@
-// Writes the frozen reference table of solar-term and new-moon instants (TT) that tests/astro reads,
+// Writes the frozen reference table of solar-term, new-moon and quarter-moon instants (TT) that tests/astro reads,
 // from the Swiss Ephemeris with its DE431-based data files (Debian libswe-dev, swe-standard-data).
 // A measuring tool only: built by tools/astro/make_reference.sh, never part of the program or the
 // CMake build.
@@ -9,6 +9,7 @@
 // Output lines ("#" lines are comments):
 //   T <year> <index 0..23> <jd_tt>    the solar term of the year, index 0 = 285 degrees (小寒)
 //   N <lunation> <jd_tt>              new moon, lunation 0 = 2000-01-06
+//   Q <lunation> <quarter 1..3> <jd_tt>  the quarter after that new moon: Moon - Sun = 90, 180, 270 degrees
 #include <swephexp.h>
 
 #include <cmath>
@@ -56,15 +57,18 @@ double SolarTerm(double target, double guess) {
     return Bisect(f, a, b);
 }
 
-double NewMoon(double guess) {
-    auto f = [](double t) { return Wrap180(Longitude(SE_MOON, t) - Longitude(SE_SUN, t)); };
+// The instant near guess (within a day) at which Moon - Sun = target degrees.
+double Elongation(double target, double guess) {
+    auto f = [target](double t) { return Wrap180(Longitude(SE_MOON, t) - Longitude(SE_SUN, t) - target); };
     double a = guess - 1.2, b = guess + 1.2;
     if (!(f(a) < 0 && f(b) >= 0)) {
-        std::fprintf(stderr, "no bracket for new moon near %f\n", guess);
+        std::fprintf(stderr, "no bracket for elongation %g near %f\n", target, guess);
         std::exit(1);
     }
     return Bisect(f, a, b);
 }
+
+double NewMoon(double guess) { return Elongation(0.0, guess); }
 
 }  // namespace
 
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
     const int step = argc > 3 ? std::atoi(argv[3]) : 4;
     swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
     char version[AS_MAXCH];
-    std::printf("# Solar terms and new moons in TT (Julian Days), Swiss Ephemeris %s with its DE431-based\n",
+    std::printf("# Solar terms, new moons and quarters in TT (Julian Days), Swiss Ephemeris %s with its DE431-based\n",
                 swe_version(version));
     std::printf("# files, apparent geocentric longitudes of date; years %d..%d every %d.\n", first, last, step);
     std::printf("# Written by tools/astro/make_reference.sh; do not edit.\n");
@@ -84,12 +88,16 @@ int main(int argc, char** argv) {
             const double target = std::fmod(285.0 + 15.0 * i, 360.0);
             std::printf("T %d %d %.9f\n", year, i, SolarTerm(target, jan1 + 5.5 + i * 365.2422 / 24));
         }
-        // Every new moon in the year.
+        // Every new moon in the year, with the quarters of its lunation.
         const double jan1next = swe_julday(year + 1, 1, 1, 0.0, SE_GREG_CAL);
         const long k0 = std::lround(std::floor((jan1 - 2451550.09766) / 29.530588861));
         for (long k = k0 - 1; k <= k0 + 14; ++k) {
             const double t = NewMoon(2451550.09766 + 29.530588861 * static_cast<double>(k));
-            if (t >= jan1 && t < jan1next) std::printf("N %ld %.9f\n", k, t);
+            if (t < jan1 || t >= jan1next) continue;
+            std::printf("N %ld %.9f\n", k, t);
+            for (int q = 1; q <= 3; ++q) {
+                std::printf("Q %ld %d %.9f\n", k, q, Elongation(90.0 * q, t + q * 29.530588861 / 4));
+            }
         }
     }
     swe_close();

@@ -1,0 +1,77 @@
+// Rows 53 to 55: the seasonal markers of a year (三伏, 入梅/出梅, 数九), the quarters of the Moon and
+// the 七十二候, on calendar/seasons. Each reads years with the strict reader, one answer per line.
+#include <cstdint>
+
+#include "app/Calculations.h"
+#include "app/Patterns.h"
+#include "app/PentadFile.h"
+#include "app/StrictInput.h"
+#include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/seasons/Seasons.h"
+#include "core/DateTime.h"
+
+namespace datecalc {
+namespace {
+
+using namespace seasons;
+
+// A line "name<TAB>yyyy-mm-dd[<TAB>extra]"; nothing for a day past 9999-12-31 (数九 of the year 9999)
+// or before 0001-01-01 (a 候 of the year 1 whose term falls in the year before).
+void AddDayLine(TCalcFrame& frame, std::u16string_view name, std::int64_t day, std::u16string_view extra = {}) {
+    if (day < kMinDayNumber || day > kMaxDayNumber) return;
+    std::u16string& out = frame.Memo1.BeginLine();
+    out.append(name).push_back(u'\t');
+    AppendIsoDate(out, CivilFromDayNumber(day));
+    if (!extra.empty()) out.append(u"\t").append(extra);
+    frame.Memo1.EndLine();
+}
+
+constexpr std::u16string_view kNineNames[kNineCount] = {u"一九", u"二九", u"三九", u"四九", u"五九",
+                                                        u"六九", u"七九", u"八九", u"九九"};
+
+}  // namespace
+
+// 指定年份三伏数九
+void CalcDogDaysAndNines(TCalcFrame& frame) {
+    ForEachYearLine(frame, [&frame](std::int32_t year) {
+        const TDogDays dog = DogDaysOf(year);
+        AddDayLine(frame, u"初伏", dog.Chu);
+        AddDayLine(frame, u"中伏", dog.Zhong, dog.ZhongDays == 20 ? u"20天" : u"10天");
+        AddDayLine(frame, u"末伏", dog.Mo);
+        AddDayLine(frame, u"出伏", dog.End);
+        const TPlumRains plum = PlumRainsOf(year);
+        AddDayLine(frame, u"入梅", plum.Start);
+        AddDayLine(frame, u"出梅", plum.End);
+        const TNines nines = NinesOf(year);
+        for (std::int32_t n = 1; n <= kNineCount; ++n) AddDayLine(frame, kNineNames[n - 1], nines.Start(n));
+        AddDayLine(frame, u"出九", nines.End());
+    });
+}
+
+// 指定年份月相时刻
+void CalcMoonPhaseTimes(TCalcFrame& frame) {
+    ForEachYearLine(frame, [&frame](std::int32_t year) {
+        for (const TMoonPhase& phase : MoonPhasesOfYear(year)) {
+            std::u16string& out = frame.Memo1.BeginLine();
+            out.append(MoonPhaseNames[phase.Quarter]).push_back(u'\t');
+            AppendBeijingTime(out, phase.JdUt);
+            frame.Memo1.EndLine();
+        }
+    });
+}
+
+// 指定年份七十二候
+void CalcPentads(TCalcFrame& frame) {
+    const TPentadNames& names = ShippedPentadNames();  // throws TFailure when the file is missing or bad
+    ForEachYearLine(frame, [&frame, &names](std::int32_t year) {
+        const auto pentads = PentadsOf(year);
+        for (std::size_t i = 0; i < pentads.size(); ++i) {
+            const TPentad& p = pentads[i];
+            TText belongs(almanac::SolarTermNames[p.Term]);
+            belongs.append(PentadPositionNames[p.Position]);
+            AddDayLine(frame, names.Names[i], p.FirstDay, belongs);
+        }
+    });
+}
+
+}  // namespace datecalc
