@@ -87,7 +87,8 @@ constexpr TRoute kRoutes[] = {
     {TAsk::DaysLeftInMonth, 17, TParams::Today},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
-// date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date).
+// date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms
+// and festivals).
 constexpr std::int32_t kShiftRow = 5;
 constexpr std::int32_t kLunarDateRow = 48;
 constexpr std::int32_t kDayFactsRow = 49;
@@ -127,7 +128,7 @@ constexpr TFestivalForm kFestivals[] = {
     {u"除夕|大年三十|年三十", TRule::Eve, 0, 0, -1, u"春节"},
     {u"元宵节|元宵", TRule::Lunar, 1, 15, 35, u""},
     {u"龙抬头", TRule::Lunar, 2, 2, -1, u""},
-    {u"清明节|清明", TRule::Term, 6, 0, 36, u"清明节"},
+    {u"清明节|清明", TRule::Term, 6, 0, -1, u"清明节"},  // not 36: it answers 04-04 every year
     {u"端午节|端午", TRule::Lunar, 5, 5, 40, u"端午节"},
     {u"七夕节|七夕", TRule::Lunar, 7, 7, 37, u""},
     {u"中元节|中元", TRule::Lunar, 7, 15, -1, u""},
@@ -432,8 +433,8 @@ std::optional<std::int32_t> TReader::YearPrefix() {
     if (n && Eat(u"年") && !Rest().starts_with(u"后") && !Rest().starts_with(u"前") &&
         !Rest().starts_with(u"以") && !Rest().starts_with(u"之")) {
         if (*n < kMinYear || *n > kMaxYear) {
-            Refuse(u"年份应为公元1年至9999年");
             pos_ = start;
+            Refuse(u"年份应为公元1年至9999年");
             return std::nullopt;
         }
         return static_cast<std::int32_t>(*n);
@@ -531,8 +532,7 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
             }
             pos_ = afterMonth;
         }
-        pos_ = start;
-        return std::nullopt;
+        pos_ = start;  // a number that is no month: the year alone, if there is one
     }
     if (year && Eat(u"年底")) {
         day.Type = TDayRef::TType::Day;
@@ -1262,15 +1262,14 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
 // N个工作日后(是哪天), 从A起N个工作日后, A后N个工作日, N个工作日前.
 std::optional<TQuestionPlan> TReader::WorkingLater() {
     pos_ = 0;
-    std::optional<TDayRef> from;
-    const bool fromWord = Eat(u"从");
-    if (!Rest().empty() && (ChineseDigit(Rest()[0]) < 0 && ChineseUnit(Rest()[0]) == 0 && (Rest()[0] < u'0' || Rest()[0] > u'9'))) {
-        from = BaseDay();
-        if (!from) return std::nullopt;
+    Eat(u"从");
+    const std::size_t at = pos_;
+    std::optional<TDayRef> from = BaseDay();
+    if (from) {
         Reached();
-        EatAny({u"开始", u"起", u"算起"});
-    } else if (fromWord) {
-        return std::nullopt;
+        EatAny({u"开始", u"算起", u"起"});
+    } else {
+        pos_ = at;
     }
     std::int64_t sign = 0;
     if (from && EatAny({u"之后", u"以后", u"后"})) sign = 1;

@@ -8,7 +8,7 @@
 //   ReadQuestion(u"2027年除夕", today).Plan           // row 49, u"20270205"
 //   ReadQuestion(u"距离春节还有几天", today).Plan     // row 1, u"20261216", u"20270206"
 //   ReadQuestion(u"国庆节放几天", today).Plan         // row 45, u"2027", first line the 国庆节 line
-//   ReadQuestion(u"下下下周一", today).Understood     // u"读懂了“下下”，读不懂“下周一”"
+//   ReadQuestion(u"春节前三天后五天", today).Understood  // u"读懂了“春节前三天”，读不懂“后五天”"
 //   PlanSummary(plan)                                 // u"34 指定年份大年初一 2027"
 //
 // The grammar (kQuestionForms says it to the user): a day (今天 … 前天; N天后/前, N周后, N个月后,
