@@ -1,5 +1,6 @@
 # bash completion for datecalc-cli: options, the row index or list text of CALC (both read from the
-# program's own --list, so they stay in step with it), a date for --now and a year for --ics.
+# program's own --list, so they stay in step with it), a date for --now and a year for --ics; a
+# question after --ask is the user's own.
 #
 #   datecalc-cli <Tab><Tab>          every row as "12 公历日期转成农历"
 #   datecalc-cli 4<Tab><Tab>         rows 4 and 40 to 4x; one match is completed to its index alone
@@ -17,7 +18,7 @@ _datecalc_cli() {
     for ((i = 1; i < cword; i++)); do
         if ((options_end)); then calc_at=$i; break; fi
         case ${words[i]} in
-            --now | --uptime-ms | --ics) ((i++)) ;;
+            --now | --uptime-ms | --ics | --ask) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
             *) calc_at=$i; break ;;
@@ -30,14 +31,14 @@ _datecalc_cli() {
         case $prev in
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
             --ics) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
-            --uptime-ms) return ;;
+            --uptime-ms | --ask) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
-            --uptime-ms=*) return ;;
+            --uptime-ms=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --ask --' -- "$cur"))
                 return ;;
         esac
     fi
