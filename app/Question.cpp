@@ -51,7 +51,6 @@ enum class TParams {
     Day,            // P1 the day (yyyymmdd)
     TodayAndDay,    // P1 today, P2 the day
     TwoDays,        // P1 the first day, P2 the second
-    BaseAndShift,   // P1 the day shifted from (today when none), P2 the shift in days
     DayAndCount,    // P1 the day to count from, P2 the count
     Year,           // P1 the year
     Text,           // P1 the text read (an animal, an ID number)
@@ -1121,8 +1120,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         case TParams::Today:
             plan.Param1 = DayText(today_);
             return plan;
-        case TParams::BaseAndShift:
-        case TParams::Text:
+        case TParams::Text:  // read by their own forms (IdNumber, ZodiacYears)
             break;
     }
     return std::nullopt;
@@ -1310,6 +1308,26 @@ std::optional<TQuestionPlan> TReader::IdNumber() {
     const u16string_view number = s_.substr(start, length);
     for (std::size_t i = 0; i + 1 < length; ++i) {
         if (number[i] < u'0' || number[i] > u'9') return std::nullopt;
+    }
+    // The birth date inside: yyyymmdd from the seventh character, or yymmdd of 1910..2009; row 42
+    // answers the days after 1899-12-30.
+    auto digits = [&](std::size_t at, std::size_t count) {
+        std::int32_t v = 0;
+        for (std::size_t i = at; i < at + count; ++i) v = v * 10 + (number[i] - u'0');
+        return v;
+    };
+    std::int32_t year = 0;
+    if (length == 18) {
+        year = digits(6, 4);
+    } else {
+        year = digits(6, 2);
+        year += year >= 10 ? 1900 : 2000;
+    }
+    const std::size_t monthAt = length == 18 ? 10 : 8;
+    TCivilDay birth;
+    if (!TryCivilDay(year, digits(monthAt, 2), digits(monthAt + 2, 2), birth) || birth.Number <= 0) {
+        Reached(u"身份证号中的出生日期不存在");
+        return std::nullopt;
     }
     Reached();
     if (!Rest().empty() && !EatLongest({u"出生日期", u"生日", u"是哪天出生", u"哪天出生", u"出生年月日", u"是哪年出生",
