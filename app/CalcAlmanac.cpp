@@ -5,6 +5,7 @@
 
 #include "app/Calculations.h"
 #include "app/Patterns.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/BaZi.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
@@ -15,13 +16,6 @@ namespace datecalc {
 namespace {
 
 using namespace almanac;
-
-// A year of the rows that read one: outside 1..9999 the date-building failure, as elsewhere.
-std::int32_t ReadAlmanacYear(TCalcFrame& frame) {
-    const std::int32_t year = ReadYear(frame);
-    MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) for a year outside 1..9999
-    return year;
-}
 
 // "yyyy-mm-dd hh:nn:ss" of an instant at UTC+8, rounded to the second.
 void AppendBeijingTime(TText& out, double jdUt) {
@@ -85,64 +79,60 @@ void AppendLunarDayText(TText& out, const TLunarDate& date) {
 
 // 指定年份节气时刻
 void CalcSolarTermTimes(TCalcFrame& frame) {
-    const std::int32_t year = ReadAlmanacYear(frame);
-    for (std::int32_t i = 0; i < 24; ++i) {
-        std::u16string& out = frame.Memo1.BeginLine();
-        out.append(SolarTermNames[i]).push_back(u'\t');
-        AppendBeijingTime(out, SolarTermJdUt(year, i));
-        frame.Memo1.EndLine();
-    }
+    ForEachYearLine(frame, [&frame](std::int32_t year) {
+        for (std::int32_t i = 0; i < 24; ++i) {
+            std::u16string& out = frame.Memo1.BeginLine();
+            out.append(SolarTermNames[i]).push_back(u'\t');
+            AppendBeijingTime(out, SolarTermJdUt(year, i));
+            frame.Memo1.EndLine();
+        }
+    });
 }
 
 // 指定年份农历月表: the months of the lunar year; for lunar 9999 only those that begin by 9999-12-31.
 void CalcLunarMonths(TCalcFrame& frame) {
-    const std::int32_t year = ReadAlmanacYear(frame);
-    const TLunarYear& months = LunarYearOf(year);
-    for (std::int32_t k = 0; k < months.MonthCount; ++k) {
-        const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
-        if (month.FirstDay > kMaxDayNumber) break;
-        std::u16string& out = frame.Memo1.BeginLine();
-        out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
-        AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
-        out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
-        AppendBeijingTime(out, NewMoonJdUt(month.Lunation));
-        frame.Memo1.EndLine();
-    }
+    ForEachYearLine(frame, [&frame](std::int32_t year) {
+        const TLunarYear& months = LunarYearOf(year);
+        for (std::int32_t k = 0; k < months.MonthCount; ++k) {
+            const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
+            if (month.FirstDay > kMaxDayNumber) break;
+            std::u16string& out = frame.Memo1.BeginLine();
+            out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
+            AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
+            out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
+            AppendBeijingTime(out, NewMoonJdUt(month.Lunation));
+            frame.Memo1.EndLine();
+        }
+    });
 }
 
 // 农历转公历含闰月
 void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
-    for (std::int64_t i = 0; frame.Param1.HasLine(i); ++i) {
-        const std::u16string_view typed = frame.Param1.Line(i);
-        const std::u16string_view line = Trim(typed);
+    ForEachLine(frame, [&frame](const TParamLine& line) {
         TLunarDate date{};
-        if (!ParseLunarLine(line, date)) {
-            std::u16string& out = frame.Memo1.BeginLine();
-            out.append(typed).push_back(u'\t');
-            out.append(kBadInputMessage);
-            frame.Memo1.EndLine();
-            frame.Memo1.NoteRefusedInput();
-            continue;
-        }
-        if (date.Year < kMinYear) MakeDate(date.Year, 1, 1);  // the date-building failure
+        if (!ParseLunarLine(line.Trimmed, date)) throw TLineRefusal(kBadInputMessage);
+        if (date.Year < kMinYear) throw TLineRefusal(kYearRangeMessage);
         const std::optional<std::int64_t> day = DayNumberOfLunarDate(date);
-        if (day && *day > kMaxDayNumber) MakeDate(kMaxYear + 1, 1, 1);  // a day of the year 10000
+        if (day && *day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
-        out.append(line).push_back(u'\t');
+        out.append(line.Trimmed).push_back(u'\t');
         if (day) {
             AppendIsoDate(out, static_cast<TDateTime>(*day));
         } else {
             out.append(u"农历无此日");
         }
         frame.Memo1.EndLine();
-    }
+    });
 }
 
 // 公历转农历全信息
 void CalcFullLunarDate(TCalcFrame& frame) {
-    RunBatch(frame, TBatchLine::DateAndAnswer, [](TDateTime value, std::u16string& out) {
-        const std::optional<TAlmanacDay> day = AlmanacDayOf(DayNumberOf(value));
-        if (!day) MakeDate(0, 1, 1);  // not reached for a writable date; the date-building failure
+    ForEachDateLine(frame, true, [&frame](const TParamLine&, const TDateReading& date) {
+        const std::optional<TAlmanacDay> day = AlmanacDayOf(date.Day.Number);
+        if (!day) throw TLineRefusal(kYearRangeMessage);  // not reached for a date of 1..9999
+        std::u16string& out = frame.Memo1.BeginLine();
+        AppendIsoDate(out, date.Day.Parts);
+        out.push_back(u'\t');
         AppendLunarDayText(out, day->Lunar);
         if (day->Term >= 0) out.append(u"\t").append(SolarTermNames[day->Term]);
         for (std::int32_t f = 0; f < kFestivalCount; ++f) {
@@ -152,6 +142,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
             }
             out.append(u"\t").append(FestivalNames[f]);
         }
+        frame.Memo1.EndLine();
     });
 }
 
@@ -162,18 +153,21 @@ void CalcFourPillars(TCalcFrame& frame) {
     if (!longitudeText.empty()) {
         longitude = ParseLongitude(longitudeText);
         if (!longitude) {
-            frame.Memo1.SetText(kBadInputMessage);
-            frame.Memo1.NoteRefusedInput();
-            return;
+            TText message(u"参数二应为经度（-180至180）：");
+            message.append(frame.Param2.Line(0));
+            throw TFailure(std::move(message));
         }
     }
-    RunBatch(frame, TBatchLine::AnswerOnly, [&longitude](TDateTime value, std::u16string& out) {
+    ForEachDateLine(frame, true, [&frame, &longitude](const TParamLine&, const TDateReading& date) {
+        const TDateTime value = date.Value;
         const double jdUt = JdUtOfClockTime(value, 8.0);
         const TDateTime clock = longitude ? TrueSolarTime(value, *longitude) : value;
-        const TFourPillars pillars = FourPillarsAt(jdUt, clock);
+        const TFourPillars pillars = FourPillarsAt(jdUt, clock);  // may throw for a clock outside 1..9999
+        TText out;  // built whole first: a line that fails leaves no part of it
         AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", clock);
         out.append(u"\t").append(pillars.Year).append(u"年 ").append(pillars.Month).append(u"月 ");
         out.append(pillars.Day).append(u"日 ").append(pillars.Hour).append(u"时");
+        frame.Memo1.AddLine(out);
     });
 }
 

@@ -5,6 +5,9 @@
 //   T  two date-times:  ReadPair(frame)     -> both read, then tested
 //   B  batch:           RunBatch(frame, TBatchLine::DateAndAnswer, answer)
 //   Y  year:            ReadYear(frame)     -> ParseInt of the first four characters of P1 line 0
+//
+// These are the readings of the first 43 rows. The rows after them read strictly, every line of
+// parameter one, through app/StrictInput.h.
 //   N  integer:         ReadInteger(frame)  -> ParseInt of P2 line 0
 //
 // A batch answers every line of parameter one in order. A line that gives 0 (1899-12-30 00:00:00)

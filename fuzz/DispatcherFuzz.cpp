@@ -11,7 +11,16 @@ using namespace datecalc;
 
 namespace {
 
-bool KnownMessage(const TText& m) {
+constexpr std::int32_t kFirstStrictRow = 43;
+
+bool EnglishMessage(std::u16string_view m) {
+    return m.find(kDateEncodeMessage) != m.npos || m.find(u"is not a valid integer value") != m.npos;
+}
+
+// The rows after the first 43 say everything in Chinese: a message of their own, never the
+// English ones of the conversions.
+bool KnownMessage(const TText& m, std::int32_t index) {
+    if (index >= kFirstStrictRow) return !m.empty() && !EnglishMessage(m);
     if (m == kDateEncodeMessage) return true;
     if (m.starts_with(u"没有") && m.ends_with(u"年的法定节假日数据")) return true;
     if (m.starts_with(u"找不到节假日数据文件")) return true;  // a build without its share/ folder
@@ -45,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TPressOutcome outcome = Press(index, frame);
         if (outcome.End == TPressEnd::OutOfMemory) fuzz::Fail("out of memory");
         if (outcome.End == TPressEnd::Failed) {
-            if (!KnownMessage(outcome.Message)) fuzz::Fail("unknown failure message");
+            if (!KnownMessage(outcome.Message, index)) fuzz::Fail("unknown failure message");
             failures[streamed] = outcome.Message;
         }
         memo1.Flush();
         if (!streamed) results[0] = memo1.Text();
+        if (index >= kFirstStrictRow && EnglishMessage(results[streamed])) fuzz::Fail("English text in a new row's answer");
         if ((index < 0 || index >= kCalculationCount) && !memo1.IsEmpty()) fuzz::Fail("an index outside the list wrote");
     }
     if (results[0] != results[1] || failures[0] != failures[1]) fuzz::Fail("streaming changed the result");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Rows.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "core/Failure.h"
 #include "tests/support/CliRun.h"
@@ -27,8 +28,8 @@ std::string Press(std::int32_t row, std::u16string p1, std::u16string p2 = u"") 
 }
 
 // The message of the failure one press ends with, or "" when it answers.
-std::string Failure(std::int32_t row, std::u16string p1) {
-    TTestPress press(std::move(p1));
+std::string Failure(std::int32_t row, std::u16string p1, std::u16string p2 = u"") {
+    TTestPress press(std::move(p1), std::move(p2));
     press.Run(row);
     return Utf16ToUtf8(press.Failure());
 }
@@ -46,7 +47,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // "yyyymmdd:hhnnss" of a clock time.
 std::u16string Line(TDateTime t) { return DateTimeText(u"yyyymmdd:hhnnss", t); }
 
-const std::string kDateEncode = Utf16ToUtf8(kDateEncodeMessage);
+const std::string kYearRange = Utf16ToUtf8(kYearRangeMessage);
 
 // The days the terms of 2026 begin, and the minute of three of them, as published for Beijing time.
 TEST(AlmanacRows, SolarTermTimesOfAYear) {
@@ -102,7 +103,10 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
         {u"19060401\n20890801", "19060401\t1906-04-23\n20890801\t2089-09-04\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kLunarToSolarLeap, std::u16string(c.P1)), c.Answer) << c.Answer;
-    EXPECT_EQ(Failure(kLunarToSolarLeap, u"00000101"), kDateEncode);
+    // A line out of the years is refused on its own line and the lines after it are answered.
+    EXPECT_EQ(Press(kLunarToSolarLeap, u"20200401\n00000101\n99991203\n20200501"),
+              "20200401\t2020-04-23\n00000101\t" + kYearRange + "\n99991203\t" + kYearRange +
+                  "\n20200501\t2020-06-21\n");
     // 正月初一 of the year 1 lies in February of the year 1, and the full answer names it so.
     const std::string first = Press(kLunarToSolarLeap, u"00010101");
     ASSERT_EQ(first.rfind("00010101\t0001-02-", 0), 0u) << first;
@@ -148,8 +152,10 @@ TEST(AlmanacRows, FourPillarsInLocalTrueSolarTime) {
     EXPECT_EQ(answer.rfind("2024-02-04 22:4", 0), 0u) << answer;
     EXPECT_NE(answer.find("\t甲辰年 丙寅月 戊戌日 癸亥时\n"), std::string::npos) << answer;
     EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u" "), "2024-02-05 02:00:00\t甲辰年 丙寅月 己亥日 乙丑时\n");
-    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"东经75"), "输入格式有误");
-    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"181"), "输入格式有误");
+    EXPECT_EQ(Failure(kFourPillars, u"20240205:020000", u"东经75"), "参数二应为经度（-180至180）：东经75");
+    EXPECT_EQ(Failure(kFourPillars, u"20240205:020000", u"181"), "参数二应为经度（-180至180）：181");
+    // The longitude 180 itself is one.
+    EXPECT_EQ(Press(kFourPillars, u"20240205:020000", u"180").rfind("2024-02-05 0", 0), 0u);
     EXPECT_EQ(Press(kFourPillars, u"abc", u""), "abc\t输入格式有误\n");
 }
 
@@ -161,8 +167,8 @@ TEST(AlmanacRows, RefusedInputIsNoted) {
         bool Refused;
     } cases[] = {
         {kLunarToSolarLeap, u"abc", u"", true},        {kLunarToSolarLeap, u"20240130", u"", false},
-        {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"東經", true},
-        {kFourPillars, u"20240101", u"-120.5", false}, {kTermTimes, u"2024", u"", false},
+        {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"-120.5", false},
+        {kTermTimes, u"2024", u"", false},             {kTermTimes, u"2024\n0", u"", true},
     };
     for (const auto& c : cases) {
         TTestPress press{TText(c.P1), TText(c.P2)};
@@ -176,8 +182,8 @@ TEST(AlmanacRows, BothEndsOfTheYears) {
     for (const std::int32_t row : {kTermTimes, kLunarMonths}) {
         EXPECT_EQ(Lines(Press(row, u"0001")).size() >= 12, true);
         EXPECT_EQ(Lines(Press(row, u"9999")).size() >= 12, true);
-        EXPECT_EQ(Failure(row, u"0000"), kDateEncode);
-        EXPECT_NE(Failure(row, u"abcd"), "");
+        EXPECT_EQ(Press(row, u"0000"), "0000\t" + kYearRange + "\n");
+        EXPECT_EQ(Press(row, u"abcd"), "abcd\t输入格式有误\n");
     }
     const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
@@ -198,7 +204,7 @@ TEST(AlmanacRows, ThroughTheCommandLine) {
     EXPECT_EQ(batch.Out, "2020闰0401\t2020-05-23\nabc\t输入格式有误\n");
     const TCliRun year0 = RunCli({"46", "0000"});
     EXPECT_EQ(year0.Status, 1);
-    EXPECT_NE(year0.Err.find(Utf16ToUtf8(kDateEncodeMessage)), std::string::npos);
+    EXPECT_EQ(year0.Out, "0000\t" + kYearRange + "\n");
     const TCliRun months = RunCli({"47", "2033"});
     EXPECT_EQ(months.Status, 0);
     EXPECT_EQ(Lines(months.Out).size(), 13u);

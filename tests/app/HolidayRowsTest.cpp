@@ -76,19 +76,32 @@ const TCase kCases[] = {
     {kLater, u"20261230", u"5", "2027-01-07\t2027年按法定节日推算，未含调休\n", ""},
     {kLater, u"20040105", u"-1", "2004-01-02\n", ""},
     {kLater, u"20040102", u"-1", "2003-12-31\t2003年按法定节日推算，未含调休\n", ""},
-    {kLater, u"20200101", u"2000000000", "", "Invalid argument to date encode"},
-    {kLater, u"20200101", u"-2000000000", "", "Invalid argument to date encode"},
+    {kLater, u"20200101", u"2000000000", "20200101\t日期超出范围：公元1年至9999年\n", ""},
+    {kLater, u"20200101", u"-2000000000", "20200101\t日期超出范围：公元1年至9999年\n", ""},
     {kLater, u"20200101", u"100000", "2417-06-02\t2027至2417年按法定节日推算，未含调休\n", ""},
-    {kLater, u"20200101", u"2500000", "", "Invalid argument to date encode"},  // past every weekday to 9999
-    {kLater, u"19990101", u"5", "", "没有1999年的法定节假日数据"},
-    {kLater, u"abc", u"1", "输入格式有误", ""},
+    {kLater, u"20200101", u"2500000", "20200101\t日期超出范围：公元1年至9999年\n", ""},  // past every weekday to 9999
+    {kLater, u"19990101", u"5", "19990101\t没有1999年的法定节假日数据\n", ""},
+    {kLater, u"abc", u"1", "abc\t输入格式有误\n", ""},
+    {kLater, u"20260930", u"2,02", "", "参数二应为整数：2,02"},
+    {kLater, u"20260930", u"1.5", "", "参数二应为整数：1.5"},
+    {kLater, u"20260930", u"", "", "参数二应为整数："},
+    // Every line answered, each after its start date; a bad line does not end the batch.
+    {kLater, u"20260930\n202610011\n\n2026-10-08", u"1",
+     "2026-09-30\t2026-10-08\n202610011\t输入格式有误\n2026-10-08\t2026-10-09\n", ""},
     {kBetween, u"20261001", u"20261010", "2026-10-01至2026-10-10\t3个工作日\n", ""},
     {kBetween, u"20261010", u"20260919", "2026-10-10至2026-09-19\t11个工作日\n", ""},
     {kBetween, u"20260101", u"20261231", "2026-01-01至2026-12-31\t248个工作日\n", ""},
     {kBetween, u"20261220", u"20270110", "2026-12-20至2027-01-10\t14个工作日\t2027年按法定节日推算，未含调休\n", ""},
     // 6000: counted independently from data/holidays.txt and the statutory days by a short script.
     {kBetween, u"20031231", u"20280101", "2003-12-31至2028-01-01\t6000个工作日\t2003年、2027至2028年按法定节日推算，未含调休\n", ""},
-    {kBetween, u"19991231", u"20000105", "", "没有1999年的法定节假日数据"},
+    {kBetween, u"19991231", u"20000105", "19991231\t没有1999年的法定节假日数据\n", ""},
+    {kBetween, u"20261001", u"2026100", "", "参数二应为日期：2026100"},
+    // 189: the 248 working days of 2026 less the 59 weekdays from 10-12 to 12-31, none of them a holiday.
+    {kBetween, u"20261001\n20260101", u"20261010",
+     "2026-10-01至2026-10-10\t3个工作日\n2026-01-01至2026-10-10\t189个工作日\n", ""},
+    // Line by line when parameter two holds a date for each line.
+    {kBetween, u"20261001\n20261010\n20260101", u"20261010\n20260919",
+     "2026-10-01至2026-10-10\t3个工作日\n2026-10-10至2026-09-19\t11个工作日\n20260101\t参数二没有对应的日期\n", ""},
     {kArrangement, u"2003", u"",
      "2003年按法定节日推算，未含调休\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-03\t放假3天\n"
      "劳动节\t2003-05-01至2003-05-03\t放假3天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n", ""},
@@ -98,8 +111,16 @@ const TCase kCases[] = {
      "劳动节\t2015-05-01至2015-05-01\t放假1天\n端午节\t2015-06-20至2015-06-22\t放假3天\n"
      "抗战胜利70周年纪念日\t2015-09-03至2015-09-05\t放假3天\n抗战胜利70周年纪念日调休上班\t2015-09-06\t星期日\n"
      "中秋节\t2015-09-27至2015-09-27\t放假1天\n国庆节\t2015-10-01至2015-10-07\t放假7天\n国庆节调休上班\t2015-10-10\t星期六\n", ""},
-    {kArrangement, u"1999", u"", "", "没有1999年的法定节假日数据"},
-    {kArrangement, u"0000", u"", "", "没有0年的法定节假日数据"},
+    {kArrangement, u"1999", u"", "1999\t没有1999年的法定节假日数据\n", ""},
+    {kArrangement, u"0000", u"", "0000\t日期超出范围：公元1年至9999年\n", ""},
+    {kArrangement, u"20261", u"", "20261\t输入格式有误\n", ""},
+    {kArrangement, u"2026abc\n2026.5\n+2026\n0x7EA\n99999999999999999999", u"",
+     "2026abc\t输入格式有误\n2026.5\t输入格式有误\n+2026\t输入格式有误\n0x7EA\t输入格式有误\n"
+     "99999999999999999999\t输入格式有误\n", ""},
+    // Several years: each block after a line naming its year.
+    {kArrangement, u"2003\n 1999 ", u"",
+     "2003年\n2003年按法定节日推算，未含调休\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-03\t放假3天\n"
+     "劳动节\t2003-05-01至2003-05-03\t放假3天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n1999年\n 1999 \t没有1999年的法定节假日数据\n", ""},
 };
 
 TEST_F(HolidayRows, AnswersFromTheNoticesAndTheStatutoryDays) {
@@ -131,8 +152,11 @@ TEST_F(HolidayRows, ThroughTheCommandLine) {
     const TCliRun between = RunCli({"44", "20200101", "20201231"});
     EXPECT_EQ(between.Out, "2020-01-01至2020-12-31\t249个工作日\n");
     const TCliRun before = RunCli({"45", "1999"});
-    EXPECT_EQ(before.Status, 1);
-    EXPECT_NE(before.Err.find("没有1999年的法定节假日数据"), std::string::npos);
+    EXPECT_EQ(before.Status, 1);  // a refused line is no success
+    EXPECT_EQ(before.Out, "1999\t没有1999年的法定节假日数据\n");
+    const TCliRun wrong = RunCli({"43", "20260930", "2,02"});
+    EXPECT_EQ(wrong.Status, 1);
+    EXPECT_NE(wrong.Err.find("参数二应为整数：2,02"), std::string::npos);
 }
 
 TEST_F(HolidayRows, AUserFileReplacesAYearAndAddsOne) {

@@ -35,10 +35,15 @@ TEST(MonthCalendarRow, WritesTheMonthOfEachLineAndRefusesWhatNamesNoMonth) {
     EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
     EXPECT_TRUE(press.Outcome.RefusedInput);
 
-    for (const std::u16string_view bad : {u"000012", u"20200", u"2020-5", u"２０２００５", u"abcdef", u"99991"}) {
+    for (const std::u16string_view bad :
+         {u"20200", u"2020-5", u"２０２００５", u"abcdef", u"99991", u"2020-0501", u"202005:12", u"20200523:1200"}) {
         TTestPress refused{TText(bad)};
         EXPECT_EQ(refused.Run(kMonthRow), TText(bad) + u"\t输入格式有误\n") << Utf16ToUtf8(bad);
     }
+    TTestPress year0{u"000012\n00000105"};
+    EXPECT_EQ(year0.Run(kMonthRow), u"000012\t日期超出范围：公元1年至9999年\n00000105\t日期超出范围：公元1年至9999年\n");
+    TTestPress separated{u" 2020/05 "};
+    EXPECT_EQ(separated.Run(kMonthRow), TText(kMay2020));
 }
 
 TEST(MonthCalendarRow, BothEndsOfTheYearsAnswer) {

@@ -6,6 +6,7 @@
 //   press.Run(12);              // press.Text() == u"2020-05-23\t二零二零年闰四初一\n"
 //   press.Outcome.End           // TPressEnd::Answered
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/LineList.h"
@@ -30,6 +31,11 @@ struct TTestPress {
     // Presses row `index`; gives the whole result area.
     const TText& Run(std::int32_t index) {
         Outcome = Press(index, Frame);
+        return Memo1.Text();
+    }
+    // Presses a calculation that is not in the row table, the same way.
+    const TText& RunWith(const std::function<void(TCalcFrame&)>& calculation) {
+        Outcome = PressWith([&calculation](std::int32_t, TCalcFrame& frame) { calculation(frame); }, 0, Frame);
         return Memo1.Text();
     }
     const TText& Text() const { return Memo1.Text(); }
