@@ -1501,7 +1501,8 @@ TText PlanSummary(const TQuestionPlan& plan) {
     return t;
 }
 
-TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer) {
+TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
+    if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
     TText first = plan.Lead;
     if (first.empty() && !plan.Pick.empty()) {
         u16string_view rest = rowAnswer;
@@ -1530,7 +1531,7 @@ TPressOutcome PressQuestion(const TQuestionPlan& plan, TResultArea& result, cons
     TResultArea answer;
     TCalcFrame frame{param1, param2, answer, clock};
     const TPressOutcome outcome = Press(plan.Row, frame);
-    result.SetText(ComposeAnswer(plan, answer.Text()));
+    result.SetText(ComposeAnswer(plan, answer.Text(), outcome));
     return outcome;
 }
 

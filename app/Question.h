@@ -74,8 +74,9 @@ TQuestionReading ReadQuestion(std::u16string_view question, std::int64_t today) 
 // u"<row> <list text> <parameter one>[ <parameter two>]", parameters on one line each.
 TText PlanSummary(const TQuestionPlan& plan);
 
-// The answer a plan shows: the row's result (rowAnswer) after the plan's first line, if it has one.
-TText ComposeAnswer(const TQuestionPlan& plan, std::u16string_view rowAnswer);
+// The answer a plan shows: the row's result (rowAnswer) after the plan's first line, if it has one
+// and the row answered without refusing its input (a refused or failed press shows only its own).
+TText ComposeAnswer(const TQuestionPlan& plan, std::u16string_view rowAnswer, const TPressOutcome& outcome);
 
 // One press of the plan's row on its parameters; `result` receives ComposeAnswer's text.
 TPressOutcome PressQuestion(const TQuestionPlan& plan, TResultArea& result, const TClock& clock);

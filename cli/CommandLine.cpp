@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "as an iCalendar file.\n"
     "--ask (or --ask=QUESTION) answers a question in Chinese (下周三是几号, 距离春节还有几天) with the row it\n"
     "names on standard error; \"-\" reads one question a line from standard input. Exit status: 0 all\n"
-    "answered, 2 some question not understood, 1 some calculation failed.\n"
+    "answered, 2 some question not understood, 1 some calculation failed or refused its input.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -185,7 +185,7 @@ int AskQuestion(std::u16string_view question, int out, int err, const TClock& cl
 }
 
 // --ask: one question, or ("-") one a line from in, each answered in turn. The status is 1 when a
-// calculation failed, else 2 when a question was not understood, else 0.
+// calculation failed or refused its input, else 2 when a question was not understood, else 0.
 int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& clock) {
     if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock);
     TStreamLines lines(in);

@@ -472,7 +472,7 @@ void TForm_main::Edit1Enter() {
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
     const TPressOutcome outcome = PressWith(calculate_, plan.Row, frame);
-    Memo1->setPlainText(ToQString(ComposeAnswer(plan, result.Text())));
+    Memo1->setPlainText(ToQString(ComposeAnswer(plan, result.Text(), outcome)));
     if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
 }
 

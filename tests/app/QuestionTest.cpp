@@ -110,21 +110,29 @@ TEST(QuestionPlan, SummaryNamesTheRowAndItsParameters) {
 }
 
 TEST(QuestionPlan, FirstLineIsTheLeadOrThePickedLineOrWhatStandsForIt) {
+    const TPressOutcome kAnswered;
     TQuestionPlan plan;
     plan.Row = 47;
-    EXPECT_EQ(U8(ComposeAnswer(plan, u"a\nb\n")), "a\nb\n") << "nothing to put first";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"a\nb\n", kAnswered)), "a\nb\n") << "nothing to put first";
     plan.Lead = u"相差2个月";
-    EXPECT_EQ(U8(ComposeAnswer(plan, u"59\n")), "相差2个月\n59\n");
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"59\n", kAnswered)), "相差2个月\n59\n");
     plan.Lead.clear();
     plan.Pick = u"闰";
     plan.PickMissing = u"农历2026年没有闰月";
-    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n闰六月\t2025\n七月\n")), "闰六月\t2025\n正月\n闰六月\t2025\n七月\n");
-    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n七月\n")), "农历2026年没有闰月\n正月\n七月\n");
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n闰六月\t2025\n七月\n", kAnswered)), "闰六月\t2025\n正月\n闰六月\t2025\n七月\n");
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n七月\n", kAnswered)), "农历2026年没有闰月\n正月\n七月\n");
     plan.Row = 45;
     plan.Pick = u"国庆节";
-    EXPECT_EQ(U8(ComposeAnswer(plan, u"国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n")),
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n", kAnswered)),
               "国庆节\t2026-10-01\t放假7天\n国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n")
         << "a holiday plan's line is the one with its days off";
+    TPressOutcome refused;
+    refused.RefusedInput = true;
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"1990\t没有1990年的法定节假日数据\n", refused)), "1990\t没有1990年的法定节假日数据\n")
+        << "a refused press shows its own answer only";
+    TPressOutcome failed;
+    failed.End = TPressEnd::Failed;
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"", failed)), "");
 }
 
 // Every festival and term name is read with a year, and the year's day is a day of that year

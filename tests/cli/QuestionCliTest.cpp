@@ -74,14 +74,15 @@ TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
     EXPECT_EQ(none.Out, "");
 }
 
-// A calculation that fails (a year without holiday data) outweighs a question not understood.
-TEST_F(AskCli, AFailedCalculationExitsOne) {
-    const TCliRun one = RunCli({"--now", "20261216", "--ask", "1990年放假安排"});
+// A row that refuses its input (a year without holiday data) outweighs a question not understood.
+TEST_F(AskCli, ARefusedAnswerExitsOne) {
+    const TCliRun one = RunCli({"--now", "20261216", "--ask", "1990年国庆节放几天"});
     EXPECT_EQ(one.Status, kExitFailed);
-    EXPECT_EQ(one.Err, "datecalc-cli: 45 某年法定节假安排 1990\n没有1990年的法定节假日数据\n");
+    EXPECT_EQ(one.Err, "datecalc-cli: 45 某年法定节假安排 1990\n");
+    EXPECT_EQ(one.Out, "1990\t没有1990年的法定节假日数据\n") << "no first line above a refusal";
     const TCliRun batch = RunCli({"--now", "20261216", "--ask", "-"}, "你好\n1990年放假安排\n明天是几号\n");
     EXPECT_EQ(batch.Status, kExitFailed);
-    EXPECT_EQ(batch.Out, "2026-12-17\n");
+    EXPECT_EQ(batch.Out, "1990\t没有1990年的法定节假日数据\n2026-12-17\n");
 }
 
 TEST_F(AskCli, AskTakesNoCalcAndNoCalendarExport) {
