@@ -593,18 +593,15 @@ std::optional<TDayRef> TReader::NumericDate() {
     } else {
         return std::nullopt;
     }
-    pos_ = end;
     if (day.Year && (y < kMinYear || y > kMaxYear)) {
-        pos_ = start;
         Refuse(u"年份应为公元1年至9999年");
-        pos_ = start;
         return std::nullopt;
     }
     if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(day.Year.value_or(2000), static_cast<std::int32_t>(m))) {
         Refuse(u"没有这个日期：" + TText(t));
-        pos_ = start;
         return std::nullopt;
     }
+    pos_ = end;
     day.Type = TDayRef::TType::MonthDay;
     day.Month = static_cast<std::int32_t>(m);
     day.DayOfMonth = static_cast<std::int32_t>(d);
@@ -702,7 +699,7 @@ std::optional<TDayRef> TReader::Week() {
         return std::nullopt;
     }
     ++pos_;
-    const std::int64_t sundayBased = (today_ + 6) % 7;  // 0 = Sunday: day number 1 (1899-12-31) was a Sunday
+    const std::int64_t sundayBased = ((today_ + 6) % 7 + 7) % 7;  // 0 = Sunday: day 1 (1899-12-31) was one
     const std::int64_t monday = today_ - (sundayBased + 6) % 7;
     TDayRef day;
     day.FromToday = true;

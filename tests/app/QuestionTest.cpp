@@ -85,6 +85,15 @@ TEST_F(Questions, OtherTextsAreRefusedWithoutAPlan) {
               "问题太长（最多200个字）");
 }
 
+// Weeks run Monday to Sunday before 1899-12-30 too (negative day numbers): 1800-01-01 was a
+// Wednesday.
+TEST_F(Questions, WeeksBeforeTheDayNumbersBeginAreMondayToSunday) {
+    const TQuestionReading reading = ReadQuestion(u"下周一是几号", DayNumberFromCivil(1800, 1, 1));
+    ASSERT_TRUE(reading.Plan.has_value());
+    EXPECT_EQ(U8(reading.Plan->Param1), "18000101");
+    EXPECT_EQ(U8(reading.Plan->Param2), "5");
+}
+
 // The first and last days of the range are days like any other.
 TEST_F(Questions, TheEndsOfTheRangeAreReadAndNotPassed) {
     const TQuestionReading first = ReadQuestion(u"明天是几号", DayNumberFromCivil(9999, 12, 30));
