@@ -11,6 +11,10 @@ namespace datecalc {
 
 using TCalculation = void (*)(TCalcFrame&);
 
+// CalcEra.cpp
+void CalcEraToWestern(TCalcFrame&);         // 56 年号纪年转公历
+void CalcWesternToEra(TCalcFrame&);         // 57 公历转年号纪年
+
 // CalcShell.cpp
 void CalcUptime(TCalcFrame&);               // 0 计算开机多长时间
 // The clock text of row 0: hours (not reduced modulo 24), minutes and seconds, each at least two

@@ -78,6 +78,8 @@ inline constexpr TRow kRows[] = {
     {u"公历转农历全信息", kHelpFullLunar, CalcFullLunarDate},  // 49
     {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
     {u"指定月份农历月历", kHelpMonths, CalcMonthCalendar},  // 51
+    {u"年号纪年转公历", kHelpEraToWestern, CalcEraToWestern},  // 56
+    {u"公历转年号纪年", kHelpWesternToEra, CalcWesternToEra},  // 57
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));

@@ -37,6 +37,7 @@ if [ -f "$source_dir/data/holidays.txt" ]; then
   holidays=usr/share/datecalc/holidays.txt
   expected+=("$holidays")
 fi
+[ -f "$source_dir/data/eras.txt" ] && expected+=(usr/share/datecalc/eras.txt)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort) \
   || fail "file list (< expected, > in the package)"
 
@@ -90,6 +91,22 @@ if [ -n "$holidays" ]; then
       echo "holiday data: row $row reads the packaged $holidays"
     else
       fail "row $row does not read $root/$holidays"
+    fi
+  fi
+fi
+
+# The era data likewise: row 年号纪年转公历 answers from the packaged file, and fails without it.
+if [ -f usr/share/datecalc/eras.txt ]; then
+  row=$("$cli" --list | awk -F'\t' '$2 == "年号纪年转公历" { print $1 }')
+  if [ -n "$row" ]; then
+    with=$("$cli" "$row" 崇祯三年四月初三) || fail "row $row exited $?"
+    mv usr/share/datecalc/eras.txt usr/share/datecalc/eras.txt.away
+    without=$("$cli" "$row" 崇祯三年四月初三 2>&1) || true
+    mv usr/share/datecalc/eras.txt.away usr/share/datecalc/eras.txt
+    if [ "$with" = "崇祯三年四月初三	1630-05-14	明思宗" ] && [ "$with" != "$without" ]; then
+      echo "era data: row $row reads the packaged usr/share/datecalc/eras.txt"
+    else
+      fail "row $row does not read $root/usr/share/datecalc/eras.txt"
     fi
   fi
 fi

@@ -1,0 +1,173 @@
+// Rows 56 and 57: era dates (年号纪年) to Western dates and back, over the shared era table of
+// app/Eras.h. Every non-empty line of parameter one is answered; a line that is not an era date
+// (row 56) or a date (row 57) is refused on its own line as "line<TAB>输入格式有误"
+// (app/StrictInput.h).
+//
+// Row 57 reads a Gregorian date as the other strict rows do (ReadDateText: yyyymmdd, yyyy-mm-dd,
+// yyyy/mm/dd, yyyy.mm.dd); with the prefix 儒略 the date is Julian, in the same forms; 公元前N-m-d
+// (N of 1 to 4 digits, with 儒略 or without) is a Julian date before the year 1.
+#include <array>
+
+#include "app/Calculations.h"
+#include "app/Eras.h"
+#include "app/Params.h"
+#include "app/StrictInput.h"
+#include "calendar/era/EraDates.h"
+#include "core/DateTime.h"
+#include "core/Failure.h"
+
+namespace datecalc {
+namespace {
+
+std::shared_ptr<const TEraSetup> Setup() {
+    std::shared_ptr<const TEraSetup> setup = CurrentEras();
+    if (!setup->Table) throw TFailure(setup->Failure);
+    return setup;
+}
+
+bool AllDigits(std::u16string_view s) noexcept {
+    for (const char16_t c : s) {
+        if (c < u'0' || c > u'9') return false;
+    }
+    return !s.empty();
+}
+
+std::int32_t DigitsValue(std::u16string_view s) noexcept {
+    std::int32_t v = 0;
+    for (const char16_t c : s) v = v * 10 + (c - u'0');
+    return v;
+}
+
+// The day a row-57 line names; false when it names none (a TLineRefusal for the year 0).
+bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian) {
+    julian = false;
+    bool beforeYearOne = false;
+    if (s.starts_with(u"儒略")) {
+        julian = true;
+        s.remove_prefix(2);
+    }
+    if (s.starts_with(u"公元前")) {
+        julian = beforeYearOne = true;
+        s.remove_prefix(3);
+    }
+    if (!julian) {
+        const TDateReading reading = ReadDateText(s, false);
+        if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+        if (reading.Result != TDateRead::Ok) return false;
+        day = reading.Day.Number;
+        return true;
+    }
+    std::u16string_view y, m, d;
+    if (!beforeYearOne && s.size() == 8 && AllDigits(s)) {
+        y = s.substr(0, 4), m = s.substr(4, 2), d = s.substr(6, 2);
+    } else {
+        const std::size_t a = s.find_first_of(u"-/.");
+        if (a == std::u16string_view::npos) return false;
+        const char16_t sep = s[a];
+        const std::size_t b = s.find(sep, a + 1);
+        if (b == std::u16string_view::npos) return false;
+        y = s.substr(0, a), m = s.substr(a + 1, b - a - 1), d = s.substr(b + 1);
+        if (m.empty() || m.size() > 2 || d.empty() || d.size() > 2 ||
+            (beforeYearOne ? y.empty() || y.size() > 4 || y[0] == u'0' : y.size() != 4))
+            return false;
+    }
+    if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return false;
+    std::int64_t year = DigitsValue(y);
+    if (year < 1) throw TLineRefusal(kYearRangeMessage);
+    if (beforeYearOne) year = 1 - year;  // astronomical numbering: 公元前1 is 0
+    const std::int32_t month = DigitsValue(m), dayOfMonth = DigitsValue(d);
+    if (!IsJulianDateValid(year, month, dayOfMonth)) return false;
+    day = DayFromJulian(year, month, dayOfMonth);
+    return true;
+}
+
+void AppendPadded(TText& out, std::int64_t n, std::int64_t width) {
+    for (std::int64_t p = 10; width > 1; --width, p *= 10) {
+        if (n < p) out.push_back(u'0');
+    }
+    AppendInt(out, n);
+}
+
+// The date as it was typed, yyyy-mm-dd, a Julian one marked （儒略历）.
+void AppendTypedDate(TText& out, std::int64_t day, bool julian) {
+    if (julian == (day < kGregorianReformDay)) {
+        AppendWesternDate(out, day);  // the calendar the day is written in anyway
+        return;
+    }
+    std::int64_t y = 0, m = 0, d = 0;
+    if (julian) {
+        const TYmd j = JulianFromDay(day);
+        y = j.Year, m = j.Month, d = j.Day;
+    } else {
+        const TDateParts p = CivilFromDayNumber(day);
+        y = p.Year, m = p.Month, d = p.Day;
+    }
+    AppendPadded(out, y, 4);
+    out.push_back(u'-');
+    AppendPadded(out, m, 2);
+    out.push_back(u'-');
+    AppendPadded(out, d, 2);
+    if (julian) out.append(u"（儒略历）");
+}
+
+}  // namespace
+
+// 年号纪年转公历
+void CalcEraToWestern(TCalcFrame& frame) {
+    const auto setup = Setup();
+    const TEraTable& table = *setup->Table;
+    std::vector<TEraAnswer> answers;
+    ForEachLine(frame, [&](const TParamLine& p) {
+        const std::u16string_view line = p.Trimmed;
+        const TEraLookup result = LookUpEraDate(table, line, answers);
+        if (result == TEraLookup::BadInput) throw TLineRefusal(kBadInputMessage);
+        if (result != TEraLookup::Found) {
+            std::u16string& out = frame.Memo1.BeginLine();
+            out.append(line).push_back(u'\t');
+            out.append(result == TEraLookup::NoSuchEra ? u"无此年号" : u"无此日");
+            frame.Memo1.EndLine();
+            return;
+        }
+        for (const TEraAnswer& a : answers) {
+            std::u16string& out = frame.Memo1.BeginLine();
+            out.append(line).push_back(u'\t');
+            AppendWesternDate(out, a.First);
+            if (a.Last != a.First) {
+                out.append(u"至");
+                AppendWesternDate(out, a.Last);
+            }
+            out.push_back(u'\t');
+            AppendEraRuler(out, table, a.Era);
+            frame.Memo1.EndLine();
+        }
+    });
+}
+
+// 公历转年号纪年
+void CalcWesternToEra(TCalcFrame& frame) {
+    const auto setup = Setup();
+    const TEraTable& table = *setup->Table;
+    std::array<TEraHit, 64> hits{};
+    ForEachLine(frame, [&](const TParamLine& p) {
+        std::int64_t day = 0;
+        bool julian = false;
+        if (!ReadWesternDay(p.Trimmed, day, julian)) throw TLineRefusal(kBadInputMessage);
+        std::u16string& out = frame.Memo1.BeginLine();
+        AppendTypedDate(out, day, julian);
+        out.push_back(u'\t');
+        const std::size_t n = std::min(table.DatesOfDay(day, hits), hits.size());
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k > 0) out.push_back(u'；');
+            AppendEraDate(out, table, hits[k]);
+        }
+        if (day >= kRepublicFirstDay) {
+            if (n > 0) out.push_back(u'；');
+            AppendRepublicDate(out, day);
+        } else if (n == 0) {
+            out.append(u"无年号纪年");
+        }
+        frame.Memo1.EndLine();
+    });
+}
+
+}  // namespace datecalc

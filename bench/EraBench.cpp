@@ -1,0 +1,79 @@
+// The era table: loading the shipped data file, the era dates of a day, the days of an era date.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/era/EraDates.h"
+#include "calendar/era/EraTable.h"
+
+namespace datecalc {
+namespace {
+
+const std::string& EraText() {
+    static const std::string text = [] {
+        std::ifstream in(DATECALC_SHIPPED_ERAS, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    return text;
+}
+
+const TEraTable& Table() {
+    static const TEraTable table = ParseEraFile(EraText(), "eras.txt");
+    return table;
+}
+
+// Parsing the whole file and building its indexes: the start-up cost of rows 56 and 57.
+void BM_EraFileLoad(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ParseEraFile(EraText(), "eras.txt"));
+}
+BENCHMARK(BM_EraFileLoad)->Unit(benchmark::kMillisecond);
+
+// Every era date of a day, days spread over the whole data (221 BCE to 1912), texts written.
+void BM_EraDatesOfDay(benchmark::State& state) {
+    const TEraTable& t = Table();
+    std::vector<std::int64_t> days;
+    for (std::int64_t d = t.FirstDay(); d <= t.LastDay(); d += 997) days.push_back(d);
+    std::array<TEraHit, 64> hits{};
+    TText out;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t n = t.DatesOfDay(days[k], hits);
+        out.clear();
+        for (std::size_t i = 0; i < n && i < hits.size(); ++i) AppendEraDate(out, t, hits[i]);
+        benchmark::DoNotOptimize(out.data());
+        if (++k == days.size()) k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EraDatesOfDay);
+
+// The days of an era date read from its text (e.g. 明崇祯三年四月初三), texts of the same spread.
+void BM_EraDateLookUp(benchmark::State& state) {
+    const TEraTable& t = Table();
+    std::vector<TText> texts;
+    std::array<TEraHit, 64> hits{};
+    for (std::int64_t d = t.FirstDay(); d <= t.LastDay(); d += 997) {
+        const std::size_t n = t.DatesOfDay(d, hits);
+        if (n == 0) continue;
+        TText s = EraDateText(t, hits[0]);
+        s.resize(s.find(u'（'));
+        texts.push_back(s);
+    }
+    std::vector<TEraAnswer> out;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LookUpEraDate(t, texts[k], out));
+        if (++k == texts.size()) k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EraDateLookUp);
+
+}  // namespace
+}  // namespace datecalc
