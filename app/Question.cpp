@@ -39,11 +39,14 @@ enum class TAsk {
     DaysPassedInYear, // 今年过去了多少天
     DaysLeftInYear,   // 今年还剩多少天
     DaysLeftInMonth,  // 本月还剩多少天
+    EraToWestern,     // 崇祯三年四月初三是公历哪天
+    WesternToEra,     // 1630年5月14日是什么年号
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
 constexpr bool AsksDayToCome(TAsk ask) {
-    return ask != TAsk::Weekday && ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac;
+    return ask != TAsk::Weekday && ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac &&
+           ask != TAsk::WesternToEra;
 }
 
 // The row each question goes to, and how its parameters are made.
@@ -57,12 +60,14 @@ enum class TParams {
     Today,          // P1 today
 };
 
-// Layout: {question, row, parameters}; one line per question kind (a festival's date question goes
-// to its own row through kFestivals).
+// Layout: {question, row, parameters, list text}; one line per question kind (a festival's date
+// question goes to its own row through kFestivals). A row given by its list text (Row -1) is found
+// in the list when a question needs it, so its place in the list may change.
 struct TRoute {
     TAsk Ask;
     std::int32_t Row;
     TParams Params;
+    u16string_view ListText = {};
 };
 constexpr TRoute kRoutes[] = {
     {TAsk::Weekday, 9, TParams::Day},
@@ -84,6 +89,8 @@ constexpr TRoute kRoutes[] = {
     {TAsk::DaysPassedInYear, 15, TParams::Today},
     {TAsk::DaysLeftInYear, 16, TParams::Today},
     {TAsk::DaysLeftInMonth, 17, TParams::Today},
+    {TAsk::EraToWestern, -1, TParams::Text, u"年号纪年转公历"},
+    {TAsk::WesternToEra, -1, TParams::Day, u"公历转年号纪年"},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms
@@ -243,6 +250,7 @@ private:
     std::optional<TQuestionPlan> Countdown();
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
+    std::optional<TQuestionPlan> EraDate();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);
     std::optional<std::int64_t> Occurrence(const TDayRef& day, std::int32_t year);
@@ -997,11 +1005,18 @@ const TRoute& RouteOf(TAsk ask) {
     return kRoutes[0];
 }
 
+// The row a question kind goes to, -1 when the list has no such row.
+std::int32_t RowOf(TAsk ask) {
+    const TRoute& route = RouteOf(ask);
+    return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
+}
+
 std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {
     const bool toCome = AsksDayToCome(ask);
     TQuestionPlan plan;
     const TRoute& route = RouteOf(ask);
-    plan.Row = route.Row;
+    plan.Row = RowOf(ask);
+    if (plan.Row < 0) return std::nullopt;
     if (ask == TAsk::Date) {
         const auto d = Resolve(*first, toCome);
         if (!d) return std::nullopt;
@@ -1157,6 +1172,9 @@ constexpr TTail kTails[] = {
     {u"闰几月", TAsk::LeapMonth}, {u"闰哪个月", TAsk::LeapMonth}, {u"有闰月吗", TAsk::LeapMonth},
     {u"有没有闰月", TAsk::LeapMonth}, {u"闰月", TAsk::LeapMonth}, {u"闰月是几月", TAsk::LeapMonth},
     {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth},
+    {u"是什么年号", TAsk::WesternToEra}, {u"是哪个年号", TAsk::WesternToEra}, {u"年号", TAsk::WesternToEra},
+    {u"年号是什么", TAsk::WesternToEra}, {u"年号纪年", TAsk::WesternToEra}, {u"是哪朝哪年", TAsk::WesternToEra},
+    {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
     {u"节气", TAsk::TermList}, {u"二十四节气", TAsk::TermList}, {u"节气时间", TAsk::TermList},
     {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
 };
@@ -1334,7 +1352,7 @@ std::optional<TQuestionPlan> TReader::IdNumber() {
     }
     if (!AtEnd()) return std::nullopt;
     TQuestionPlan plan;
-    plan.Row = RouteOf(TAsk::IdNumber).Row;
+    plan.Row = RowOf(TAsk::IdNumber);
     plan.Param1 = TText(number);
     return plan;
 }
@@ -1364,9 +1382,34 @@ std::optional<TQuestionPlan> TReader::ZodiacYears() {
         }
     }
     TQuestionPlan plan;
-    plan.Row = RouteOf(TAsk::ZodiacYears).Row;
+    plan.Row = RowOf(TAsk::ZodiacYears);
     plan.Param1 = TText(kAnimals[animal]);
     return plan;
+}
+
+// An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
+// before the question goes to the era row as it is, whose own reader reads or refuses it.
+std::optional<TQuestionPlan> TReader::EraDate() {
+    static constexpr u16string_view kWestern[] = {
+        u"是公历哪天", u"是公历几号", u"是公历哪一天", u"是公历什么时候", u"公历是哪天", u"公历是几号",
+        u"是公历哪年", u"是公元哪年", u"是公元几年", u"是公元多少年", u"是公历多少年", u"换算成公历",
+        u"转公历", u"转成公历", u"对应公历", u"相当于公历哪天", u"相当于公元哪年", u"是阳历哪天", u"是西历哪年",
+        u"是哪一年", u"是哪年"};
+    pos_ = 0;
+    for (const u16string_view tail : kWestern) {
+        if (!s_.ends_with(tail) || s_.size() == tail.size()) continue;
+        const u16string_view date = s_.substr(0, s_.size() - tail.size());
+        const char16_t first = date.front();
+        if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
+        if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
+        TQuestionPlan plan;
+        plan.Row = RowOf(TAsk::EraToWestern);
+        if (plan.Row < 0) return std::nullopt;
+        plan.Param1 = TText(date);
+        pos_ = s_.size();
+        return plan;
+    }
+    return std::nullopt;
 }
 
 // Questions about today's year or month, and a year's plan without a year.
@@ -1402,7 +1445,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::AboutDay};
+                                       &TReader::AboutDay,  &TReader::EraDate};
     for (const TForm form : kForms) {
         pos_ = 0;
         if (auto plan = (this->*form)()) return plan;
@@ -1507,7 +1550,7 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
             const std::size_t end = rest.find(u'\n');
             const u16string_view line = rest.substr(0, end);
             rest = end == u16string_view::npos ? u16string_view() : rest.substr(end + 1);
-            const bool holiday = plan.Row == RouteOf(TAsk::Holiday).Row;
+            const bool holiday = plan.Row == RowOf(TAsk::Holiday);
             if (line.find(plan.Pick) != u16string_view::npos &&
                 (!holiday || line.find(u"放假") != u16string_view::npos)) {
                 first = TText(line);

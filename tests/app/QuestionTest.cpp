@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Catalogue.h"
+#include "app/Eras.h"
 #include "app/Holidays.h"
 #include "app/Question.h"
 #include "core/Clock.h"
@@ -55,6 +56,21 @@ TEST_F(Questions, EachQuestionOfTheTableGoesToItsRowAndIsAnswered) {
         EXPECT_EQ(outcome.End, TPressEnd::Answered) << U8(outcome.Message);
         EXPECT_TRUE(FirstLine(result.Text()).starts_with(a.Answer))
             << "first line: " << U8(FirstLine(result.Text())) << "\nexpected: " << U8(a.Answer);
+    }
+}
+
+TEST_F(Questions, EraQuestionsGoToTheEraRows) {
+    ReplaceEras(std::make_shared<const TEraSetup>(LoadEras(DATECALC_SHIPPED_ERAS)));
+    for (const TAskedByName& a : kAskedByName) {
+        SCOPED_TRACE(U8(a.Question));
+        const TQuestionReading reading = ReadQuestion(a.Question, DayOf(a.Today));
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(reading.Understood);
+        EXPECT_EQ(reading.Plan->Row, FindCatalogueRow(a.ListText));
+        EXPECT_EQ(U8(reading.Plan->Param1), U8(a.Param1));
+        TResultArea result;
+        const TFixedClock clock(static_cast<TDateTime>(DayOf(a.Today)));
+        PressQuestion(*reading.Plan, result, clock);
+        EXPECT_TRUE(FirstLine(result.Text()).starts_with(a.Answer)) << U8(result.Text());
     }
 }
 

@@ -48,6 +48,21 @@ TEST_F(AskCli, AnswersEachQuestionOfTheTableAndNamesItsRow) {
     }
 }
 
+TEST_F(AskCli, AnswersEraQuestionsWithTheEraRows) {
+    for (const TAskedByName& a : kAskedByName) {
+        const TCliRun r = RunCli({"--now", U8(a.Today), "--ask", U8(a.Question)});
+        EXPECT_EQ(r.Status, kExitOk) << U8(a.Question) << r.Err;
+        std::string named = "datecalc-cli: ";
+        named += std::to_string(FindCatalogueRow(a.ListText));
+        named += ' ';
+        named += U8(a.ListText);
+        named += ' ';
+        named += U8(a.Param1);
+        EXPECT_EQ(r.Err, named + "\n");
+        EXPECT_TRUE(r.Out.starts_with(U8(a.Answer))) << r.Out;
+    }
+}
+
 TEST_F(AskCli, AQuestionNotUnderstoodExitsTwoWithWhatWasUnderstood) {
     for (const TRefused& q : kRefused) {
         if (q.Question.empty()) continue;

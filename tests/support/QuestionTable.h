@@ -256,6 +256,26 @@ inline constexpr TAsked kAsked[] = {
     {kLeap, u"2028年闰几月", 47, u"2028", u"", u"闰五月"},
 };
 
+// Rows whose place in the list may still change, named by their list text.
+struct TAskedByName {
+    std::u16string_view Today;
+    std::u16string_view Question;
+    std::u16string_view ListText;
+    std::u16string_view Param1;
+    std::u16string_view Answer;
+};
+
+// Era dates: 民国N年 is 1911 + N; 安禄山 rose on 天宝十四载十一月初九, 16 December 755 (Julian).
+inline constexpr TAskedByName kAskedByName[] = {
+    {kWed, u"民国三十八年十月一日是公历几号", u"年号纪年转公历", u"民国三十八年十月一日",
+     u"民国三十八年十月一日\t1949-10-01"},
+    {kWed, u"天宝十四载冬月初九是公历哪天", u"年号纪年转公历", u"天宝十四载冬月初九",
+     u"天宝十四载冬月初九\t0755-12-16（儒略历）"},
+    {kWed, u"贞观四年是公元哪年", u"年号纪年转公历", u"贞观四年", u"贞观四年\t0630-"},
+    {kWed, u"1949年10月1日是什么年号", u"公历转年号纪年", u"19491001", u"1949-10-01\t民国三十八年十月一日"},
+    {kWed, u"今天年号是什么", u"公历转年号纪年", u"20261216", u"2026-12-16\t民国一百一十五年十二月十六日"},
+};
+
 struct TRefused {
     std::u16string_view Today;
     std::u16string_view Question;

@@ -94,6 +94,16 @@ TEST_F(QuestionForm, EnterAnswersEachQuestionOfTheTable) {
     EXPECT_TRUE(desktop_.Failures.empty());
 }
 
+TEST_F(QuestionForm, EnterAnswersEraQuestions) {
+    for (const TAskedByName& a : kAskedByName) {
+        clock_.Now = DayOf(a.Today);
+        Ask(a.Question);
+        EXPECT_EQ(form_->SelectedIndex(), FindCatalogueRow(a.ListText)) << U8(a.Question);
+        EXPECT_EQ(U8(form_->Memo3->toPlainText()), U8(a.Param1));
+        EXPECT_TRUE(form_->Memo1->toPlainText().startsWith(ToQString(a.Answer))) << U8(form_->Memo1->toPlainText());
+    }
+}
+
 // The user changes a parameter of the row the question chose and presses again.
 TEST_F(QuestionForm, TheChosenRowCanBePressedAgainWithAnotherParameter) {
     Ask(u"距离春节还有几天");
