@@ -33,11 +33,11 @@ inline constexpr std::u16string_view kHelpLunarBirthDate =
 inline constexpr std::u16string_view kHelpDateAndWorkingDays =
     u"参数一为日期和时间，可以手工输入格式为：年月日:时分秒，除年为4位数字，其他均占2位数字，中间的“:”用英文输入法输入。例20190112:231239。参数二为工作日数如10。注意只考虑通常的周六、周日，不考虑小长假。";
 inline constexpr std::u16string_view kHelpDateAndOfficialWorkingDays =
-    u"参数一为起始日期，格式为：年月日:时分秒，时间可以不输入，例20260930，可以多个，一行一个。参数二为工作日数如10，负数向前推算。按国务院公布的放假和调休安排计算，起始日不计在内；没有公布安排的年份按法定节日推算，不含调休。";
+    u"参数一为起始日期，格式为：年月日:时分秒，时间可以不输入，例20260930，可以多个，一行一个。参数二为工作日数如10，负数向前推算。按国务院公布的放假和调休安排计算，起始日不计在内；没有公布安排的年份按放假办法推算（含补假），不含调休。";
 inline constexpr std::u16string_view kHelpTwoDatesWorkingDays =
-    u"参数一为第一个日期，参数二为第二个日期，格式为：年月日:时分秒，时间可以不输入，例20261001；参数一可以多个，一行一个，参数二为一个日期或与参数一逐行对应。计算两个日期之间（含两端）的工作日数，按国务院公布的放假和调休安排计算；没有公布安排的年份按法定节日推算，不含调休。";
+    u"参数一为第一个日期，参数二为第二个日期，格式为：年月日:时分秒，时间可以不输入，例20261001；参数一可以多个，一行一个，参数二为一个日期或与参数一逐行对应。计算两个日期之间（含两端）的工作日数，按国务院公布的放假和调休安排计算；没有公布安排的年份按放假办法推算（含补假），不含调休。";
 inline constexpr std::u16string_view kHelpHolidayYear =
-    u"参数一为年份如2026，可以多个，一行一个。列出该年的放假日期和调休上班日；没有公布安排的年份按法定节日推算，不含调休。新公布的安排可写入配置目录中的datecalc/holidays.txt。";
+    u"参数一为年份如2026，可以多个，一行一个。列出该年的放假日期和调休上班日；没有公布安排的年份按放假办法推算（含补假），不含调休。新公布的安排可用 datecalc-cli --import-holidays 导入，或写入配置目录中的datecalc/holidays.txt。";
 inline constexpr std::u16string_view kHelpIdNumbers =
     u"参数一为身份证号，可以多个，一行一个身份证号。";
 inline constexpr std::u16string_view kHelpSolarTermTimes =

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/Rows.h"
+#include "core/DateTime.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -95,6 +97,22 @@ THolidaySetup LoadHolidays(const THolidayFiles& files) {
     }
     setup.Calendar = std::make_shared<const THolidayCalendar>(std::move(data));
     return setup;
+}
+
+TText MissingArrangementNotice(std::int64_t today, const THolidaySetup& setup) {
+    if (!setup.Calendar || today < kMinDayNumber || today > kMaxDayNumber) return {};
+    const TDateParts date = CivilFromDayNumber(today);
+    const std::int32_t year = date.Month == 12 ? date.Year + 1 : date.Year;
+    if (year < kFirstStatutoryYear || year > kMaxYear || setup.Calendar->Data().Years.count(year) != 0) return {};
+    return FormatText(u"%d年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入", {std::int64_t{year}});
+}
+
+TText HolidayRowNotice(std::int32_t index, const TClock& clock) {
+    if (index < 0 || index >= kRowCount) return {};
+    const TCalculation handler = kRows[index].Handler;
+    if (handler != CalcOfficialWorkingDaysLater && handler != CalcOfficialWorkingDaysBetween && handler != CalcHolidayArrangement)
+        return {};
+    return MissingArrangementNotice(DayNumberOf(Today(clock)), *CurrentHolidays());
 }
 
 std::shared_ptr<const THolidaySetup> CurrentHolidays() {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "calendar/holiday/HolidayCalendar.h"
+#include "core/Clock.h"
 #include "core/Text.h"
 
 namespace datecalc {
@@ -37,6 +38,18 @@ struct THolidaySetup {
 
 // The text the holiday rows add under their answer when the user file was not used.
 inline constexpr std::u16string_view kUserFileIgnoredPrefix = u"用户节假日文件有误，仍用内置数据：";
+
+// The notice that the next year's arrangement is missing: from 1 December of a year whose next year
+// has no arrangement in the data (a notice or an imported year), and through that next year,
+//   MissingArrangementNotice(DayNumberFromCivil(2027, 12, 1), setup)
+//       // u"2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入"
+// empty otherwise, before 2000 or past 9999, and when the data failed to load. Rows 43 to 45 show
+// it once below their answer (the window in the result area, the command line on standard error,
+// so that a piped answer stays the answer), and the month calendar in its header.
+TText MissingArrangementNotice(std::int64_t today, const THolidaySetup& setup);
+// The same over the shared data and the clock's date, for row `index` when it is one of rows 43 to
+// 45 (empty for every other row).
+TText HolidayRowNotice(std::int32_t index, const TClock& clock);
 
 THolidayFiles FindHolidayFiles();
 THolidaySetup LoadHolidays(const THolidayFiles& files);

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <optional>
@@ -11,7 +12,9 @@
 #include "app/Params.h"
 #include "app/Press.h"
 #include "app/Question.h"
+#include "app/Holidays.h"
 #include "cli/IcsYear.h"
+#include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
 
@@ -24,6 +27,7 @@ constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ics YEAR\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] FILE...\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -34,6 +38,9 @@ constexpr std::string_view kUsage =
     "--ask (or --ask=QUESTION) answers a question in Chinese (下周三是几号, 距离春节还有几天) with the row it\n"
     "names on standard error; \"-\" reads one question a line from standard input. Exit status: 0 all\n"
     "answered, 2 some question not understood, 1 some calculation failed or refused its input.\n"
+    "--import-holidays reads published arrangements of days off and make-up working days (the\n"
+    "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
+    "writes those years into the user's holiday file; --dry-run only shows the changes.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -210,6 +217,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     std::optional<std::uint64_t> uptime;
     std::optional<std::int32_t> icsYear;
     std::optional<std::string_view> ask;
+    bool dryRun = false, importing = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -228,6 +236,15 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         if (a == "--list") {
             WriteList(out);
             return kExitOk;
+        }
+        if (a == "--dry-run") {
+            dryRun = true;
+            continue;
+        }
+        if (a == "--import-holidays") {
+            importing = true;
+            ++i;
+            break;
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
@@ -260,12 +277,34 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     if (ask) {
         if (icsYear) return Usage(err, "--ask and --ics exclude each other");
+        if (importing || dryRun) return Usage(err, "--ask and --import-holidays exclude each other");
         if (i < args.size()) return Usage(err, "--ask takes no CALC");
         const TSystemClock systemClock;
         const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
         return AskQuestions(*ask, in, out, err, clock);
     }
+    if (importing) {
+        if (icsYear) return Usage(err, "--import-holidays and --ics cannot be combined");
+        TImportRequest request;
+        bool filesOnly = false;
+        for (; i < args.size(); ++i) {
+            if (!filesOnly && args[i] == "--dry-run") request.DryRun = true;
+            else if (!filesOnly && args[i] == "--") filesOnly = true;
+            else request.Files.emplace_back(args[i]);
+        }
+        if (request.Files.empty()) return Usage(err, "--import-holidays needs at least one FILE");
+        request.DryRun = request.DryRun || dryRun;
+        const THolidayFiles found = FindHolidayFiles();
+        request.ShippedFile = found.Shipped;
+        request.UserFile = found.User;
+        const TDateParts today = SplitDate(now ? *now : TSystemClock().NowDateTime());
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.Year, today.Month, today.Day);
+        request.Today = day;
+        return ImportHolidays(request, SystemImportFiles(), out, err);
+    }
+    if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
     if (icsYear) {
         if (i < args.size()) return Usage(err, "--ics takes no CALC");
         const TIcsFile file = IcsYearFile(*icsYear, now ? *now : TSystemClock().NowDateTime());
@@ -309,6 +348,10 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     memo1.Flush();
     writer.Finish();
+    if (outcome.End == TPressEnd::Answered) {
+        const TText notice = HolidayRowNotice(*index, fixedClock);  // rows 43 to 45 near a new year
+        if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
+    }
     if (outcome.End == TPressEnd::OutOfMemory) {
         ReportFatal(err, "out of memory", "");
         return kExitFailed;

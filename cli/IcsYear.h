@@ -7,7 +7,7 @@
 //                                           // 2026-02-03T20:02:08Z, 春节 on 2026-02-17, …,
 //                                           // 国庆节调休上班 2026-09-20, 国庆节放假 2026-10-01 for 7 days, …
 //   IcsYearEvents(2030, &holidays)          // days off computed from the statutory holidays, each
-//                                           // labelled "（推算）" and noted "2030年按法定节日推算，未含调休"
+//                                           // labelled "（推算）" and noted "2030年按放假办法推算（含补假，未含调休）"
 //   IcsYearEvents(1990, &holidays).Note     // u8"没有1990年的法定节假日数据": terms and festivals only
 //
 // UIDs stay the same from one run and one program version to the next, so that importing a

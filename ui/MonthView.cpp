@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Holidays.h"
 #include "ui/QtBridge.h"
 
 namespace datecalc::ui {
@@ -75,11 +76,16 @@ TMonthView::TMonthView(TDayFactsSource facts, QWidget* parent) : QCalendarWidget
     title_->setFont(titleFont);
     lunarYears_ = new QLabel(header);
     lunarYears_->setObjectName(QStringLiteral("LunarYears"));
-    for (QLabel* label : {title_, lunarYears_}) label->setAlignment(Qt::AlignCenter);
+    notice_ = new QLabel(header);
+    notice_->setObjectName(QStringLiteral("MonthNotice"));
+    notice_->setWordWrap(true);  // a long line must not widen the drop-down
+    notice_->setVisible(false);
+    for (QLabel* label : {title_, lunarYears_, notice_}) label->setAlignment(Qt::AlignCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     titles->addWidget(title_);
     titles->addWidget(lunarYears_);
+    titles->addWidget(notice_);
     row->addWidget(PreviousYearButton);
     row->addWidget(PreviousMonthButton);
     row->addLayout(titles, 1);
@@ -97,6 +103,7 @@ TMonthView::TMonthView(TDayFactsSource facts, QWidget* parent) : QCalendarWidget
     if (Grid != nullptr) Grid->installEventFilter(this);
     FitRows();
     ShowPage(yearShown(), monthShown());
+    ShowNotice();
 }
 
 // The weekday heads take one line; the six weeks share the rest.
@@ -136,7 +143,16 @@ bool TMonthView::event(QEvent* e) {
 
 void TMonthView::SetToday(const QDate& today) {
     today_ = today;
+    ShowNotice();
     updateCells();
+}
+
+void TMonthView::ShowNotice() {
+    const TText notice =
+        today_.isValid() ? MissingArrangementNotice(DayNumberFromCivil(today_.year(), today_.month(), today_.day()), *CurrentHolidays())
+                         : TText();
+    notice_->setText(Q(notice));
+    notice_->setVisible(!notice.empty());
 }
 
 TMonthCell TMonthView::CellAt(const QDate& date) const {
@@ -147,6 +163,7 @@ TMonthCell TMonthView::CellAt(const QDate& date) const {
 
 QString TMonthView::HeaderTitle() const { return title_->text(); }
 QString TMonthView::HeaderLunarYears() const { return lunarYears_->text(); }
+QString TMonthView::HeaderNotice() const { return notice_->isHidden() ? QString() : notice_->text(); }
 
 void TMonthView::ShowPage(int year, int month) {
     const TMonthSheet sheet = MonthSheet(year, month, facts_);

@@ -3,7 +3,7 @@
 // day and, below it, the lunar day, the month's name on its first day, or the day's festival or
 // solar term; 休 and 班 marks; weekends and days off in one colour, make-up working days in
 // another; today framed. The header gives the Gregorian month and year and the lunar years with
-// their animals, with buttons for the month and year before and after. The texts and marks are the
+// their animals (and, near a new year whose arrangement is missing, a line saying so), with buttons for the month and year before and after. The texts and marks are the
 // cells of app/MonthCalendar.h; this widget only draws them.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
@@ -43,6 +43,9 @@ public:
     TMonthCell CellAt(const QDate& date) const;
     QString HeaderTitle() const;
     QString HeaderLunarYears() const;
+    // The header's third line from 1 December when the next year has no arrangement
+    // (MissingArrangementNotice of app/Holidays.h for today); empty and hidden otherwise.
+    QString HeaderNotice() const;
 
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
@@ -60,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowNotice();
     void ShowPage(int year, int month);
     QSize CellSize() const;
     int HeadsHeight() const;
@@ -71,6 +75,7 @@ private:
     QDate openedOn_;  // the selected day when the calendar was last shown
     QLabel* title_ = nullptr;
     QLabel* lunarYears_ = nullptr;
+    QLabel* notice_ = nullptr;
 };
 
 }  // namespace datecalc::ui

@@ -27,6 +27,7 @@
 #include "app/Dispatcher.h"
 #include "app/LineList.h"
 #include "app/Params.h"
+#include "app/Holidays.h"
 #include "app/Press.h"
 #include "app/Question.h"
 #include "app/ResultArea.h"
@@ -492,6 +493,10 @@ void TForm_main::Button3Click() {
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
     const TPressOutcome outcome = PressWith(calculate_, SelectedIndex(), frame);
+    if (outcome.End == TPressEnd::Answered) {
+        const TText notice = HolidayRowNotice(SelectedIndex(), *clock_);  // rows 43 to 45 near a new year
+        if (!notice.empty()) result.AddLine(notice);
+    }
     Memo1->setPlainText(ToQString(result.Text()));
     if (!IsCatalogueIndex(SelectedIndex())) Memo2->clear();  // the hint shows again
     if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));

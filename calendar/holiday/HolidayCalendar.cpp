@@ -63,12 +63,15 @@ TText StatutoryNote(const std::vector<std::int32_t>& years) {
         note.append(u"年");
         i = j + 1;
     }
-    note.append(u"按法定节日推算，未含调休");
+    note.append(u"按放假办法推算（含补假，未含调休）");
     return note;
 }
 
 // The 全国年节及纪念日放假办法 as revised in 1999 (in force 2000-2007), 2007 (2008-2013), 2013
-// (2014-2024) and 2024 (from 2025).
+// (2014-2024) and 2024 (from 2025). Each of these holidays is a day off for everyone, and the
+// 办法 makes such a day up on a working day when it falls on a Saturday or Sunday (补假). A holiday
+// that falls on another's day (中秋 on one of the three days of 国庆) is made up the same way, so
+// both keep their days, as the 2009 and 2020 arrangements kept them.
 std::vector<THolidayEntry> StatutoryDays(std::int32_t year) {
     if (year < kFirstStatutoryYear || !HasFestivalDays(year)) ThrowNoData(year);
     std::vector<THolidayEntry> days;
@@ -84,14 +87,43 @@ std::vector<THolidayEntry> StatutoryDays(std::int32_t year) {
     bool midAutumnInNationalDay = false;
     if (year >= 2008) {
         AddRun(days, u"端午节", Need(LunarDateDay(year, 5, 5), year), 1);
-        // 中秋 on one of the three days of 国庆: one day off for both, the run named after both.
+        // 中秋 on one of the three days of 国庆: the days of both are named after both.
         const std::int64_t midAutumn = Need(LunarDateDay(year, 8, 15), year);
         midAutumnInNationalDay = midAutumn >= nationalDay && midAutumn <= nationalDay + 2;
-        if (!midAutumnInNationalDay) AddRun(days, u"中秋节", midAutumn, 1);
+        AddRun(days, midAutumnInNationalDay ? u"国庆节、中秋节" : u"中秋节", midAutumn, 1);
     }
     AddRun(days, midAutumnInNationalDay ? u"国庆节、中秋节" : u"国庆节", nationalDay, 3);
     std::stable_sort(days.begin(), days.end(), [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });
-    return days;
+
+    // 补假: a holiday day on a weekend, or on a day an earlier holiday day already took, gets the
+    // first following Monday to Friday that is no holiday day and no earlier 补假 day.
+    std::vector<std::int64_t> taken;
+    for (const THolidayEntry& e : days) taken.push_back(e.Day);
+    std::vector<THolidayEntry> result;
+    std::int64_t previous = 0;
+    for (const THolidayEntry& e : days) {
+        const bool repeated = !result.empty() && previous == e.Day;
+        previous = e.Day;
+        if (!repeated) result.push_back(e);
+        if (!repeated && !IsWeekend(e.Day)) continue;
+        std::int64_t substitute = e.Day + 1;
+        while (IsWeekend(substitute) || std::find(taken.begin(), taken.end(), substitute) != taken.end()) ++substitute;
+        taken.push_back(substitute);
+        result.push_back({substitute, TDayKind::Off, e.Name, 0});
+    }
+    std::stable_sort(result.begin(), result.end(), [](const THolidayEntry& a, const THolidayEntry& b) { return a.Day < b.Day; });
+    // The weekend between a holiday's days and its 补假 is listed under its name, as the notices list
+    // a run of days off whole ("X至Y放假"); the weekend is off in any case.
+    std::vector<THolidayEntry> runs;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        runs.push_back(result[i]);
+        if (i + 1 == result.size() || result[i + 1].Name != result[i].Name) continue;
+        bool weekendGap = true;
+        for (std::int64_t d = result[i].Day + 1; d < result[i + 1].Day; ++d) weekendGap = weekendGap && IsWeekend(d);
+        if (!weekendGap) continue;
+        for (std::int64_t d = result[i].Day + 1; d < result[i + 1].Day; ++d) runs.push_back({d, TDayKind::Off, result[i].Name, 0});
+    }
+    return runs;
 }
 
 THolidayCalendar::THolidayCalendar(THolidayData data)

@@ -7,11 +7,12 @@
 //   cal.IsWorkingDay(DayNumberFromCivil(2026, 10, 10))    // true: a Saturday worked for 国庆节
 //   cal.WorkingDaysLater(DayNumberFromCivil(2026, 9, 30), 1).Day   // 2026-10-08
 //   cal.WorkingDaysBetween(DayNumberFromCivil(2026, 10, 1), DayNumberFromCivil(2026, 10, 10)).Count  // 3
-//   cal.Arrangement(2027).Statutory                        // true: no notice for 2027 in the data
+//   cal.Arrangement(2028).Statutory                        // true: no notice for 2028 in the data
 //
 // A year is official when the data holds a notice for it; its days are those the data lists. A
 // year from kFirstStatutoryYear on without a notice uses its statutory days only (StatutoryDays:
-// the days the 全国年节及纪念日放假办法 in force that year names, without make-up days or bridging);
+// the days the 全国年节及纪念日放假办法 in force that year names with their 补假, without the
+// bridging and make-up working days a notice adds);
 // every answer that relied on such a year lists it in StatutoryYears. A working day is a day marked
 // 班, or a Monday to Friday not marked 休. Days are day numbers (core/DateTime.h).
 //
@@ -38,12 +39,15 @@ inline constexpr std::int32_t kFirstStatutoryYear = 2000;
 
 // u"没有1999年的法定节假日数据"
 TText NoHolidayDataMessage(std::int32_t year);
-// u"2027年按法定节日推算，未含调休", u"2027至2029年按法定节日推算，未含调休",
-// u"2000至2003年、2027年按法定节日推算，未含调休"; years in increasing order, none repeated.
+// u"2028年按放假办法推算（含补假，未含调休）", u"2028至2030年按放假办法推算（含补假，未含调休）",
+// u"2000至2003年、2028年按放假办法推算（含补假，未含调休）"; years in increasing order, none repeated.
 TText StatutoryNote(const std::vector<std::int32_t>& years);
 
 // The statutory days off of a year without a notice, in date order, each a TDayKind::Off entry
-// (Line 0). Throws NoHolidayDataMessage(year) before 2000 and past the festival tables.
+// (Line 0): the holidays of the 放假办法 in force that year, and for each holiday day that falls on
+// a Saturday or Sunday or on another holiday's day the next Monday to Friday that is not yet off
+// (补假), named after its holiday, with the weekend days between the holiday and its 补假. Throws NoHolidayDataMessage(year) before 2000 and past the
+// festival tables.
 std::vector<THolidayEntry> StatutoryDays(std::int32_t year);
 
 struct TArrangementItem {

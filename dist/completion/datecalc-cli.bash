@@ -1,6 +1,6 @@
 # bash completion for datecalc-cli: options, the row index or list text of CALC (both read from the
-# program's own --list, so they stay in step with it), a date for --now and a year for --ics; a
-# question after --ask is the user's own.
+# program's own --list, so they stay in step with it), a date for --now, a year for --ics and files
+# for --import-holidays; a question after --ask is the user's own.
 #
 #   datecalc-cli <Tab><Tab>          every row as "12 公历日期转成农历"
 #   datecalc-cli 4<Tab><Tab>         rows 4 and 40 to 4x; one match is completed to its index alone
@@ -18,6 +18,10 @@ _datecalc_cli() {
     for ((i = 1; i < cword; i++)); do
         if ((options_end)); then calc_at=$i; break; fi
         case ${words[i]} in
+            --import-holidays)
+                # Every word after it is a file to import, or --dry-run.
+                if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run' -- "$cur")); else _filedir; fi
+                return ;;
             --now | --uptime-ms | --ics | --ask) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
@@ -38,7 +42,7 @@ _datecalc_cli() {
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
             --uptime-ms=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --ask --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --import-holidays --dry-run --ask --' -- "$cur"))
                 return ;;
         esac
     fi

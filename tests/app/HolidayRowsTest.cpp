@@ -73,12 +73,14 @@ const TCase kCases[] = {
     {kLater, u"20051230", u"1", "2005-12-31\n", ""},                  // make-up Saturday for 2006 元旦
     {kLater, u"20200123", u"1", "2020-02-03\n", ""},                  // the 2020 extension
     {kLater, u"20150902", u"1", "2015-09-06\n", ""},                  // 2015-09-03 to 05 off, 06 worked
-    {kLater, u"20261230", u"5", "2027-01-07\t2027年按法定节日推算，未含调休\n", ""},
+    {kLater, u"20261230", u"5", "2027-01-07\n", ""},                  // 2027 from its notice
+    {kLater, u"20271230", u"5", "2028-01-07\t2028年按放假办法推算（含补假，未含调休）\n", ""},  // 元旦 on Saturday, 补假 Monday
     {kLater, u"20040105", u"-1", "2004-01-02\n", ""},
-    {kLater, u"20040102", u"-1", "2003-12-31\t2003年按法定节日推算，未含调休\n", ""},
+    {kLater, u"20040102", u"-1", "2003-12-31\t2003年按放假办法推算（含补假，未含调休）\n", ""},
     {kLater, u"20200101", u"2000000000", "20200101\t日期超出范围：公元1年至9999年\n", ""},
     {kLater, u"20200101", u"-2000000000", "20200101\t日期超出范围：公元1年至9999年\n", ""},
-    {kLater, u"20200101", u"100000", "2417-06-02\t2027至2417年按法定节日推算，未含调休\n", ""},
+    // 2423-05-22, 5994, 15: counted independently by tools/holidays/workdays.py.
+    {kLater, u"20200101", u"100000", "2423-05-22\t2028至2423年按放假办法推算（含补假，未含调休）\n", ""},
     {kLater, u"20200101", u"2500000", "20200101\t日期超出范围：公元1年至9999年\n", ""},  // past every weekday to 9999
     {kLater, u"19990101", u"5", "19990101\t没有1999年的法定节假日数据\n", ""},
     {kLater, u"abc", u"1", "abc\t输入格式有误\n", ""},
@@ -91,9 +93,9 @@ const TCase kCases[] = {
     {kBetween, u"20261001", u"20261010", "2026-10-01至2026-10-10\t3个工作日\n", ""},
     {kBetween, u"20261010", u"20260919", "2026-10-10至2026-09-19\t11个工作日\n", ""},
     {kBetween, u"20260101", u"20261231", "2026-01-01至2026-12-31\t248个工作日\n", ""},
-    {kBetween, u"20261220", u"20270110", "2026-12-20至2027-01-10\t14个工作日\t2027年按法定节日推算，未含调休\n", ""},
-    // 6000: counted independently from data/holidays.txt and the statutory days by a short script.
-    {kBetween, u"20031231", u"20280101", "2003-12-31至2028-01-01\t6000个工作日\t2003年、2027至2028年按法定节日推算，未含调休\n", ""},
+    {kBetween, u"20261220", u"20270110", "2026-12-20至2027-01-10\t14个工作日\n", ""},
+    {kBetween, u"20271220", u"20280110", "2027-12-20至2028-01-10\t15个工作日\t2028年按放假办法推算（含补假，未含调休）\n", ""},
+    {kBetween, u"20031231", u"20280101", "2003-12-31至2028-01-01\t5994个工作日\t2003年、2028年按放假办法推算（含补假，未含调休）\n", ""},
     {kBetween, u"19991231", u"20000105", "19991231\t没有1999年的法定节假日数据\n", ""},
     {kBetween, u"20261001", u"2026100", "", "参数二应为日期：2026100"},
     // 189: the 248 working days of 2026 less the 59 weekdays from 10-12 to 12-31, none of them a holiday.
@@ -103,8 +105,8 @@ const TCase kCases[] = {
     {kBetween, u"20261001\n20261010\n20260101", u"20261010\n20260919",
      "2026-10-01至2026-10-10\t3个工作日\n2026-10-10至2026-09-19\t11个工作日\n20260101\t参数二没有对应的日期\n", ""},
     {kArrangement, u"2003", u"",
-     "2003年按法定节日推算，未含调休\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-03\t放假3天\n"
-     "劳动节\t2003-05-01至2003-05-03\t放假3天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n", ""},
+     "2003年按放假办法推算（含补假，未含调休）\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-05\t放假5天\n"
+     "劳动节\t2003-05-01至2003-05-05\t放假5天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n", ""},
     {kArrangement, u"2015", u"",
      "元旦\t2015-01-01至2015-01-03\t放假3天\n元旦调休上班\t2015-01-04\t星期日\n春节调休上班\t2015-02-15\t星期日\n"
      "春节\t2015-02-18至2015-02-24\t放假7天\n春节调休上班\t2015-02-28\t星期六\n清明节\t2015-04-05至2015-04-06\t放假2天\n"
@@ -119,8 +121,8 @@ const TCase kCases[] = {
      "99999999999999999999\t输入格式有误\n", ""},
     // Several years: each block after a line naming its year.
     {kArrangement, u"2003\n 1999 ", u"",
-     "2003年\n2003年按法定节日推算，未含调休\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-03\t放假3天\n"
-     "劳动节\t2003-05-01至2003-05-03\t放假3天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n1999年\n 1999 \t没有1999年的法定节假日数据\n", ""},
+     "2003年\n2003年按放假办法推算（含补假，未含调休）\n元旦\t2003-01-01至2003-01-01\t放假1天\n春节\t2003-02-01至2003-02-05\t放假5天\n"
+     "劳动节\t2003-05-01至2003-05-05\t放假5天\n国庆节\t2003-10-01至2003-10-03\t放假3天\n1999年\n 1999 \t没有1999年的法定节假日数据\n", ""},
 };
 
 TEST_F(HolidayRows, AnswersFromTheNoticesAndTheStatutoryDays) {
@@ -147,8 +149,8 @@ TEST_F(HolidayRows, ThroughTheCommandLine) {
     const TCliRun later = RunCli({"43", "20260930", "1"});
     EXPECT_EQ(later.Status, 0);
     EXPECT_EQ(later.Out, "2026-10-08\n");
-    const TCliRun year = RunCli({"某年法定节假安排", "2027"});
-    EXPECT_EQ(year.Out.substr(0, year.Out.find('\n')), "2027年按法定节日推算，未含调休");
+    const TCliRun year = RunCli({"某年法定节假安排", "2028"});
+    EXPECT_EQ(year.Out.substr(0, year.Out.find('\n')), "2028年按放假办法推算（含补假，未含调休）");
     const TCliRun between = RunCli({"44", "20200101", "20201231"});
     EXPECT_EQ(between.Out, "2020-01-01至2020-12-31\t249个工作日\n");
     const TCliRun before = RunCli({"45", "1999"});
@@ -162,14 +164,14 @@ TEST_F(HolidayRows, ThroughTheCommandLine) {
 TEST_F(HolidayRows, AUserFileReplacesAYearAndAddsOne) {
     const TTempDir dir("user-ok");
     UseFiles(DATECALC_SHIPPED_HOLIDAYS, dir.Write("[2026] 更正\n2026-10-01 休 国庆节\n"
-                                                  "[2027] 国务院办公厅关于2027年部分节假日安排的通知\n"
-                                                  "2027-01-01 休 元旦\n2027-01-02 休 元旦\n2027-01-03 休 元旦\n"));
+                                                  "[2028] 国务院办公厅关于2028年部分节假日安排的通知\n"
+                                                  "2028-01-01 休 元旦\n2028-01-02 休 元旦\n2028-01-03 休 元旦\n"));
     TTestPress y2026{u"2026"};
     EXPECT_EQ(U8(y2026.Run(kArrangement)), "国庆节\t2026-10-01至2026-10-01\t放假1天\n");
-    TTestPress y2027{u"2027"};
-    EXPECT_EQ(U8(y2027.Run(kArrangement)), "元旦\t2027-01-01至2027-01-03\t放假3天\n");
-    TTestPress later{u"20261231", u"1"};
-    EXPECT_EQ(U8(later.Run(kLater)), "2027-01-04\n");  // no note: 2027 is now a year with a notice
+    TTestPress y2028{u"2028"};
+    EXPECT_EQ(U8(y2028.Run(kArrangement)), "元旦\t2028-01-01至2028-01-03\t放假3天\n");
+    TTestPress later{u"20271231", u"1"};
+    EXPECT_EQ(U8(later.Run(kLater)), "2028-01-04\n");  // no note: 2028 is now a year with a notice
 }
 
 TEST_F(HolidayRows, AMalformedUserFileIsReportedAndTheShippedDataStays) {
@@ -212,15 +214,15 @@ TEST(HolidayFiles, FoundBesideTheProgramAndInTheUserConfigFolder) {
 // under XDG_CONFIG_HOME.
 TEST(HolidayFiles, TheProgramReadsTheUserFileNamedByTheEnvironment) {
     const TTempDir dir("cli-user");
-    dir.Write("[2027] 国务院办公厅关于2027年部分节假日安排的通知\n2027-01-01 休 元旦\n");
-    const std::string command = "XDG_CONFIG_HOME='" + dir.Path.string() + "' '" DATECALC_CLI_PROGRAM "' 45 2027 2>&1";
+    dir.Write("[2028] 国务院办公厅关于2028年部分节假日安排的通知\n2028-01-01 休 元旦\n");
+    const std::string command = "XDG_CONFIG_HOME='" + dir.Path.string() + "' '" DATECALC_CLI_PROGRAM "' 45 2028 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
     char buf[4096];
     for (std::size_t n = 0; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
     EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(out, "元旦\t2027-01-01至2027-01-01\t放假1天\n");
+    EXPECT_EQ(out, "元旦\t2028-01-01至2028-01-01\t放假1天\n");
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ def year(cli, data):
     computed = [e for e in events2030 if "法定节假日" in category(e)]
     check(len(computed) >= 7, f"{len(computed)} computed holidays in 2030")
     for e in computed:
-        check(str(e["SUMMARY"]).endswith("（推算）") and "2030年按法定节日推算" in str(e["DESCRIPTION"]),
+        check(str(e["SUMMARY"]).endswith("（推算）") and "2030年按放假办法推算（含补假，未含调休）" in str(e["DESCRIPTION"]),
               f"2030: {str(e['SUMMARY'])} not labelled as computed")
 
 

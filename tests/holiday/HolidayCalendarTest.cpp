@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "calendar/holiday/FestivalDays.h"
@@ -71,6 +72,36 @@ TEST(HolidayCalendar, MidYearChangesReplaceTheFirstArrangement) {
     EXPECT_EQ(ArrangementText(ShippedCalendar().Arrangement(2006)).front(), "元旦 班 2005-12-31");
 }
 
+// 国务院办公厅关于2027年部分节假日安排的通知 (国办发明电〔2026〕10号, 2026-11-05): 一、元旦：1月1日
+// （周五）至3日（周日）放假，共3天。二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假
+// 调休，共9天。1月31日（周日）、2月14日（周日）上班。三、清明节：4月3日（周六）至5日（周一）放假，共3
+// 天。四、劳动节：5月1日（周六）至5日（周三）放假调休，共5天。5月8日（周六）上班。五、端午节：6月9日
+// （周三）放假，共1天。六、中秋节：9月15日（周三）放假，共1天。七、国庆节：10月1日（周五）至7日（周
+// 四）放假调休，共7天。9月26日（周日）、10月9日（周六）上班。
+TEST(HolidayCalendar, The2027ArrangementIsTheNotices) {
+    const TArrangement a = ShippedCalendar().Arrangement(2027);
+    EXPECT_FALSE(a.Statutory);
+    const std::vector<std::string> expected = {
+        "元旦 休 2027-01-01/2027-01-03",
+        "春节 班 2027-01-31",            "春节 休 2027-02-05/2027-02-13", "春节 班 2027-02-14",
+        "清明节 休 2027-04-03/2027-04-05",
+        "劳动节 休 2027-05-01/2027-05-05", "劳动节 班 2027-05-08",
+        "端午节 休 2027-06-09/2027-06-09",
+        "中秋节 休 2027-09-15/2027-09-15",
+        "国庆节 班 2027-09-26",
+        "国庆节 休 2027-10-01/2027-10-07", "国庆节 班 2027-10-09",
+    };
+    EXPECT_EQ(ArrangementText(a), expected);
+    // 261 Mondays to Fridays; off: 01-01, 02-05, 02-08..12, 04-05, 05-03..05, 06-09, 09-15, 10-01,
+    // 10-04..07 (18); worked: 01-31, 02-14, 05-08, 09-26, 10-09 (5).
+    const THolidayCalendar& cal = ShippedCalendar();
+    EXPECT_EQ(cal.WorkingDaysBetween(D(2027, 1, 1), D(2027, 12, 31)).Count, 248);
+    EXPECT_TRUE(cal.WorkingDaysBetween(D(2027, 1, 1), D(2027, 12, 31)).StatutoryYears.empty());
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2027, 2, 4), 1).Day), "2027-02-14");
+    EXPECT_EQ(Iso(cal.WorkingDaysLater(D(2027, 2, 14), -1).Day), "2027-02-04");
+    EXPECT_EQ(cal.WorkingDaysBetween(D(2027, 9, 20), D(2027, 10, 10)).Count, 12);  // 9-20..24, 26..30, 10-8, 10-9
+}
+
 struct TDayCase {
     std::int64_t Day;
     bool Working;
@@ -98,6 +129,16 @@ const TDayCase kNoticeDays[] = {
     {D(2026, 10, 8), true},
     {D(2026, 10, 10), true},
     {D(2026, 10, 11), false},
+    {D(2027, 1, 31), true},    // 2027: 1月31日（周日）、2月14日（周日）上班
+    {D(2027, 2, 13), false},   // 春节: 2月5日至13日（周六）
+    {D(2027, 2, 15), true},
+    {D(2027, 4, 5), false},    // 清明节: 4月3日（周六）至5日（周一）
+    {D(2027, 5, 5), false},
+    {D(2027, 5, 6), true},
+    {D(2027, 5, 8), true},
+    {D(2027, 9, 26), true},
+    {D(2027, 10, 8), true},
+    {D(2027, 10, 9), true},
 };
 
 TEST(HolidayCalendar, DaysNamedInTheNotices) {
@@ -114,23 +155,37 @@ TEST(HolidayCalendar, WorkingDaysAcrossThe2026NationalDayBlock) {
     EXPECT_TRUE(cal.WorkingDaysBetween(D(2026, 1, 1), D(2026, 12, 31)).StatutoryYears.empty());
 }
 
-// The statutory days of a year without a notice (全国年节及纪念日放假办法 as in force that year).
-TEST(HolidayCalendar, StatutoryDaysOf2003And2027) {
+// The statutory days of a year without a notice (全国年节及纪念日放假办法 as in force that year), with
+// 补假 for each holiday day on a Saturday or Sunday or on another holiday's day (and the weekend
+// between, when there is one), worked out by hand
+// from a calendar of the year: 2003 (no weekend holiday day), 2027 (元旦 on a Friday; 春节 除夕 to
+// 初三 02-05..02-08 with 02-06/07 on the weekend; 劳动节 on Saturday and Sunday; 国庆 10-02/03 on the
+// weekend) and 2028 (元旦 on a Saturday, 端午 on Sunday 05-28, 中秋 on 10-03, the third day of 国庆,
+// which begins on a Sunday).
+TEST(HolidayCalendar, StatutoryDaysWithTheirMakeUpDays) {
     const auto text = [](std::int32_t year) {
         std::vector<std::string> out;
         for (const THolidayEntry& e : StatutoryDays(year)) out.push_back(Iso(e.Day) + " " + Utf16ToUtf8(e.Name));
         return out;
     };
     EXPECT_EQ(text(2003), (std::vector<std::string>{
-        "2003-01-01 元旦", "2003-02-01 春节", "2003-02-02 春节", "2003-02-03 春节", "2003-05-01 劳动节",
-        "2003-05-02 劳动节", "2003-05-03 劳动节", "2003-10-01 国庆节", "2003-10-02 国庆节", "2003-10-03 国庆节"}));
+        "2003-01-01 元旦", "2003-02-01 春节", "2003-02-02 春节", "2003-02-03 春节", "2003-02-04 春节",
+        "2003-02-05 春节", "2003-05-01 劳动节", "2003-05-02 劳动节", "2003-05-03 劳动节", "2003-05-04 劳动节", "2003-05-05 劳动节",
+        "2003-10-01 国庆节", "2003-10-02 国庆节", "2003-10-03 国庆节"}));
     EXPECT_EQ(text(2027), (std::vector<std::string>{
         "2027-01-01 元旦", "2027-02-05 春节", "2027-02-06 春节", "2027-02-07 春节", "2027-02-08 春节",
-        "2027-04-05 清明节", "2027-05-01 劳动节", "2027-05-02 劳动节", "2027-06-09 端午节", "2027-09-15 中秋节",
-        "2027-10-01 国庆节", "2027-10-02 国庆节", "2027-10-03 国庆节"}));
-    const TArrangement a = ShippedCalendar().Arrangement(2027);
+        "2027-02-09 春节", "2027-02-10 春节", "2027-04-05 清明节", "2027-05-01 劳动节", "2027-05-02 劳动节",
+        "2027-05-03 劳动节", "2027-05-04 劳动节", "2027-06-09 端午节", "2027-09-15 中秋节", "2027-10-01 国庆节",
+        "2027-10-02 国庆节", "2027-10-03 国庆节", "2027-10-04 国庆节", "2027-10-05 国庆节"}));
+    const TArrangement a = ShippedCalendar().Arrangement(2028);
     EXPECT_TRUE(a.Statutory);
-    EXPECT_EQ(ItemText(a.Items.at(1)), "春节 休 2027-02-05/2027-02-08");
+    EXPECT_EQ(ArrangementText(a), (std::vector<std::string>{
+        "元旦 休 2028-01-01/2028-01-03", "春节 休 2028-01-25/2028-01-28",
+        "清明节 休 2028-04-04/2028-04-04", "劳动节 休 2028-05-01/2028-05-02", "端午节 休 2028-05-28/2028-05-29",
+        "国庆节、中秋节 休 2028-10-01/2028-10-05"}));
+    // 2028 counts 260 Monday-to-Friday days; 元旦's 补假, 春节 4, 清明, 劳动节 2, 端午's 补假 and
+    // 国庆、中秋 10-02..10-05 are 13 of them.
+    EXPECT_EQ(ShippedCalendar().WorkingDaysBetween(D(2028, 1, 1), D(2028, 12, 31)).Count, 260 - 13);
 }
 
 // The lunar festivals of every statutory year fall where ICU's Chinese calendar puts them, 中秋
@@ -159,6 +214,53 @@ TEST(HolidayCalendar, StatutoryLunarFestivalsAgreeWithIcu) {
             const bool inBlock = isLunar(D(year, 10, 1), 8, 15) || isLunar(D(year, 10, 2), 8, 15) || isLunar(D(year, 10, 3), 8, 15);
             EXPECT_TRUE(inBlock) << year;
         }
+    }
+}
+
+// How close the computation comes to the arrangements: for each year from 2008 (the 办法 of 2007
+// on), the Monday-to-Friday days off of its notices, those StatutoryDays also gives, and those it
+// gives that the notices do not (a day a notice moved or made a working day). The table is the
+// record of one run, kept so that a change to the computation shows what it does to every year.
+struct TAgreement {
+    std::int32_t Year;
+    std::int32_t Official;  // Monday-to-Friday days off in the notices of the year
+    std::int32_t Right;     // of those, computed too
+    std::int32_t Extra;     // computed, but worked or not off in the notices
+};
+
+// year, weekday days off in the notices, computed too, computed but not off
+constexpr TAgreement kAgreement[] = {
+    {2008, 17, 11, 0}, {2009, 17, 11, 0}, {2010, 19, 11, 0}, {2011, 16, 11, 0},
+    {2012, 18, 10, 1},  // 端午 on Saturday 06-23: 补假 Monday 06-25, the notice took Friday 06-22
+    {2013, 23, 11, 0}, {2014, 16, 11, 0},
+    {2015, 17, 10, 1},  // 中秋 on Sunday 09-27: the notice gave no 补假 (Monday 09-28 worked)
+    {2016, 17, 11, 0}, {2017, 16, 11, 0}, {2018, 17, 11, 0}, {2019, 18, 11, 0}, {2020, 19, 11, 0},
+    {2021, 18, 11, 0}, {2022, 18, 11, 0}, {2023, 18, 11, 0}, {2024, 19, 11, 0}, {2025, 18, 13, 0},
+    {2026, 19, 13, 0}, {2027, 18, 13, 0},
+};
+
+TEST(HolidayCalendar, StatutoryDaysAgainstEveryArrangementFrom2008) {
+    const THolidayCalendar& cal = ShippedCalendar();
+    const auto weekday = [](std::int64_t day) {
+        const std::int32_t w = WeekdayNumber(static_cast<TDateTime>(day));  // 1 = Sunday .. 7 = Saturday
+        return w >= 2 && w <= 6;
+    };
+    std::vector<TAgreement> found;
+    for (std::int32_t year = 2008; year <= 2027; ++year) {
+        std::set<std::int64_t> official, computed;
+        for (const THolidayEntry& e : cal.Data().Years.at(year).Entries)
+            if (e.Kind == TDayKind::Off && weekday(e.Day)) official.insert(e.Day);
+        for (const THolidayEntry& e : StatutoryDays(year))
+            if (weekday(e.Day)) computed.insert(e.Day);
+        TAgreement a{year, static_cast<std::int32_t>(official.size()), 0, 0};
+        for (const std::int64_t d : computed) (official.count(d) ? a.Right : a.Extra) += 1;
+        found.push_back(a);
+    }
+    ASSERT_EQ(found.size(), std::size(kAgreement));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const TAgreement& e = kAgreement[i];
+        EXPECT_TRUE(found[i].Year == e.Year && found[i].Official == e.Official && found[i].Right == e.Right && found[i].Extra == e.Extra)
+            << found[i].Year << ": " << found[i].Official << " " << found[i].Right << " " << found[i].Extra;
     }
 }
 
@@ -196,14 +298,14 @@ TEST(HolidayCalendar, ArithmeticEqualsSteppingOneDayAtATime) {
 
 TEST(HolidayCalendar, NotesNameTheYearsWithoutANotice) {
     const THolidayCalendar& cal = ShippedCalendar();
-    EXPECT_EQ(cal.WorkingDaysLater(D(2026, 12, 30), 5).StatutoryYears, std::vector<std::int32_t>{2027});
-    EXPECT_EQ(cal.WorkingDaysLater(D(2027, 1, 4), -3).StatutoryYears, (std::vector<std::int32_t>{2027}));
-    EXPECT_TRUE(cal.WorkingDaysLater(D(2027, 1, 4), -2).StatutoryYears.size() == 1);
+    EXPECT_EQ(cal.WorkingDaysLater(D(2027, 12, 30), 5).StatutoryYears, std::vector<std::int32_t>{2028});
+    EXPECT_TRUE(cal.WorkingDaysLater(D(2026, 12, 30), 5).StatutoryYears.empty());
+    EXPECT_EQ(cal.WorkingDaysLater(D(2028, 1, 4), -3).StatutoryYears, (std::vector<std::int32_t>{2028}));
     EXPECT_EQ(cal.WorkingDaysBetween(D(2003, 12, 1), D(2030, 1, 1)).StatutoryYears,
-              (std::vector<std::int32_t>{2003, 2027, 2028, 2029, 2030}));
-    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2027})), "2027年按法定节日推算，未含调休");
-    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2000, 2001, 2002, 2003, 2027, 2028})),
-              "2000至2003年、2027至2028年按法定节日推算，未含调休");
+              (std::vector<std::int32_t>{2003, 2028, 2029, 2030}));
+    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2028})), "2028年按放假办法推算（含补假，未含调休）");
+    EXPECT_EQ(Utf16ToUtf8(StatutoryNote({2000, 2001, 2002, 2003, 2028, 2029})),
+              "2000至2003年、2028至2029年按放假办法推算（含补假，未含调休）");
 }
 
 TEST(HolidayCalendar, ZeroGivesTheStartAndHugeCountsFailAtOnce) {

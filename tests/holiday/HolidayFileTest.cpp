@@ -21,16 +21,16 @@ std::string Message(std::string_view text, std::string_view file = "u.txt") {
     return "(accepted)";
 }
 
-TEST(HolidayFile, ShippedFileHoldsEveryYearFrom2004To2026) {
+TEST(HolidayFile, ShippedFileHoldsEveryYearFrom2004To2027) {
     const THolidayData data = ParseHolidayFile(ShippedHolidayText(), "holidays.txt");
-    for (std::int32_t year = 2004; year <= 2026; ++year) {
+    for (std::int32_t year = 2004; year <= 2027; ++year) {
         ASSERT_TRUE(data.Years.count(year)) << year;
         const THolidayYear& y = data.Years.at(year);
         EXPECT_FALSE(y.Notices.empty()) << year;
         EXPECT_GE(y.Entries.size(), 20u) << year;
         EXPECT_NE(Utf16ToUtf8(y.Notices.front().Title).find(std::to_string(year) + "年"), std::string::npos) << year;
     }
-    EXPECT_EQ(data.Years.size(), 23u);
+    EXPECT_EQ(data.Years.size(), 24u);
 }
 
 TEST(HolidayFile, EveryDataLineOfTheShippedFileParsesOnItsOwn) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -202,6 +203,34 @@ TEST_F(MonthViewTest, HeaderButtonsTurnMonthsAndYearsAndAClickPicksADay) {
     EXPECT_FALSE(view->window()->isVisible());
     EXPECT_EQ(form_->DateTimePicker1->date(), QDate(2020, 4, 23));
     EXPECT_EQ(view->CellAt(QDate(2020, 4, 23)).Below, u"四月");
+}
+
+
+// From 1 December of a year whose next year has no arrangement in the data, rows 43 to 45 say so
+// once below their answer and the month calendar in its header; on 30 November nothing is said.
+TEST(HolidayNotice, RowsAndTheMonthCalendarSayTheNextYearIsMissing) {
+    const std::u16string notice = u"2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入";
+    const struct {
+        TDateTime Now;
+        std::u16string Notice;
+    } cases[] = {{MakeDateTime(2027, 12, 1, 9, 0, 0, 0), notice}, {MakeDateTime(2027, 11, 30, 9, 0, 0, 0), u""}};
+    for (const auto& c : cases) {
+        TFixedClock clock{c.Now};
+        TSilentDesktop desktop;
+        TForm_main form(TFormDeps{.Clock = &clock, .Desktop = &desktop, .MakerWebAddress = u""});
+        EXPECT_EQ(form.MonthView1->HeaderNotice(), ToQString(c.Notice));
+        EXPECT_EQ(form.MonthView3->HeaderNotice(), ToQString(c.Notice));
+        form.ListBox1->setCurrentRow(44);
+        form.Memo3->setPlainText(QStringLiteral("20271201"));
+        form.Memo4->setPlainText(QStringLiteral("20271231"));
+        form.Button3->click();
+        const std::u16string below = c.Notice.empty() ? u"" : c.Notice + u"\n";
+        EXPECT_EQ(form.Memo1->toPlainText(), ToQString(u"2027-12-01至2027-12-31\t23个工作日\n" + below));
+        form.ListBox1->setCurrentRow(12);  // another row: never
+        form.Memo3->setPlainText(QStringLiteral("20271201"));
+        form.Button3->click();
+        EXPECT_FALSE(form.Memo1->toPlainText().contains(QStringLiteral("尚未收录")));
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
     node tools/holidays/extract.js            # in a folder with the npm packages; writes out/*.tsv
     python3 tools/holidays/compare.py data/holidays.txt out/*.tsv
 
-Each set is read as date -> 休/班 over 2004..2026. "effect" marks a disagreement on whether the day
+Each set is read as date -> 休/班 over 2004..2027. "effect" marks a disagreement on whether the day
 is worked (a weekday off, or a weekend day worked); the others only differ on listing a weekend day.
 """
 import datetime, sys
@@ -33,7 +33,7 @@ sets = {p.rsplit('/', 1)[-1].removesuffix('.tsv'): read_set(p) for p in sys.argv
 first_year = {n: min(int(k[:4]) for k in s if k >= '2004') for n, s in sets.items()}
 dates = sorted(set(ours).union(*sets.values()))
 for date in dates:
-    if not '2003-12-01' <= date <= '2026-12-31':
+    if not '2003-12-01' <= date <= '2027-12-31':
         continue
     mine = ours.get(date, '-')
     for name, s in sets.items():

@@ -183,11 +183,26 @@ NOTICES = [
         ('端午节', (6, 19), (6, 21), []),
         ('中秋节', (9, 25), (9, 27), []),
         ('国庆节', (10, 1), (10, 7), [(9, 20), (10, 10)])]),
+    # 2027: the notice's text (gov.cn/zhengce/zhengceku/202611/content_7085102.htm, as quoted in
+    # public repositories), checked against holiday-cn's 2027.json (NateScarlet/holiday-cn at
+    # a91748e) and the working days of ChinaWorkingDay's 2027.json (awfe/ChinaWorkingDay at 80042e9),
+    # which agree day by day. A copy of holiday-cn (dzfly/holiday-cn at 17fced6, "papers" empty)
+    # disagrees on four days: make-up days 01-30 and 02-13 (Saturdays) for 01-31 and 02-14
+    # (Sundays), and 02-13 worked; the notice says "2月5日至13日放假调休，共9天。1月31日（周日）、
+    # 2月14日（周日）上班".
+    (2027, '国务院办公厅关于2027年部分节假日安排的通知', '国办发明电〔2026〕10号', '2026-11-05', [
+        ('元旦', (1, 1), (1, 3), []),
+        ('春节', (2, 5), (2, 13), [(1, 31), (2, 14)]),
+        ('清明节', (4, 3), (4, 5), []),
+        ('劳动节', (5, 1), (5, 5), [(5, 8)]),
+        ('端午节', (6, 9), (6, 9), []),
+        ('中秋节', (9, 15), (9, 15), []),
+        ('国庆节', (10, 1), (10, 7), [(9, 26), (10, 9)])]),
 ]
 
 HEADER = """\
 # 法定节假日与调休上班日 (official days off and make-up working days, mainland China)
-# format 1, data version 2026.1
+# format 1, data version 2027.1
 #
 # Source: the State Council's yearly notices 国务院办公厅关于YYYY年部分节假日安排的通知 and the
 # notices that changed a year afterwards; each year below names its notices. The days off of a

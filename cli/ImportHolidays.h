@@ -1,0 +1,66 @@
+#pragma once
+// `datecalc-cli --import-holidays FILE… [--dry-run]`: reads published arrangements (the per-year JSON
+// of the open data sets, iCalendar files of days off and make-up days; calendar/holiday/
+// HolidayImport.h), shows per year what they change against the arrangement in force, and writes
+// the imported years into the user's holiday file (app/Holidays.h), replacing those years only.
+//
+//   TImportRequest r{{"2027.json"}, false, "/usr/share/datecalc/holidays.txt",
+//                    "/home/u/.config/datecalc/holidays.txt", "2026-12-16"};
+//   ImportHolidays(r, SystemImportFiles(), 1, 2)   // 0: "2027年（此前：按放假办法推算）" and the
+//                                                  // changes on 1, then "已写入…：2027年"
+//
+// The write is safe: under an exclusive flock of "<folder>/holidays.txt.lock" (a second import waits
+// for the first, saying so on err, and then reads the file the first one wrote), the new text goes
+// into a temporary file in the same folder, which is flushed (fsync), renamed over the old file, and
+// the folder flushed. A failure at any step removes the temporary file and leaves the old file as it
+// was. --dry-run reads and shows, and neither creates nor locks nor writes anything.
+//
+// Error policy: returns the exit status, 0 done (also when nothing changed), 1 refused or failed,
+// with the reason on err as "datecalc-cli: <file>: …" in Chinese. Nothing is written when any file
+// is refused: too large (over 10 MiB), unreadable, malformed, a year outside 2000..9999, a day
+// outside its year, a date with two marks, the user's file malformed, or the result not readable
+// with the shipped data. Writing to out or err may throw TWriteError (cli/Io.h).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace datecalc {
+
+// The file operations of an import; each returns 0 or an errno value. Tests derive from the
+// system's and make one step fail.
+class TImportFiles {
+public:
+    virtual ~TImportFiles() = default;
+    virtual int MakeFolders(const std::string& folder);
+    virtual int OpenLock(const std::string& path, int& fd);
+    virtual int TryLock(int fd, bool& busy);  // busy: another process holds it
+    virtual int Lock(int fd);                 // waits
+    virtual void CloseLock(int fd);
+    // The whole file, at most `limit` bytes: tooLarge when it holds more; ENOENT when missing.
+    virtual int Read(const std::string& path, std::uint64_t limit, std::string& bytes, bool& tooLarge);
+    virtual int CreateTemp(std::string& path, int& fd);  // path: "…XXXXXX", replaced by mkstemp
+    virtual int Write(int fd, std::string_view bytes);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const std::string& from, const std::string& to);
+    virtual int SyncFolder(const std::string& folder);
+    virtual void Remove(const std::string& path);
+};
+
+TImportFiles& SystemImportFiles();
+
+struct TImportRequest {
+    std::vector<std::string> Files;
+    bool DryRun = false;
+    std::string ShippedFile;  // the shipped data, read for the arrangement in force
+    std::string UserFile;     // empty: no user folder known (refused)
+    std::string Today;        // "yyyy-mm-dd", written into the new sections' comment
+};
+
+int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, int err);
+
+// A reason in Chinese for an errno value: ENOSPC "磁盘空间不足", EACCES "没有权限", …
+std::string ErrnoReason(int error);
+
+}  // namespace datecalc
