@@ -12,6 +12,7 @@
 #include "app/Catalogue.h"
 #include "app/Params.h"
 #include "app/Press.h"
+#include "app/Question.h"
 #include "app/Holidays.h"
 #include "app/IcsYear.h"
 #include "app/RowEvents.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kUsage =
     "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] FILE...\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
@@ -40,6 +42,9 @@ constexpr std::string_view kUsage =
     "(the rows that have them: EVENTS).\n"
     "--remind DAYS (0..365) adds to every event an alarm at 09:00 local time DAYS days before it\n"
     "(0: on the day).\n"
+    "--ask (or --ask=QUESTION) answers a question in Chinese (下周三是几号, 距离春节还有几天) with the row it\n"
+    "names on standard error; \"-\" reads one question a line from standard input. Exit status: 0 all\n"
+    "answered, 2 some question not understood, 1 some calculation failed or refused its input.\n"
     "--import-holidays reads published arrangements of days off and make-up working days (the\n"
     "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
     "writes those years into the user's holiday file; --dry-run only shows the changes.\n"
@@ -207,6 +212,52 @@ int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::option
     return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 
+// One question: its row's answer on out, what was done (or understood) on err.
+int AskQuestion(std::u16string_view question, int out, int err, const TClock& clock) {
+    const TQuestionReading reading = ReadQuestion(question, DayNumberOf(Today(clock)));
+    if (!reading.Plan) {
+        std::string line = "datecalc-cli: ";
+        AppendUtf16ToUtf8(line, reading.Understood);
+        line += '\n';
+        TryWrite(err, line);
+        return kExitUsage;
+    }
+    std::string line = "datecalc-cli: ";
+    AppendUtf16ToUtf8(line, PlanSummary(*reading.Plan));
+    line += '\n';
+    TryWrite(err, line);
+    TResultArea result;
+    const TPressOutcome outcome = PressQuestion(*reading.Plan, result, clock);
+    TResultWriter writer(out);
+    writer.Put(result.Text());
+    writer.Finish();
+    if (outcome.End == TPressEnd::OutOfMemory) {
+        ReportFatal(err, "out of memory", "");
+        return kExitFailed;
+    }
+    if (outcome.End == TPressEnd::Failed) {
+        TryWrite(err, Utf16ToUtf8(outcome.Message));
+        TryWrite(err, "\n");
+        return kExitFailed;
+    }
+    return outcome.RefusedInput ? kExitFailed : kExitOk;
+}
+
+// --ask: one question, or ("-") one a line from in, each answered in turn. The status is 1 when a
+// calculation failed or refused its input, else 2 when a question was not understood, else 0.
+int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& clock) {
+    if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock);
+    TStreamLines lines(in);
+    int status = kExitOk;
+    for (std::int64_t k = 0; lines.HasLine(k); ++k) {
+        const std::u16string_view question = lines.Line(k);
+        if (Trim(question).empty()) continue;
+        const int one = AskQuestion(question, out, err, clock);
+        if (one == kExitFailed || (one == kExitUsage && status == kExitOk)) status = one;
+    }
+    return status;
+}
+
 int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     // One byte-order mark at the start of an argument is dropped.
     std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
@@ -218,6 +269,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     std::optional<std::uint64_t> uptime;
     std::optional<std::string_view> ics;  // the value of --ics: a year, or CALC when parameters follow
     std::optional<std::int32_t> remind;
+    std::optional<std::string_view> ask;
     bool dryRun = false, importing = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
@@ -249,7 +301,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
-        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind")) {
+        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind" || name == "--ask")) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 value = a.substr(equals + 1);
@@ -258,7 +310,9 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
             } else {
                 return Usage(err, std::string(name) + " needs a value");
             }
-            if (name == "--now") {
+            if (name == "--ask") {
+                ask = value;
+            } else if (name == "--now") {
                 now = ParseNow(value);
                 if (!now) return Usage(err, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
             } else if (name == "--ics") {
@@ -276,6 +330,15 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         // "-1" and "-" followed by digits are CALC; anything else after a "-" is an option.
         if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
         break;
+    }
+    if (ask) {
+        if (ics || remind) return Usage(err, "--ask and --ics exclude each other");
+        if (importing || dryRun) return Usage(err, "--ask and --import-holidays exclude each other");
+        if (i < args.size()) return Usage(err, "--ask takes no CALC");
+        const TSystemClock systemClock;
+        const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
+                                uptime ? *uptime : systemClock.MillisecondsSinceStart());
+        return AskQuestions(*ask, in, out, err, clock);
     }
     if (importing) {
         if (ics) return Usage(err, "--import-holidays and --ics cannot be combined");

@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-60}
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDATECALC_FUZZ=ON -DDATECALC_SANITIZE=ON -DDATECALC_WERROR=OFF -DDATECALC_BUILD_UI=OFF \
   -DDATECALC_BUILD_TESTS=OFF -DDATECALC_BUILD_BENCH=OFF >/dev/null
-targets=(ParseIntFuzz DateLineFuzz PictureFuzz DispatcherFuzz HolidayFileFuzz StrictInputFuzz EraFileFuzz HolidayImportFuzz)
+targets=(ParseIntFuzz DateLineFuzz PictureFuzz DispatcherFuzz HolidayFileFuzz StrictInputFuzz EraFileFuzz HolidayImportFuzz QuestionFuzz)
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 mkdir -p build-fuzz/findings
 for t in "${targets[@]}"; do

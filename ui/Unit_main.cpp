@@ -31,6 +31,7 @@
 #include "app/Params.h"
 #include "app/Holidays.h"
 #include "app/Press.h"
+#include "app/Question.h"
 #include "app/ResultArea.h"
 #include "app/RowEvents.h"
 #include "app/SaveFile.h"
@@ -385,7 +386,7 @@ void TForm_main::ConnectHandlers() {
     connect(StatusBar1, &TClickStatusBar::Clicked, this, &TForm_main::StatusBar1Click);
 
     // Enter in the search box, or Ctrl+Enter anywhere in the window, computes.
-    connect(Edit1, &QLineEdit::returnPressed, this, &TForm_main::Button3Click);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm_main::Edit1Enter);
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(keys), this);
         connect(shortcut, &QShortcut::activated, this, &TForm_main::Button3Click);
@@ -463,6 +464,31 @@ void TForm_main::Edit1Change() {
 }
 
 void TForm_main::Edit1Click() { Edit1->clear(); }
+
+void TForm_main::Edit1Enter() {
+    const TText text = ToText(Edit1->text());
+    if (Trim(text).empty() || text == kSearchPrompt || QuickSearch(-1, text) >= 0) {
+        Button3Click();
+        return;
+    }
+    const TQuestionReading reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
+    if (!reading.Plan) {
+        Memo2->setPlainText(ToQString(reading.Understood + u"。" + TText(kQuestionForms)));
+        return;
+    }
+    const TQuestionPlan& plan = *reading.Plan;
+    ListBox1->setCurrentRow(plan.Row);  // the selection change runs ListBox1Click
+    ListBox1->scrollToItem(ListBox1->item(plan.Row));
+    Memo3->setPlainText(ToQString(plan.Param1));
+    Memo4->setPlainText(ToQString(plan.Param2));
+    TTextLines param1(plan.Param1);
+    TTextLines param2(plan.Param2);
+    TResultArea result;
+    TCalcFrame frame{param1, param2, result, *clock_};
+    const TPressOutcome outcome = PressWith(calculate_, plan.Row, frame);
+    Memo1->setPlainText(ToQString(ComposeAnswer(plan, result.Text(), outcome)));
+    if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
+}
 
 void TForm_main::Button1Click() {
     AddLineTo(Memo3, PickerLine(FromQDate(DateTimePicker1->date()), FromQTime(DateTimePicker2->time())));

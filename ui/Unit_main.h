@@ -17,6 +17,8 @@
 //   form.ListBox1->setCurrentRow(52); … form.Button3->click();
 //   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics)
 //                                            // and saves the answer there as an iCalendar file
+//   form.Edit1->setText(u"下周三是几号"); Enter  // row 5 selected, Memo3 "20200523", Memo4 "4",
+//                                            // Memo1 "2020-05-27\n"
 //
 // A press whose calculation fails shows what the calculation had written so far in Memo1 and the
 // failure's message in an error box; the window stays as it was otherwise. 导  出 is enabled while
@@ -127,6 +129,11 @@ public:
     void ListBox1Click();
     void Edit1Change();
     void Edit1Click();
+    // Enter in the search box: a text that names a row computes it; any other text is read as a
+    // question (app/Question.h): its row is selected, the parameters filled, the press run and the
+    // answer shown. A question that cannot be read changes only the help area, which says what
+    // was understood and which forms are known.
+    void Edit1Enter();
     void Button1Click();  // 添加 beside parameter one
     void Button2Click();  // 添加 beside parameter two
     void Button3Click();  // 计  算

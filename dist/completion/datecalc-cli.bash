@@ -1,6 +1,6 @@
 # bash completion for datecalc-cli: options, the row index or list text of CALC (both read from the
 # program's own --list, so they stay in step with it), a date for --now, a year for --ics and files
-# for --import-holidays.
+# for --import-holidays; a question after --ask is the user's own.
 #
 #   datecalc-cli <Tab><Tab>          every row as "12 公历日期转成农历"
 #   datecalc-cli 4<Tab><Tab>         rows 4 and 40 to 4x; one match is completed to its index alone
@@ -22,7 +22,7 @@ _datecalc_cli() {
                 # Every word after it is a file to import, or --dry-run.
                 if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run' -- "$cur")); else _filedir; fi
                 return ;;
-            --now | --uptime-ms | --ics | --remind) ((i++)) ;;
+            --now | --uptime-ms | --ics | --remind | --ask) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
             *) calc_at=$i; break ;;
@@ -35,14 +35,14 @@ _datecalc_cli() {
         case $prev in
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
             --ics) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
-            --uptime-ms | --remind) return ;;
+            --uptime-ms | --remind | --ask) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
-            --uptime-ms=* | --remind=*) return ;;
+            --uptime-ms=* | --remind=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --ask --' -- "$cur"))
                 return ;;
         esac
     fi

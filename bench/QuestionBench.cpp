@@ -1,0 +1,46 @@
+// Reading a question (app/Question.h): the time from the typed text to the row and its parameters,
+// over questions of every form, with the calendar years they touch already computed (as after the
+// first question of a session).
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "app/Question.h"
+#include "core/DateTime.h"
+
+namespace {
+
+using namespace datecalc;
+
+constexpr std::u16string_view kQuestions[] = {
+    u"下周三是几号", u"2027年除夕", u"距离春节还有几天", u"国庆节放几天", u"农历八月十五是哪天",
+    u"12月25日是星期几", u"一百天后是哪天", u"3个月后是哪天", u"今天农历是多少",
+    u"2026年1月1日到2026年12月31日有多少天", u"今天到春节有几个工作日", u"十个工作日后是哪天",
+    u"1990年5月1日出生今年多大", u"1990年属什么", u"属龙的年份", u"2025年闰几月", u"冬至是几点",
+    u"身份证110101199003071234出生日期", u"今年还剩多少天", u"二〇二七年一月一日是星期几",
+    u"2026年1月31日到2026年3月1日相差几个月", u"春节前三天", u"下个月底是哪天", u"春节前三天后五天",
+    u"2027年13月1日", u"闰四月初一是哪天",
+};
+
+void BM_ReadQuestion(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(2026, 12, 16);
+    for (const std::u16string_view q : kQuestions) ReadQuestion(q, today);  // the years they touch
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadQuestion(kQuestions[i], today));
+        i = i + 1 == std::size(kQuestions) ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestion)->Unit(benchmark::kMicrosecond);
+
+// The longest search: the next 闰四月 is 32 years after 2026.
+void BM_ReadQuestionNextLeapMonth(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(2026, 12, 16);
+    ReadQuestion(u"闰四月初一是哪天", today);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(u"闰四月初一是哪天", today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionNextLeapMonth)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The question reader: the table of questions (tests/support/QuestionTable.h) read into their rows
+// and parameters and answered by the press; the near misses refused with what was understood; the
+// first line a plan puts above its row's answer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Catalogue.h"
+#include "app/Eras.h"
+#include "app/Holidays.h"
+#include "app/Question.h"
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "tests/support/QuestionTable.h"
+
+namespace datecalc {
+namespace {
+
+using namespace testing_questions;
+
+static_assert(std::size(kAsked) >= 150, "the table holds at least 150 questions");
+
+std::int64_t DayOf(std::u16string_view yyyymmdd) {
+    auto n = [&](std::size_t at, std::size_t count) {
+        std::int32_t v = 0;
+        for (std::size_t i = at; i < at + count; ++i) v = v * 10 + (yyyymmdd[i] - u'0');
+        return v;
+    };
+    return DayNumberFromCivil(n(0, 4), n(4, 2), n(6, 2));
+}
+
+std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
+
+std::u16string_view FirstLine(std::u16string_view text) { return text.substr(0, text.find(u'\n')); }
+
+class Questions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""})));
+    }
+};
+
+TEST_F(Questions, EachQuestionOfTheTableGoesToItsRowAndIsAnswered) {
+    for (const TAsked& a : kAsked) {
+        SCOPED_TRACE(U8(a.Question) + " @ " + U8(a.Today));
+        const TQuestionReading reading = ReadQuestion(a.Question, DayOf(a.Today));
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(reading.Understood);
+        const TQuestionPlan& plan = *reading.Plan;
+        EXPECT_EQ(plan.Row, a.Row);
+        EXPECT_EQ(U8(plan.Param1), U8(a.Param1));
+        EXPECT_EQ(U8(plan.Param2), U8(a.Param2));
+        TResultArea result;
+        const TFixedClock clock(static_cast<TDateTime>(DayOf(a.Today)));
+        const TPressOutcome outcome = PressQuestion(plan, result, clock);
+        EXPECT_EQ(outcome.End, TPressEnd::Answered) << U8(outcome.Message);
+        EXPECT_TRUE(FirstLine(result.Text()).starts_with(a.Answer))
+            << "first line: " << U8(FirstLine(result.Text())) << "\nexpected: " << U8(a.Answer);
+    }
+}
+
+TEST_F(Questions, EraQuestionsGoToTheEraRows) {
+    ReplaceEras(std::make_shared<const TEraSetup>(LoadEras(DATECALC_SHIPPED_ERAS)));
+    for (const TAskedByName& a : kAskedByName) {
+        SCOPED_TRACE(U8(a.Question));
+        const TQuestionReading reading = ReadQuestion(a.Question, DayOf(a.Today));
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(reading.Understood);
+        EXPECT_EQ(reading.Plan->Row, FindCatalogueRow(a.ListText));
+        EXPECT_EQ(U8(reading.Plan->Param1), U8(a.Param1));
+        TResultArea result;
+        const TFixedClock clock(static_cast<TDateTime>(DayOf(a.Today)));
+        PressQuestion(*reading.Plan, result, clock);
+        EXPECT_TRUE(FirstLine(result.Text()).starts_with(a.Answer)) << U8(result.Text());
+    }
+}
+
+TEST_F(Questions, NearMissesAreRefusedWithWhatWasUnderstood) {
+    for (const TRefused& r : kRefused) {
+        SCOPED_TRACE(U8(r.Question));
+        const TQuestionReading reading = ReadQuestion(r.Question, DayOf(r.Today));
+        EXPECT_FALSE(reading.Plan.has_value()) << PlanSummary(*reading.Plan).size();
+        EXPECT_EQ(U8(reading.Understood), U8(r.Understood));
+    }
+}
+
+// Questions that name no day, a day out of range, or more than the reader holds.
+TEST_F(Questions, OtherTextsAreRefusedWithoutAPlan) {
+    const std::u16string_view texts[] = {
+        u"？", u"是几号", u"距离还有几天", u"属什么", u"到有几个工作日", u"9999年12月31日后2天",
+        u"100000000天后", u"99999999周后", u"农历十三月初一", u"农历正月三十一", u"下周八是几号",
+        u"身份证12345", u"身份证000000000438658155出生日期", u"110101189912301234", u"110101991301123",
+        u"2027年农历闰正月初一", u"二三天后", u"十十天后", u"一百百天后",
+        u"1年12月31日到9999年1月1日相差几个月还有几天",
+    };
+    for (const std::u16string_view t : texts) {
+        const TQuestionReading reading = ReadQuestion(t, DayOf(kWed));
+        EXPECT_FALSE(reading.Plan.has_value()) << U8(t) << " -> " << (reading.Plan ? U8(PlanSummary(*reading.Plan)) : "");
+        EXPECT_FALSE(reading.Understood.empty()) << U8(t);
+    }
+    EXPECT_EQ(U8(ReadQuestion(std::u16string(kQuestionMaxLength + 1, u'天'), DayOf(kWed)).Understood),
+              "问题太长（最多200个字）");
+}
+
+// Weeks run Monday to Sunday before 1899-12-30 too (negative day numbers): 1800-01-01 was a
+// Wednesday.
+TEST_F(Questions, WeeksBeforeTheDayNumbersBeginAreMondayToSunday) {
+    const TQuestionReading reading = ReadQuestion(u"下周一是几号", DayNumberFromCivil(1800, 1, 1));
+    ASSERT_TRUE(reading.Plan.has_value());
+    EXPECT_EQ(U8(reading.Plan->Param1), "18000101");
+    EXPECT_EQ(U8(reading.Plan->Param2), "5");
+}
+
+// The first and last days of the range are days like any other.
+TEST_F(Questions, TheEndsOfTheRangeAreReadAndNotPassed) {
+    const TQuestionReading first = ReadQuestion(u"明天是几号", DayNumberFromCivil(9999, 12, 30));
+    ASSERT_TRUE(first.Plan.has_value());
+    EXPECT_EQ(U8(first.Plan->Param2), "1");
+    EXPECT_FALSE(ReadQuestion(u"明天是几号", DayNumberFromCivil(9999, 12, 31)).Plan.has_value());
+    EXPECT_FALSE(ReadQuestion(u"昨天是几号", DayNumberFromCivil(1, 1, 1)).Plan.has_value());
+    EXPECT_FALSE(ReadQuestion(u"春节是哪天", DayNumberFromCivil(9999, 12, 31)).Plan.has_value());
+    const TQuestionReading ten = ReadQuestion(u"1年1月1日是星期几", DayNumberFromCivil(2026, 12, 16));
+    ASSERT_TRUE(ten.Plan.has_value());
+    EXPECT_EQ(U8(ten.Plan->Param1), "00010101");
+}
+
+TEST(QuestionPlan, SummaryNamesTheRowAndItsParameters) {
+    TQuestionPlan plan;
+    plan.Row = 34;
+    plan.Param1 = u"2027";
+    EXPECT_EQ(U8(PlanSummary(plan)), "34 指定年份大年初一 2027");
+    plan.Row = 1;
+    plan.Param1 = u"20261216";
+    plan.Param2 = u"20270206";
+    EXPECT_EQ(U8(PlanSummary(plan)), "1 两个日期相差天数 20261216 20270206");
+}
+
+TEST(QuestionPlan, FirstLineIsTheLeadOrThePickedLineOrWhatStandsForIt) {
+    const TPressOutcome kAnswered;
+    TQuestionPlan plan;
+    plan.Row = 47;
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"a\nb\n", kAnswered)), "a\nb\n") << "nothing to put first";
+    plan.Lead = u"相差2个月";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"59\n", kAnswered)), "相差2个月\n59\n");
+    plan.Lead.clear();
+    plan.Pick = u"闰";
+    plan.PickMissing = u"农历2026年没有闰月";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n闰六月\t2025\n七月\n", kAnswered)), "闰六月\t2025\n正月\n闰六月\t2025\n七月\n");
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"正月\n七月\n", kAnswered)), "农历2026年没有闰月\n正月\n七月\n");
+    plan.Row = 45;
+    plan.Pick = u"国庆节";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n", kAnswered)),
+              "国庆节\t2026-10-01\t放假7天\n国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n")
+        << "a holiday plan's line is the one with its days off";
+    TPressOutcome refused;
+    refused.RefusedInput = true;
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"1990\t没有1990年的法定节假日数据\n", refused)), "1990\t没有1990年的法定节假日数据\n")
+        << "a refused press shows its own answer only";
+    TPressOutcome failed;
+    failed.End = TPressEnd::Failed;
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"", failed)), "");
+}
+
+// Every festival and term name is read with a year, and the year's day is a day of that year
+// (腊八 and 小年 may fall in the December before: they are the ones before the year's 春节).
+TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
+    const std::u16string_view names[] = {
+        u"春节", u"大年初一", u"过年", u"除夕", u"大年三十", u"元宵", u"元宵节", u"龙抬头", u"清明", u"端午",
+        u"七夕", u"中元", u"中秋", u"重阳", u"腊八", u"小年", u"冬至", u"元旦", u"劳动节", u"国庆节", u"国庆",
+        u"母亲节", u"父亲节", u"小寒", u"大寒", u"立春", u"雨水", u"惊蛰", u"春分", u"谷雨", u"立夏", u"小满",
+        u"芒种", u"夏至", u"小暑", u"大暑", u"立秋", u"处暑", u"白露", u"秋分", u"寒露", u"霜降", u"立冬",
+        u"小雪", u"大雪"};
+    for (const std::u16string_view name : names) {
+        const TQuestionReading reading = ReadQuestion(u"2030年" + std::u16string(name) + u"是星期几", DayOf(kWed));
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(name) << ": " << U8(reading.Understood);
+        EXPECT_EQ(reading.Plan->Row, 9);
+        const std::u16string year = reading.Plan->Param1.substr(0, 4);
+        EXPECT_TRUE(year == u"2030" || ((name == u"腊八" || name == u"小年") && year == u"2029")) << U8(name);
+    }
+}
+
+}  // namespace
+}  // namespace datecalc

@@ -1,0 +1,116 @@
+// datecalc-cli --ask: the table of questions (tests/support/QuestionTable.h) answered on standard
+// output with the row named on standard error; questions not understood exit 2 with what was
+// understood; --ask - answers one question a line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Catalogue.h"
+#include "app/Holidays.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/QuestionTable.h"
+
+namespace datecalc {
+namespace {
+
+using namespace testing_questions;
+
+std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
+
+class AskCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""})));
+    }
+};
+
+TEST_F(AskCli, AnswersEachQuestionOfTheTableAndNamesItsRow) {
+    for (const TAsked& a : kAsked) {
+        const std::string today = U8(a.Today);
+        const std::string question = U8(a.Question);
+        SCOPED_TRACE(question + " @ " + today);
+        const TCliRun r = RunCli({"--now", today, "--ask", question});
+        EXPECT_EQ(r.Status, kExitOk) << r.Err;
+        std::string named = "datecalc-cli: ";
+        named += std::to_string(a.Row);
+        named += ' ';
+        named += U8(CatalogueRow(a.Row).ListText);
+        named += ' ';
+        named += U8(a.Param1);
+        if (!a.Param2.empty()) {
+            named += ' ';
+            named += U8(a.Param2);
+        }
+        EXPECT_EQ(r.Err, named + "\n");
+        EXPECT_TRUE(r.Out.starts_with(U8(a.Answer))) << r.Out;
+        EXPECT_TRUE(r.Out.ends_with("\n"));
+    }
+}
+
+TEST_F(AskCli, AnswersEraQuestionsWithTheEraRows) {
+    for (const TAskedByName& a : kAskedByName) {
+        const TCliRun r = RunCli({"--now", U8(a.Today), "--ask", U8(a.Question)});
+        EXPECT_EQ(r.Status, kExitOk) << U8(a.Question) << r.Err;
+        std::string named = "datecalc-cli: ";
+        named += std::to_string(FindCatalogueRow(a.ListText));
+        named += ' ';
+        named += U8(a.ListText);
+        named += ' ';
+        named += U8(a.Param1);
+        EXPECT_EQ(r.Err, named + "\n");
+        EXPECT_TRUE(r.Out.starts_with(U8(a.Answer))) << r.Out;
+    }
+}
+
+TEST_F(AskCli, AQuestionNotUnderstoodExitsTwoWithWhatWasUnderstood) {
+    for (const TRefused& q : kRefused) {
+        if (q.Question.empty()) continue;
+        const TCliRun r = RunCli({"--now", U8(q.Today), "--ask", U8(q.Question)});
+        EXPECT_EQ(r.Status, kExitUsage) << U8(q.Question);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, "datecalc-cli: " + U8(q.Understood) + "\n");
+    }
+}
+
+TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
+    const TCliRun r = RunCli({"--now=20261216", "--ask=-"}, "明天是几号\n\n你好\r\n距离春节还有几天？\n");
+    EXPECT_EQ(r.Status, kExitUsage) << "one question was not understood";
+    EXPECT_EQ(r.Out, "2026-12-17\n52\n");
+    EXPECT_EQ(r.Err,
+              "datecalc-cli: 5 计算日期加减天数 20261216 1\n"
+              "datecalc-cli: 读不懂“你好”\n"
+              "datecalc-cli: 1 两个日期相差天数 20261216 20270206\n");
+    const TCliRun all = RunCli({"--now", "20261216", "--ask", "-"}, "\xEF\xBB\xBF" "今天星期几\n明天星期几");
+    EXPECT_EQ(all.Status, kExitOk);
+    EXPECT_EQ(all.Out, "星期三\n星期四\n");
+    const TCliRun none = RunCli({"--ask", "-"}, "");
+    EXPECT_EQ(none.Status, kExitOk);
+    EXPECT_EQ(none.Out, "");
+}
+
+// A row that refuses its input (a year without holiday data) outweighs a question not understood.
+TEST_F(AskCli, ARefusedAnswerExitsOne) {
+    const TCliRun one = RunCli({"--now", "20261216", "--ask", "1990年国庆节放几天"});
+    EXPECT_EQ(one.Status, kExitFailed);
+    EXPECT_EQ(one.Err, "datecalc-cli: 45 某年法定节假安排 1990\n");
+    EXPECT_EQ(one.Out, "1990\t没有1990年的法定节假日数据\n") << "no first line above a refusal";
+    const TCliRun batch = RunCli({"--now", "20261216", "--ask", "-"}, "你好\n1990年放假安排\n明天是几号\n");
+    EXPECT_EQ(batch.Status, kExitFailed);
+    EXPECT_EQ(batch.Out, "1990\t没有1990年的法定节假日数据\n2026-12-17\n");
+}
+
+TEST_F(AskCli, AskTakesNoCalcAndNoCalendarExport) {
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--ask", "明天", "12"}, {"--ask"}, {"--ask", "明天", "--ics", "2026"}}) {
+        const TCliRun r = RunCli(args);
+        EXPECT_EQ(r.Status, kExitUsage);
+        EXPECT_NE(r.Err.find("usage: datecalc-cli"), std::string::npos);
+    }
+    const TCliRun empty = RunCli({"--ask", ""});
+    EXPECT_EQ(empty.Status, kExitUsage);
+    EXPECT_EQ(empty.Err, "datecalc-cli: 没有问题可读\n");
+}
+
+}  // namespace
+}  // namespace datecalc
