@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "app/Calculations.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "app/PentadFile.h"
 #include "app/StrictInput.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/seasons/Seasons.h"
 #include "core/DateTime.h"
+#include "core/Utf.h"
 
 namespace datecalc {
 namespace {
@@ -48,6 +50,12 @@ void CalcDogDaysAndNines(TCalcFrame& frame) {
     });
 }
 
+// Its events: the three 伏 over their days, 入梅, 出梅 and the nine 九 over their nine days, with the
+// UIDs of the year's file (--ics YEAR); 出伏 and 出九 are the days after 末伏 and 九九.
+void EventsDogDaysAndNines(TCalcFrame& frame, TCalendarEvents& events) {
+    ForEachYearLine(frame, [&events](std::int32_t year) { AddSeasonalMarkerEvents(year, true, events); });
+}
+
 // 指定年份月相时刻
 void CalcMoonPhaseTimes(TCalcFrame& frame) {
     ForEachYearLine(frame, [&frame](std::int32_t year) {
@@ -60,6 +68,11 @@ void CalcMoonPhaseTimes(TCalcFrame& frame) {
     });
 }
 
+// Its events: every quarter at its instant, the full moons with the UIDs of the year's file.
+void EventsMoonPhaseTimes(TCalcFrame& frame, TCalendarEvents& events) {
+    ForEachYearLine(frame, [&events](std::int32_t year) { AddMoonPhaseEvents(year, true, events); });
+}
+
 // 指定年份七十二候
 void CalcPentads(TCalcFrame& frame) {
     const TPentadNames& names = ShippedPentadNames();  // throws TFailure when the file is missing or bad
@@ -70,6 +83,30 @@ void CalcPentads(TCalcFrame& frame) {
             TText belongs(almanac::SolarTermNames[p.Term]);
             belongs.append(PentadPositionNames[p.Position]);
             AddDayLine(frame, names.Names[i], p.FirstDay, belongs);
+        }
+    });
+}
+
+// Its events: each 候 over its days, up to the next 候 (冬至's 末候 up to the next year's 小寒, and at
+// most to 9999-12-31); UIDs "2026-pentad-07" by the 候's place in the year's list (小寒初候 01), 候
+// before 0001-01-01 left out.
+void EventsPentads(TCalcFrame& frame, TCalendarEvents& events) {
+    const TPentadNames& names = ShippedPentadNames();
+    ForEachYearLine(frame, [&events, &names](std::int32_t year) {
+        const auto pentads = PentadsOf(year);
+        const std::int64_t after = year < kMaxYear ? PentadsOf(year + 1)[0].FirstDay : kMaxDayNumber + 1;
+        for (std::size_t i = 0; i < pentads.size(); ++i) {
+            const TPentad& p = pentads[i];
+            if (p.FirstDay < kMinDayNumber) continue;
+            const std::int64_t next = i + 1 < pentads.size() ? pentads[i + 1].FirstDay : after;
+            std::string uid = std::to_string(year) + (i < 9 ? "-pentad-0" : "-pentad-") + std::to_string(i + 1) + "@datecalc";
+            TIcsEvent e = IcsAllDay(std::move(uid), Utf16ToUtf8(names.Names[i]), p.FirstDay,
+                                    static_cast<std::int32_t>(next - p.FirstDay));
+            TText belongs(almanac::SolarTermNames[p.Term]);
+            belongs.append(PentadPositionNames[p.Position]);
+            e.Description = Utf16ToUtf8(belongs) + "，共" + std::to_string(next - p.FirstDay) + "天";
+            e.Category = "七十二候";
+            events.push_back(std::move(e));
         }
     });
 }

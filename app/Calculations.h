@@ -112,7 +112,10 @@ void EventsAnniversaries(TCalcFrame&, TCalendarEvents&);  // 52
 
 // CalcSeasons.cpp
 void CalcDogDaysAndNines(TCalcFrame&);      // 53 指定年份三伏数九
+void EventsDogDaysAndNines(TCalcFrame&, TCalendarEvents&);  // 53
 void CalcMoonPhaseTimes(TCalcFrame&);       // 54 指定年份月相时刻
+void EventsMoonPhaseTimes(TCalcFrame&, TCalendarEvents&);   // 54
 void CalcPentads(TCalcFrame&);              // 55 指定年份七十二候
+void EventsPentads(TCalcFrame&, TCalendarEvents&);          // 55
 
 }  // namespace datecalc

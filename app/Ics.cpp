@@ -162,7 +162,16 @@ std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSe
         AppendProperty(out, "DTSTAMP", stamp);
         if (e.AllDay) {
             AppendProperty(out, "DTSTART;VALUE=DATE", IcsDateText(e.FirstDay));
-            AppendProperty(out, "DTEND;VALUE=DATE", IcsDateText(e.FirstDay + (e.DayCount < 1 ? 1 : e.DayCount)));
+            const std::int32_t days = e.DayCount < 1 ? 1 : e.DayCount;
+            if (e.FirstDay + days <= kMaxDayNumber) {
+                AppendProperty(out, "DTEND;VALUE=DATE", IcsDateText(e.FirstDay + days));
+            } else {
+                // An event up to 9999-12-31 ends on a day no DATE value can write: its length instead.
+                std::string length = std::to_string(days);
+                length.insert(length.begin(), 'P');
+                length.push_back('D');
+                AppendProperty(out, "DURATION", length);
+            }
         } else {
             AppendProperty(out, "DTSTART", IcsUtcText(e.UnixSeconds));
         }

@@ -34,7 +34,7 @@ struct TIcsEvent {
     std::string Category;     // UTF-8, may be empty
     bool AllDay = false;
     // All-day: the first day (a day number, days since 1899-12-30) and the count of days, DTEND being
-    // the day after the last. Timed: an instant of no duration, in seconds since 1970-01-01 UTC.
+    // the day after the last (DURATION:PnD instead for an event that ends on 9999-12-31). Timed: an instant of no duration, in seconds since 1970-01-01 UTC.
     std::int64_t FirstDay = 0;
     std::int32_t DayCount = 1;  // [1, …]
     std::int64_t UnixSeconds = 0;

@@ -98,9 +98,12 @@ void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
     }
 }
 
+}  // namespace
+
 // The seasonal markers of row 53 that begin in the year: the three 伏 (each for its days), 入梅 and
-// 出梅, and the first day of 数九 (一九 on 冬至).
-void AddSeasonalMarkers(std::int32_t year, std::vector<TIcsEvent>& events) {
+// 出梅, and 一九 (on 冬至) for its nine days; with everyNine also 二九 … 九九, each for its nine days
+// (those of the year 9999 end at 9999-12-31, those that would begin after it are left out).
+void AddSeasonalMarkerEvents(std::int32_t year, bool everyNine, std::vector<TIcsEvent>& events) {
     const seasons::TDogDays dog = seasons::DogDaysOf(year);
     const struct {
         const char* Name;
@@ -122,30 +125,42 @@ void AddSeasonalMarkers(std::int32_t year, std::vector<TIcsEvent>& events) {
     out.Description = "出梅：小暑起第一个未日（旧时历书的算法；气象部门按各地实际降雨另行宣布）";
     out.Category = "入梅出梅";
     events.push_back(std::move(out));
+    static constexpr const char* kNines[seasons::kNineCount] = {"一九（数九开始）", "二九", "三九", "四九", "五九",
+                                                                "六九", "七九", "八九", "九九"};
     const seasons::TNines nines = seasons::NinesOf(year);
-    TIcsEvent nine = IcsAllDay(Uid(year, "nines", "1"), "一九（数九开始）", nines.First);
-    nine.Description = "冬至起数九，每九天为一九，出九为" +
-                       (nines.End() <= kMaxDayNumber ? DateText(nines.End()) : std::string("下一年三月"));
-    nine.Category = "数九";
-    events.push_back(std::move(nine));
-}
-
-// The full moons (望) whose Beijing time falls in the year, at their instants, numbered in order.
-void AddFullMoons(std::int32_t year, std::vector<TIcsEvent>& events) {
-    std::int32_t n = 0;
-    for (const seasons::TMoonPhase& phase : seasons::MoonPhasesOfYear(year)) {
-        if (phase.Quarter != seasons::kFullMoon) continue;
-        const std::int64_t at = UnixSecondsOf(phase.JdUt);
-        std::string key = ++n < 10 ? "0" : "";
-        key += std::to_string(n);
-        TIcsEvent e = IcsInstant(Uid(year, "fullmoon", key), "望（满月）", at);
-        e.Description = "望 北京时间 " + BeijingTimeText(at);
-        e.Category = "月相";
+    for (std::int32_t n = 1; n <= (everyNine ? seasons::kNineCount : 1); ++n) {
+        const std::int64_t first = nines.Start(n);
+        if (first > kMaxDayNumber) break;
+        const std::int64_t last = std::min<std::int64_t>(first + 8, kMaxDayNumber);
+        TIcsEvent e = IcsAllDay(Uid(year, "nines", std::to_string(n)), kNines[n - 1], first,
+                                static_cast<std::int32_t>(last - first + 1));
+        e.Description = n == 1 ? "冬至起数九，每九天为一九，出九为" +
+                                     (nines.End() <= kMaxDayNumber ? DateText(nines.End()) : std::string("下一年三月"))
+                               : std::string(kNines[n - 1]) + DateText(first) + "至" + DateText(last) + "，每九天为一九";
+        e.Category = "数九";
         events.push_back(std::move(e));
     }
 }
 
-}  // namespace
+// The quarters of the Moon (row 54) whose Beijing time falls in the year, at their instants, each
+// numbered in order among the year's quarters of its kind; with everyQuarter false only the full
+// moons (望).
+void AddMoonPhaseEvents(std::int32_t year, bool everyQuarter, std::vector<TIcsEvent>& events) {
+    static constexpr const char* kKinds[4] = {"newmoon", "firstquarter", "fullmoon", "lastquarter"};
+    static constexpr const char* kSummaries[4] = {"朔（新月）", "上弦", "望（满月）", "下弦"};
+    std::int32_t seen[4] = {0, 0, 0, 0};
+    for (const seasons::TMoonPhase& phase : seasons::MoonPhasesOfYear(year)) {
+        if (!everyQuarter && phase.Quarter != seasons::kFullMoon) continue;
+        const std::int64_t at = UnixSecondsOf(phase.JdUt);
+        const std::int32_t n = ++seen[phase.Quarter];
+        std::string key = n < 10 ? "0" : "";
+        key += std::to_string(n);
+        TIcsEvent e = IcsInstant(Uid(year, kKinds[phase.Quarter], key), kSummaries[phase.Quarter], at);
+        e.Description = Utf16ToUtf8(seasons::MoonPhaseNames[phase.Quarter]) + " 北京时间 " + BeijingTimeText(at);
+        e.Category = "月相";
+        events.push_back(std::move(e));
+    }
+}
 
 void AddArrangementEvents(std::int32_t noticeYear, const THolidayCalendar& holidays, std::int64_t first,
                           std::int64_t last, std::vector<TIcsEvent>& events) {
@@ -202,8 +217,8 @@ TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays) {
     TIcsYear result;
     AddSolarTermEvents(year, result.Events);
     AddFestivals(year, result.Events);
-    AddSeasonalMarkers(year, result.Events);
-    AddFullMoons(year, result.Events);
+    AddSeasonalMarkerEvents(year, false, result.Events);
+    AddMoonPhaseEvents(year, false, result.Events);
     if (holidays == nullptr) {
         result.Note = "没有法定节假日数据";
     } else {

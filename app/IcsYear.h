@@ -54,6 +54,12 @@ TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays);
 // that overlap the days first..last (row 45 takes them all). The latter throws TFailure where the
 // holiday calendar's Arrangement does.
 void AddSolarTermEvents(std::int32_t year, std::vector<TIcsEvent>& events);
+// Rows 53 and 54, and the year's file with everyNine / everyQuarter false: the three 伏 over their
+// days, 入梅, 出梅 and the 九 over their nine days (UIDs "2026-dogdays-1", "2026-plumrain-in",
+// "2026-nines-3"); the quarters of the Moon at their instants, numbered by kind within the year
+// ("2026-fullmoon-01", "2026-newmoon-12", "2026-firstquarter-03", "2026-lastquarter-07").
+void AddSeasonalMarkerEvents(std::int32_t year, bool everyNine, std::vector<TIcsEvent>& events);
+void AddMoonPhaseEvents(std::int32_t year, bool everyQuarter, std::vector<TIcsEvent>& events);
 void AddArrangementEvents(std::int32_t noticeYear, const THolidayCalendar& holidays, std::int64_t first,
                           std::int64_t last, std::vector<TIcsEvent>& events);
 

@@ -83,9 +83,9 @@ inline constexpr TRow kRows[] = {
     {u"公历日期生辰八字", kHelpFourPillars, CalcFourPillars},  // 50
     {u"指定月份农历月历", kHelpMonths, CalcMonthCalendar},  // 51
     {u"纪念日倒计时天数", kHelpAnniversaries, CalcAnniversaries, EventsAnniversaries},  // 52
-    {u"指定年份三伏数九", kHelpDogDaysAndNines, CalcDogDaysAndNines},  // 53
-    {u"指定年份月相时刻", kHelpMoonPhaseTimes, CalcMoonPhaseTimes},  // 54
-    {u"指定年份七十二候", kHelpPentads, CalcPentads},  // 55
+    {u"指定年份三伏数九", kHelpDogDaysAndNines, CalcDogDaysAndNines, EventsDogDaysAndNines},  // 53
+    {u"指定年份月相时刻", kHelpMoonPhaseTimes, CalcMoonPhaseTimes, EventsMoonPhaseTimes},  // 54
+    {u"指定年份七十二候", kHelpPentads, CalcPentads, EventsPentads},  // 55
     {u"年号纪年转公历", kHelpEraToWestern, CalcEraToWestern},  // 56
     {u"公历转年号纪年", kHelpWesternToEra, CalcWesternToEra},  // 57
 };

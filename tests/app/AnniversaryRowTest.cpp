@@ -63,8 +63,8 @@ std::vector<std::string> Answer(std::u16string_view p1, std::u16string_view p2, 
 TEST(AnniversaryRow, IsRow52WithEvents) {
     EXPECT_EQ(U8(kRows[kRow].ListText), "纪念日倒计时天数");
     EXPECT_TRUE(RowHasEvents(kRow));
-    for (const std::int32_t row : {30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 52}) EXPECT_TRUE(RowHasEvents(row)) << row;
-    for (const std::int32_t row : {0, 12, 13, 32, 41, 44, 47, 51}) EXPECT_FALSE(RowHasEvents(row)) << row;
+    for (const std::int32_t row : {30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 52, 53, 54, 55}) EXPECT_TRUE(RowHasEvents(row)) << row;
+    for (const std::int32_t row : {0, 12, 13, 32, 41, 44, 47, 51, 56, 57}) EXPECT_FALSE(RowHasEvents(row)) << row;
 }
 
 // The published dates of 中秋 (the State Council's notices and the Hong Kong Observatory): a

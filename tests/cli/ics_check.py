@@ -290,12 +290,13 @@ def rows(cli):
     # Every row with events imports: one all-day event per dated line (the terms at instants).
     for args, count in ((["30", "2026"], 1), (["31", "2026"], 1), (["33", "19600815"], 101), (["34", "2026"], 1),
                         (["35", "2026"], 1), (["36", "2026"], 1), (["37", "2026"], 1), (["38", "2026"], 1),
-                        (["39", "2026"], 1), (["40", "2026"], 1), (["45", "2026"], None), (["46", "2026"], 24)):
+                        (["39", "2026"], 1), (["40", "2026"], 1), (["45", "2026"], None), (["46", "2026"], 24),
+                        (["53", "2024"], 14), (["54", "2024"], 50), (["55", "2024"], 72)):
         cal, _ = run_row(cli, "20260101", *args)
         got = cal.walk("VEVENT")
         check(len(got) >= 1 and (count is None or len(got) == count), f"row {args}: {len(got)} events")
         check(len({str(e["UID"]) for e in got}) == len(got), f"row {args}: UIDs repeat")
-        timed = args[0] == "46"
+        timed = args[0] in ("46", "54")
         for e in got:
             check(isinstance(e.decoded("DTSTART"), dt.datetime) == timed, f"row {args}: {e.decoded('DTSTART')}")
     mothers = run_row(cli, "20260101", "30", "2026")[0].walk("VEVENT")[0]
@@ -304,6 +305,77 @@ def rows(cli):
     year_uids = {str(e["UID"]) for e in run_row(cli, "20260101", "2026")[0].walk("VEVENT")}
     row45 = {str(e["UID"]) for e in run_row(cli, "20260101", "45", "2026")[0].walk("VEVENT")}
     check(len(row45 & year_uids) >= 7, f"row 45 and --ics 2026 share {len(row45 & year_uids)} UIDs")
+
+    seasons(cli)
+
+
+def row_text(cli, *args):
+    env = {"TZ": "Asia/Shanghai", "LC_ALL": "C", "HOME": "/nonexistent", "XDG_CONFIG_HOME": "/nonexistent"}
+    r = subprocess.run([cli, "--now", "20260101", *args], capture_output=True, env=env)
+    check(r.returncode == 0, f"{args} exited {r.returncode}")
+    return [line.split("\t") for line in r.stdout.decode().splitlines()]
+
+
+def seasons(cli):
+    """Rows 53-55 of 2024 as events: the same days and instants as the rows' own answers, the same
+    UIDs under another clock, and the UIDs of --ics 2024 for the events the year's file has too."""
+    utc = dt.timezone.utc
+    beijing = dt.timezone(dt.timedelta(hours=8))
+    year_uids = {str(e["UID"]) for e in run_row(cli, "20260101", "2024")[0].walk("VEVENT")}
+
+    def starts(events):
+        return {str(e["UID"]): e.decoded("DTSTART") for e in events}
+
+    for row in ("53", "54", "55"):
+        one = starts(run_row(cli, "20260101", row, "2024")[0].walk("VEVENT"))
+        two = starts(run_row(cli, "20300615:235959", row, "2024")[0].walk("VEVENT"))
+        check(one == two, f"row {row}: UIDs or days differ under another clock")
+        check(all(u.startswith("2024-") and "2024" not in u[5:] and "@" in u for u in one), f"row {row}: UIDs {list(one)[:3]}")
+
+    # Row 53: 初伏, 中伏, 末伏 over their days, 入梅, 出梅, 一九 … 九九 nine days each, from 冬至
+    # (2024-12-21); the first days those of the row's lines.
+    events = run_row(cli, "20260101", "53", "2024")[0].walk("VEVENT")
+    text = {line[0]: dt.date.fromisoformat(line[1]) for line in row_text(cli, "53", "2024")}
+    names = ["初伏", "中伏", "末伏", "入梅", "出梅", "一九（数九开始）", "二九", "三九", "四九", "五九", "六九", "七九", "八九", "九九"]
+    check([str(e["SUMMARY"]) for e in events] == names, f"row 53 summaries {[str(e['SUMMARY']) for e in events]}")
+    for e in events:
+        name = str(e["SUMMARY"]).replace("（数九开始）", "")
+        first, end = e.decoded("DTSTART"), e.decoded("DTEND")
+        check(first == text.get(name), f"row 53 {name}: {first}, the row says {text.get(name)}")
+        days = {"初伏": 10, "末伏": 10, "中伏": (end - first).days if (end - first).days in (10, 20) else -1,
+                "入梅": 1, "出梅": 1}.get(name, 9)
+        check((end - first).days == days, f"row 53 {name}: {(end - first).days} days")
+    check(text.get("一九") == dt.date(2024, 12, 21) and text.get("出九") == dt.date(2025, 3, 12), "数九 of 2024")
+    check(events[-1].decoded("DTEND") == text.get("出九"), "九九 ends the day before 出九")
+    check(events[1].decoded("DTEND") == text.get("末伏"), "中伏 ends the day before 末伏")
+    shared = {str(e["UID"]) for e in events} & year_uids
+    check(len(shared) == 6, f"row 53 and --ics 2024 share {len(shared)} UIDs (the 伏, 入梅, 出梅, 一九)")
+
+    # Row 54: every quarter at the instant of its line (Beijing time); the full moons with the UIDs
+    # of the year's file. The first full moon of 2024, 2024-01-25 17:54 UT as the U.S. Naval
+    # Observatory lists it.
+    events = run_row(cli, "20260101", "54", "2024")[0].walk("VEVENT")
+    lines = row_text(cli, "54", "2024")
+    check(len(lines) == 50, f"row 54: {len(lines)} lines")
+    for e, line in zip(events, lines):
+        at = dt.datetime.strptime(line[1], "%Y-%m-%d %H:%M:%S").replace(tzinfo=beijing)
+        check(e.decoded("DTSTART") == at, f"row 54 {line}: {e.decoded('DTSTART')}")
+        check(str(e["SUMMARY"]).startswith(line[0]), f"row 54 {line}: {str(e['SUMMARY'])}")
+    full = [e for e in events if str(e["SUMMARY"]).startswith("望")]
+    check(bool(full) and abs((full[0].decoded("DTSTART") - dt.datetime(2024, 1, 25, 17, 54, tzinfo=utc)).total_seconds()) <= 31,
+          "first full moon of 2024")
+    check({str(e["UID"]) for e in full} <= year_uids and len(full) == 12, f"row 54: {len(full)} full moons not in --ics 2024")
+    check(str(events[0]["UID"]) == "2024-lastquarter-01@datecalc", f"row 54 first UID {events[0]['UID']}")
+
+    # Row 55: each 候 from the day of its line up to the next 候's (冬至's 末候 up to 小寒 2025-01-05).
+    events = run_row(cli, "20260101", "55", "2024")[0].walk("VEVENT")
+    lines = row_text(cli, "55", "2024")
+    check(len(lines) == 72, f"row 55: {len(lines)} lines")
+    for i, (e, line) in enumerate(zip(events, lines)):
+        check(str(e["SUMMARY"]) == line[0] and e.decoded("DTSTART") == dt.date.fromisoformat(line[1]), f"row 55 {line}")
+        nxt = dt.date.fromisoformat(lines[i + 1][1]) if i + 1 < len(lines) else dt.date(2025, 1, 5)
+        check(e.decoded("DTEND") == nxt, f"row 55 {line}: ends {e.decoded('DTEND')}")
+    check(str(events[6]["SUMMARY"]) == "东风解冻" and events[6].decoded("DTSTART") == dt.date(2024, 2, 4), "立春初候 2024")
 
 
 def main():
