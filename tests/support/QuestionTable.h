@@ -254,6 +254,30 @@ inline constexpr TAsked kAsked[] = {
     {kLeap, u"上周日是几号", 5, u"20280229", u"-2", u"2028-02-27"},
     {kLeap, u"下周三", 5, u"20280229", u"8", u"2028-03-08"},
     {kLeap, u"2028年闰几月", 47, u"2028", u"", u"闰五月"},
+    // 三伏, 入梅/出梅 and 数九: row 53 on its year, the line asked first. 三伏 and 梅 of 2024 as
+    // published (入伏 07-15, 中伏 20 days, 出伏 08-24; 入梅 06-11, 出梅 07-06); 初伏 is the third 庚
+    // day from 夏至 (2024-07-15 is a 庚 day, so are the days 10n after: 2026-07-15, 2025/2027-07-20);
+    // 一九 begins on 冬至 (2025-12-21, 2026-12-22, 2027-12-22), each 九 lasts 9 days, 出九 is its 82nd
+    // day. A year said is the year the day falls in; none, the next one from today.
+    {kWed, u"2024年入伏是几号", 53, u"2024", u"", u"初伏\t2024-07-15"},
+    {kWed, u"2024年三伏是哪天", 53, u"2024", u"", u"初伏\t2024-07-15"},
+    {kWed, u"2024年中伏", 53, u"2024", u"", u"中伏\t2024-07-25\t20天"},
+    {kWed, u"二〇二四年末伏是几号", 53, u"2024", u"", u"末伏\t2024-08-14"},
+    {kWed, u"2024年什么时候出伏", 53, u"2024", u"", u"出伏\t2024-08-24"},
+    {kWed, u"2024年入梅是哪天", 53, u"2024", u"", u"入梅\t2024-06-11"},
+    {kWed, u"2024年几号出梅", 53, u"2024", u"", u"出梅\t2024-07-06"},
+    {kWed, u"今年什么时候入伏", 53, u"2026", u"", u"初伏\t2026-07-15"},
+    {kWed, u"去年入伏是几号", 53, u"2025", u"", u"初伏\t2025-07-20"},
+    {kWed, u"什么时候入伏", 53, u"2027", u"", u"初伏\t2027-07-20"},
+    {kWed, u"明年三伏天从哪天开始", 53, u"2027", u"", u"初伏\t2027-07-20"},
+    {kWed, u"几号数九", 53, u"2026", u"", u"一九\t2026-12-22"},
+    {kWed, u"2027年几号数九", 53, u"2027", u"", u"一九\t2027-12-22"},
+    {kWed, u"三九是哪天", 53, u"2026", u"", u"三九\t2027-01-09"},
+    {kWed, u"什么时候出九", 53, u"2026", u"", u"出九\t2027-03-13"},
+    {kWed, u"2027年九九是几号", 53, u"2026", u"", u"九九\t2027-03-04"},
+    {kSun, u"九九是哪天", 53, u"2025", u"", u"九九\t2026-03-03"},
+    {kSun, u"什么时候出九？", 53, u"2025", u"", u"出九\t2026-03-12"},
+    {kEve, u"二九是哪天", 53, u"2026", u"", u"二九\t2026-12-31"},
 };
 
 // Rows whose place in the list may still change, named by their list text.
@@ -299,6 +323,8 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"10000年春节", u"年份应为公元1年至9999年"},
     {kWed, u"2027-02-30是星期几", u"没有这个日期：2027-02-30"},
     {kWed, u"", u"没有问题可读"},
+    {kWed, u"十伏是几号", u"读不懂“十伏是几号”"},
+    {kWed, u"2024年入伏几点", u"PLACEHOLDER"},
 };
 
 }  // namespace datecalc::testing_questions
