@@ -54,7 +54,7 @@ constexpr bool AsksDayToCome(TAsk ask) {
 // The row each question goes to, and how its parameters are made.
 enum class TParams {
     Day,            // P1 the day (yyyymmdd)
-    TodayAndDay,    // P1 today, P2 the day
+    TodayAndDay,    // P1 the day to come and its name (a day gone by: P1 today, P2 the day)
     TwoDays,        // P1 the first day, P2 the second
     DayAndCount,    // P1 the day to count from, P2 the count
     Year,           // P1 the year
@@ -74,7 +74,7 @@ struct TRoute {
 constexpr TRoute kRoutes[] = {
     {TAsk::Weekday, 9, TParams::Day},
     {TAsk::Lunar, 12, TParams::Day},
-    {TAsk::Countdown, 1, TParams::TodayAndDay},
+    {TAsk::Countdown, 52, TParams::TodayAndDay},
     {TAsk::DaysBetween, 1, TParams::TwoDays},
     {TAsk::WeeksBetween, 22, TParams::TwoDays},
     {TAsk::MonthsBetween, 1, TParams::TwoDays},
@@ -99,6 +99,9 @@ constexpr TRoute kRoutes[] = {
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms
 // and festivals).
 constexpr std::int32_t kShiftRow = 5;
+// A countdown to a day to come goes to 52 (纪念日倒计时天数) with the day and its name, whose line
+// says 今天 or 还有N天; to a day gone by, to 1 (两个日期相差天数) from today.
+constexpr std::int32_t kDaysBetweenRow = 1;
 constexpr std::int32_t kLunarDateRow = 48;
 constexpr std::int32_t kDayFactsRow = 49;
 // Rows 12 and 34 to 40 answer from the lunar tables, which hold the years 1901..2099; a day of
@@ -1070,8 +1073,17 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         case TParams::TodayAndDay: {
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
-            plan.Param1 = DayText(today_);
-            plan.Param2 = DayText(*d);
+            if (*d < today_) {
+                plan.Row = kDaysBetweenRow;
+                plan.Param1 = DayText(today_);
+                plan.Param2 = DayText(*d);
+                return plan;
+            }
+            plan.Param1 = DayText(*d);
+            if (!first->Shifted) {
+                const TText name = Described(*first);
+                if (!name.empty()) plan.Param1 += u" " + name;
+            }
             return plan;
         }
         case TParams::TwoDays: {

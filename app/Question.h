@@ -6,7 +6,7 @@
 //   const std::int64_t today = DayNumberFromCivil(2026, 12, 16);   // a Wednesday
 //   ReadQuestion(u"下周三是几号", today).Plan         // row 5, u"20261216", u"7"
 //   ReadQuestion(u"2027年除夕", today).Plan           // row 49, u"20270205"
-//   ReadQuestion(u"距离春节还有几天", today).Plan     // row 1, u"20261216", u"20270206"
+//   ReadQuestion(u"距离春节还有几天", today).Plan     // row 52, u"20270206 春节"
 //   ReadQuestion(u"国庆节放几天", today).Plan         // row 45, u"2027", first line the 国庆节 line
 //   ReadQuestion(u"春节前三天后五天", today).Understood  // u"读懂了“春节前三天”，读不懂“后五天”"
 //   PlanSummary(plan)                                 // u"34 指定年份大年初一 2027"
