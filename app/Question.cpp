@@ -10,6 +10,7 @@
 #include "app/Frame.h"
 #include "app/LineList.h"
 #include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/seasons/Seasons.h"
 
 namespace datecalc {
 namespace {
@@ -41,6 +42,7 @@ enum class TAsk {
     DaysLeftInMonth,  // 本月还剩多少天
     EraToWestern,     // 崇祯三年四月初三是公历哪天
     WesternToEra,     // 1630年5月14日是什么年号
+    SeasonMarker,     // 今年什么时候入伏, 2027年几号数九
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
@@ -52,7 +54,7 @@ constexpr bool AsksDayToCome(TAsk ask) {
 // The row each question goes to, and how its parameters are made.
 enum class TParams {
     Day,            // P1 the day (yyyymmdd)
-    TodayAndDay,    // P1 today, P2 the day
+    TodayAndDay,    // P1 the day to come and its name (a day gone by: P1 today, P2 the day)
     TwoDays,        // P1 the first day, P2 the second
     DayAndCount,    // P1 the day to count from, P2 the count
     Year,           // P1 the year
@@ -72,7 +74,7 @@ struct TRoute {
 constexpr TRoute kRoutes[] = {
     {TAsk::Weekday, 9, TParams::Day},
     {TAsk::Lunar, 12, TParams::Day},
-    {TAsk::Countdown, 1, TParams::TodayAndDay},
+    {TAsk::Countdown, 52, TParams::TodayAndDay},
     {TAsk::DaysBetween, 1, TParams::TwoDays},
     {TAsk::WeeksBetween, 22, TParams::TwoDays},
     {TAsk::MonthsBetween, 1, TParams::TwoDays},
@@ -91,11 +93,15 @@ constexpr TRoute kRoutes[] = {
     {TAsk::DaysLeftInMonth, 17, TParams::Today},
     {TAsk::EraToWestern, -1, TParams::Text, u"年号纪年转公历"},
     {TAsk::WesternToEra, -1, TParams::Day, u"公历转年号纪年"},
+    {TAsk::SeasonMarker, 53, TParams::Year},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms
 // and festivals).
 constexpr std::int32_t kShiftRow = 5;
+// A countdown to a day to come goes to 52 (纪念日倒计时天数) with the day and its name, whose line
+// says 今天 or 还有N天; to a day gone by, to 1 (两个日期相差天数) from today.
+constexpr std::int32_t kDaysBetweenRow = 1;
 constexpr std::int32_t kLunarDateRow = 48;
 constexpr std::int32_t kDayFactsRow = 49;
 // Rows 12 and 34 to 40 answer from the lunar tables, which hold the years 1901..2099; a day of
@@ -251,6 +257,7 @@ private:
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> SeasonMarker();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);
     std::optional<std::int64_t> Occurrence(const TDayRef& day, std::int32_t year);
@@ -1066,8 +1073,17 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         case TParams::TodayAndDay: {
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
-            plan.Param1 = DayText(today_);
-            plan.Param2 = DayText(*d);
+            if (*d < today_) {
+                plan.Row = kDaysBetweenRow;
+                plan.Param1 = DayText(today_);
+                plan.Param2 = DayText(*d);
+                return plan;
+            }
+            plan.Param1 = DayText(*d);
+            if (!first->Shifted) {
+                const TText name = Described(*first);
+                if (!name.empty()) plan.Param1 += u" " + name;
+            }
             return plan;
         }
         case TParams::TwoDays: {
@@ -1412,6 +1428,108 @@ std::optional<TQuestionPlan> TReader::EraDate() {
     return std::nullopt;
 }
 
+// --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
+
+// The markers of row 53 (指定年份三伏数九). Layout: {word asked, the line of row 53 that answers it,
+// kind}. Kind 0: 三伏, 1: 入梅/出梅, 2..11: 一九..九九 and 出九 (the winter beginning at the row
+// year's 冬至, so its later days fall in the next year).
+struct TMarkerWord {
+    u16string_view Word;
+    u16string_view Line;
+    std::int32_t Kind;
+};
+constexpr TMarkerWord kMarkerWords[] = {
+    {u"入伏", u"初伏", 0},   {u"三伏", u"初伏", 0},   {u"头伏", u"初伏", 0},   {u"初伏", u"初伏", 0},
+    {u"中伏", u"中伏", 0},   {u"二伏", u"中伏", 0},   {u"末伏", u"末伏", 0},   {u"三伏天", u"初伏", 0},
+    {u"出伏", u"出伏", 0},   {u"入梅", u"入梅", 1},   {u"出梅", u"出梅", 1},   {u"数九", u"一九", 2},
+    {u"进九", u"一九", 2},   {u"入九", u"一九", 2},   {u"一九", u"一九", 2},   {u"二九", u"二九", 3},
+    {u"三九", u"三九", 4},   {u"四九", u"四九", 5},   {u"五九", u"五九", 6},   {u"六九", u"六九", 7},
+    {u"七九", u"七九", 8},   {u"八九", u"八九", 9},   {u"九九", u"九九", 10},  {u"出九", u"出九", 11},
+};
+
+// The day a marker falls on for the row year, nullopt outside 1..9999.
+std::optional<std::int64_t> MarkerDay(std::int32_t kind, u16string_view line, std::int32_t year) {
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    std::int64_t day = 0;
+    if (kind == 0) {
+        const seasons::TDogDays dog = seasons::DogDaysOf(year);
+        day = line == u"初伏" ? dog.Chu : line == u"中伏" ? dog.Zhong : line == u"末伏" ? dog.Mo : dog.End;
+    } else if (kind == 1) {
+        const seasons::TPlumRains plum = seasons::PlumRainsOf(year);
+        day = line == u"入梅" ? plum.Start : plum.End;
+    } else {
+        const seasons::TNines nines = seasons::NinesOf(year);
+        day = kind == 11 ? nines.End() : nines.Start(kind - 1);
+    }
+    if (day > kMaxDayNumber) return std::nullopt;
+    return day;
+}
+
+// 今年什么时候入伏, 2024年中伏是几号, 几号数九, 明年三九是哪天. A year said is the year the marker falls
+// in (2027年出九: March 2027, of the winter from 冬至 2026); none is the next one from today (today
+// counts). Answered by row 53 on its row year, its line of the marker first.
+std::optional<TQuestionPlan> TReader::SeasonMarker() {
+    pos_ = 0;
+    std::optional<std::int32_t> year;
+    if (Eat(u"今年")) {
+        year = year_;
+    } else if (Eat(u"明年")) {
+        year = year_ + 1;
+    } else if (Eat(u"去年")) {
+        year = year_ - 1;
+    } else {
+        year = YearPrefix();
+    }
+    const std::size_t afterYear = pos_;
+    static constexpr u16string_view kBefore[] = {u"什么时候", u"哪天", u"哪一天", u"几号", u"几月几号", u"几月几日", u""};
+    static constexpr u16string_view kAfter[] = {
+        u"", u"是几号", u"几号", u"是哪天", u"哪天", u"是哪一天", u"哪一天", u"是什么时候", u"什么时候",
+        u"是几月几号", u"几月几号", u"是几月几日", u"几月几日", u"日期", u"是哪日", u"从哪天开始", u"什么时候开始",
+        u"哪天开始", u"开始", u"是什么日子"};
+    for (const u16string_view before : kBefore) {
+        pos_ = afterYear;
+        if (!Eat(before)) continue;
+        std::size_t best = 0;
+        const TMarkerWord* marker = nullptr;
+        for (const TMarkerWord& m : kMarkerWords) {
+            if (m.Word.size() > best && Rest().starts_with(m.Word)) {
+                best = m.Word.size();
+                marker = &m;
+            }
+        }
+        if (marker == nullptr) continue;
+        pos_ += best;
+        Reached();
+        const u16string_view rest = Rest();
+        bool asked = false;
+        for (const u16string_view after : kAfter) {
+            if (rest == after && (before.empty() || after.empty())) asked = true;
+        }
+        if (!asked) continue;
+        pos_ = s_.size();
+        const std::int32_t row = RowOf(TAsk::SeasonMarker);
+        std::optional<std::int32_t> rowYear;
+        // The row years whose marker may fall in the year asked, or from today on.
+        const std::int32_t from = year ? *year - 1 : year_ - 1;
+        const std::int32_t to = year ? *year : year_ + 1;
+        for (std::int32_t y = from; y <= to && !rowYear; ++y) {
+            const auto d = MarkerDay(marker->Kind, marker->Line, y);
+            if (!d) continue;
+            if (year ? CivilFromDayNumber(*d).Year == *year : *d >= today_) rowYear = y;
+        }
+        if (!rowYear) {
+            Refuse(u"日期超出范围：公元1年至9999年");
+            return std::nullopt;
+        }
+        TQuestionPlan plan;
+        plan.Row = row;
+        plan.Param1 = IntText(*rowYear);
+        plan.Pick = TText(marker->Line) + u"\t";
+        return plan;
+    }
+    return std::nullopt;
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -1445,7 +1563,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::AboutDay,  &TReader::EraDate};
+                                       &TReader::SeasonMarker, &TReader::AboutDay, &TReader::EraDate};
     for (const TForm form : kForms) {
         pos_ = 0;
         if (auto plan = (this->*form)()) return plan;

@@ -6,7 +6,7 @@
 //   const std::int64_t today = DayNumberFromCivil(2026, 12, 16);   // a Wednesday
 //   ReadQuestion(u"下周三是几号", today).Plan         // row 5, u"20261216", u"7"
 //   ReadQuestion(u"2027年除夕", today).Plan           // row 49, u"20270205"
-//   ReadQuestion(u"距离春节还有几天", today).Plan     // row 1, u"20261216", u"20270206"
+//   ReadQuestion(u"距离春节还有几天", today).Plan     // row 52, u"20270206 春节"
 //   ReadQuestion(u"国庆节放几天", today).Plan         // row 45, u"2027", first line the 国庆节 line
 //   ReadQuestion(u"春节前三天后五天", today).Understood  // u"读懂了“春节前三天”，读不懂“后五天”"
 //   PlanSummary(plan)                                 // u"34 指定年份大年初一 2027"
@@ -15,7 +15,9 @@
 // N年后; 这周/本周/下周/下下周/上周 + 一…日; 下个月N号, 月底, 年底; 2026年10月1日, 10月1日,
 // 2026-10-01, 20261001, 10.1; 农历 and 闰 dates; the festivals and the 24 solar terms with 今年,
 // 明年, 去年 or a year; a day shifted once by N天 or N周 before or after it), then what is asked of
-// it; or one of the two-day, working-day, age, zodiac, leap-month, ID-number, era and year forms.
+// it; or one of the two-day, working-day, age, zodiac, leap-month, ID-number, era and year forms;
+// or a seasonal marker of row 53 (入伏, 三伏, 初伏 … 出伏, 入梅, 出梅, 数九, 一九 … 九九, 出九) with
+// 今年, 明年, 去年, a year (the year the day falls in) or none (the next one from today).
 // Numbers are ASCII or full-width digits or Chinese numerals (十, 一百, 两, 二〇二七). Blanks, 的 and a
 // closing ？ are ignored.
 //
@@ -49,6 +51,7 @@ inline constexpr std::u16string_view kQuestionForms =
     u"后接：是几号/哪天、星期几、农历是多少、还有几天、放几天/放假安排、是几点（节气）；"
     u"还可以问：距离…还有几天、A到B相差多少天/几周/几个月、A到B有几个工作日、N个工作日后是哪天、"
     u"…出生今年几岁、…属什么、属龙的年份、某年闰几月、某年放假安排、身份证号…出生日期、今年还剩多少天、"
+    u"（今年、明年、去年或某年）什么时候入伏/三伏/初伏/中伏/末伏/出伏/入梅/出梅/数九/一九…九九/出九、"
     u"崇祯三年四月初三是公历哪天、1949年10月1日是什么年号。";
 
 struct TQuestionPlan {

@@ -76,11 +76,11 @@ TEST_F(AskCli, AQuestionNotUnderstoodExitsTwoWithWhatWasUnderstood) {
 TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
     const TCliRun r = RunCli({"--now=20261216", "--ask=-"}, "明天是几号\n\n你好\r\n距离春节还有几天？\n");
     EXPECT_EQ(r.Status, kExitUsage) << "one question was not understood";
-    EXPECT_EQ(r.Out, "2026-12-17\n52\n");
+    EXPECT_EQ(r.Out, "2026-12-17\n春节\t2027-02-06\t星期六\t还有52天\t当天\n");
     EXPECT_EQ(r.Err,
               "datecalc-cli: 5 计算日期加减天数 20261216 1\n"
               "datecalc-cli: 读不懂“你好”\n"
-              "datecalc-cli: 1 两个日期相差天数 20261216 20270206\n");
+              "datecalc-cli: 52 纪念日倒计时天数 20270206 春节\n");
     const TCliRun all = RunCli({"--now", "20261216", "--ask", "-"}, "\xEF\xBB\xBF" "今天星期几\n明天星期几");
     EXPECT_EQ(all.Status, kExitOk);
     EXPECT_EQ(all.Out, "星期三\n星期四\n");
