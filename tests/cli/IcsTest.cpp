@@ -123,6 +123,17 @@ TEST(IcsTimes, AgreeWithStdChronoOverTheYears) {
 // A whole calendar against its text written out by hand from RFC 5545: the calendar's properties,
 // then each event's in the writer's order, CRLF after every line, the description folded before
 // the character that would pass 75 octets (12 + 50 + 12 = 74 here) and continued after one blank.
+// RFC 5545's DATE has four digits of year: an all-day event up to 9999-12-31 gives its length
+// (DURATION, section 3.8.2.5) instead of a DTEND of 10000-01-01; one ending the day before keeps DTEND.
+TEST(IcsCalendar, AnEventUpToTheLastDayGivesItsLengthInsteadOfItsEnd) {
+    const std::vector<TIcsEvent> events = {IcsAllDay("a@datecalc", "二九", DayNumberFromCivil(9999, 12, 25), 7),
+                                           IcsAllDay("b@datecalc", "末候", DayNumberFromCivil(9999, 12, 25), 6)};
+    const std::string ics = WriteIcs(events, 0, "x");
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:99991225\r\nDURATION:P7D\r\n"), std::string::npos) << ics;
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:99991225\r\nDTEND;VALUE=DATE:99991231\r\n"), std::string::npos) << ics;
+    EXPECT_EQ(ics.find("10000"), std::string::npos) << ics;
+}
+
 TEST(IcsCalendar, AWholeCalendarIsTheTextTheFormatPrescribes) {
     TIcsEvent term = IcsInstant("2026-term-02@datecalc", "立春", IcsUnixSeconds(DayNumberFromCivil(2026, 2, 3), 72'000));
     term.Category = "节气";
