@@ -53,12 +53,12 @@ for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
 for exe in usr/bin/datecalc usr/bin/datecalc-cli; do
-  ! ldd "$exe" | grep -q 'not found' || fail "$exe: $(ldd "$exe" | grep 'not found')"
+  ! ldd "$exe" | grep 'not found' >/dev/null || fail "$exe: $(ldd "$exe" | grep 'not found')"
 done
 
 # The installed command line: its version, and a calculation.
 cli=$root/usr/bin/datecalc-cli
-if "$cli" --help | grep -q -- --version; then
+if "$cli" --help | grep -- --version >/dev/null; then
   out=$("$cli" --version) || fail "datecalc-cli --version exited $?"
   [[ $out == *"$version"* ]] || fail "datecalc-cli --version: '$out' does not name $version"
 else
@@ -68,7 +68,7 @@ out=$("$cli" 12 20200523) || fail "datecalc-cli 12 exited $?"
 [ "$out" = $'2020-05-23\t二零二零年闰四初一' ] || fail "datecalc-cli 12 20200523: '$out'"
 
 # The calendar export of the installed program: the terms and, from the packaged data, the days off.
-if "$cli" --help | grep -q -- --ics; then
+if "$cli" --help | grep -- --ics >/dev/null; then
   ics=$(HOME=$root XDG_CONFIG_HOME=$root/config "$cli" --now 20260101 --ics 2026) || fail "--ics 2026 exited $?"
   terms=$(grep -c '^CATEGORIES:二十四节气' <<<"$ics" || true)
   off=$(grep -c '^CATEGORIES:法定节假日' <<<"$ics" || true)

@@ -79,7 +79,8 @@ expect "datecalc-cli --ics=" "$(date +%Y)"
 expect "datecalc-cli --uptime-ms "
 complete_line "datecalc-cli --"
 for option in $(datecalc-cli --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-    printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option" || fail "option $option of --help is not completed"
+    # grep reads all its input: with pipefail, -q could stop early and fail printf with SIGPIPE.
+    printf '%s\n' "${COMPREPLY[@]}" | grep -x -- "$option" >/dev/null || fail "option $option of --help is not completed"
 done
 # CALC after options and their values, and after "--"; nothing once CALC is given.
 expect "datecalc-cli --now 20201216 --uptime-ms 5 3" "3 两个日期相差分数" "30 计算某年的母亲节" "31 计算某年的父亲节" \
