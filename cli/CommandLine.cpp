@@ -212,6 +212,20 @@ int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::option
     return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 
+// The exit status of a press once its answer is written: a failure's message goes to err.
+int ExitStatusOf(const TPressOutcome& outcome, int err) {
+    if (outcome.End == TPressEnd::OutOfMemory) {
+        ReportFatal(err, "out of memory", "");
+        return kExitFailed;
+    }
+    if (outcome.End == TPressEnd::Failed) {
+        TryWrite(err, Utf16ToUtf8(outcome.Message));
+        TryWrite(err, "\n");
+        return kExitFailed;
+    }
+    return outcome.RefusedInput ? kExitFailed : kExitOk;
+}
+
 // One question: its row's answer on out, what was done (or understood) on err.
 int AskQuestion(std::u16string_view question, int out, int err, const TClock& clock) {
     const TQuestionReading reading = ReadQuestion(question, DayNumberOf(Today(clock)));
@@ -231,16 +245,7 @@ int AskQuestion(std::u16string_view question, int out, int err, const TClock& cl
     TResultWriter writer(out);
     writer.Put(result.Text());
     writer.Finish();
-    if (outcome.End == TPressEnd::OutOfMemory) {
-        ReportFatal(err, "out of memory", "");
-        return kExitFailed;
-    }
-    if (outcome.End == TPressEnd::Failed) {
-        TryWrite(err, Utf16ToUtf8(outcome.Message));
-        TryWrite(err, "\n");
-        return kExitFailed;
-    }
-    return outcome.RefusedInput ? kExitFailed : kExitOk;
+    return ExitStatusOf(outcome, err);
 }
 
 // --ask: one question, or ("-") one a line from in, each answered in turn. The status is 1 when a
@@ -425,16 +430,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         const TText notice = HolidayRowNotice(*index, fixedClock);  // rows 43 to 45 near a new year
         if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
     }
-    if (outcome.End == TPressEnd::OutOfMemory) {
-        ReportFatal(err, "out of memory", "");
-        return kExitFailed;
-    }
-    if (outcome.End == TPressEnd::Failed) {
-        TryWrite(err, Utf16ToUtf8(outcome.Message));
-        TryWrite(err, "\n");
-        return kExitFailed;
-    }
-    return outcome.RefusedInput ? kExitFailed : kExitOk;
+    return ExitStatusOf(outcome, err);
 }
 
 }  // namespace
