@@ -10,6 +10,7 @@
 
 #include "app/Calculations.h"
 #include "app/IcsYear.h"
+#include "app/LunarDays.h"
 #include "app/Patterns.h"
 #include "app/StrictInput.h"
 #include "calendar/almanac/BaZi.h"
@@ -49,20 +50,34 @@ void WriteTermTimes(TCalcFrame& frame, std::int32_t year) {
     }
 }
 
-// Row 47 for one lunar year: its months; for lunar 9999 only those that begin by 9999-12-31.
-void WriteLunarMonths(TCalcFrame& frame, std::int32_t year) {
-    const TLunarYear& months = LunarYearOf(year);
-    for (std::int32_t k = 0; k < months.MonthCount; ++k) {
-        const TLunarMonth& month = months.Months[static_cast<std::size_t>(k)];
+// Row 47 for one lunar year: its months; for lunar 9999 only those that begin by 9999-12-31. Each new
+// moon is the one the month belongs to (an issued month may begin the day before or after it).
+// True when the months are those actually issued.
+bool WriteLunarMonths(TCalcFrame& frame, std::int32_t year) {
+    const TShownLunarYear months = ShownLunarYear(year);
+    for (const TShownLunarMonth& month : months.Months) {
         if (month.FirstDay > kMaxDayNumber) break;
         std::u16string& out = frame.Memo1.BeginLine();
-        out.append(LunarMonthName(month.Month, month.IsLeap)).push_back(u'\t');
+        out.append(month.Name).push_back(u'\t');
         AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
         out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
         AppendCivilTime(out, NewMoonJdUt(month.Lunation));
         frame.Memo1.EndLine();
     }
+    return months.Issued;
 }
+
+// Rows 47 to 49 say when an answer came from the months actually issued, or that the era data could
+// not be had for a year before 1912.
+void NoteLunarCalendar(TCalcFrame& frame, bool issued, bool early) {
+    if (issued) frame.Memo1.AddNote(TText(kIssuedMonthsNote));
+    if (early) {
+        if (const TText note = EraDataNote(); !note.empty()) frame.Memo1.AddNote(note);
+    }
+}
+
+// The year before which the lunar rows use the months actually issued.
+constexpr std::int32_t kIssuedUntilYear = 1912;
 
 // Reads "yyyymmdd" or "yyyy闰mmdd" (blanks around it trimmed). False when the line has another form
 // or a month outside 1..12 or a day outside 1..30; the year is any four digits.
@@ -120,9 +135,9 @@ void AppendCivilClockMinutes(TText& out, double jdUt) {
     out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{m / 60}, std::int64_t{m % 60}}));
 }
 
-void AppendLunarDayText(TText& out, const TLunarDate& date) {
+void AppendLunarDayText(TText& out, const TShownLunarDay& date) {
     out.append(YearGanZhi(date.Year)).append(u"年");
-    out.append(LunarMonthName(date.Month, date.IsLeap)).append(LunarDayName(date.Day));
+    out.append(date.MonthName).append(LunarDayName(date.Day));
 }
 
 }  // namespace
@@ -139,16 +154,25 @@ void EventsSolarTermTimes(TCalcFrame& frame, TCalendarEvents& events) {
 
 // 指定年份农历月表: the months of the lunar year; for lunar 9999 only those that begin by 9999-12-31.
 void CalcLunarMonths(TCalcFrame& frame) {
-    ForEachYearLine(frame, [&frame](std::int32_t year) { WriteLunarMonths(frame, year); });
+    bool issued = false, early = false;
+    ForEachYearLine(frame, [&](std::int32_t year) {
+        issued |= WriteLunarMonths(frame, year);
+        early |= year < kIssuedUntilYear;
+    });
+    NoteLunarCalendar(frame, issued, early);
 }
 
 // 农历转公历含闰月
 void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
-    ForEachLine(frame, [&frame](const TParamLine& line) {
+    bool issued = false, early = false;
+    ForEachLine(frame, [&](const TParamLine& line) {
         TLunarDate date{};
         if (!ParseLunarLine(line.Trimmed, date)) throw TLineRefusal(kBadInputMessage);
         if (date.Year < kMinYear) throw TLineRefusal(kYearRangeMessage);
-        const std::optional<std::int64_t> day = DayNumberOfLunarDate(date);
+        bool fromIssued = false;
+        const std::optional<std::int64_t> day = ShownDayOfLunarDate(date, &fromIssued);
+        issued |= fromIssued;
+        early |= date.Year < kIssuedUntilYear;
         if (day && *day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
         out.append(line.Trimmed).push_back(u'\t');
@@ -159,13 +183,17 @@ void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
         }
         frame.Memo1.EndLine();
     });
+    NoteLunarCalendar(frame, issued, early);
 }
 
 // 公历转农历全信息
 void CalcFullLunarDate(TCalcFrame& frame) {
-    ForEachDateLine(frame, true, [&frame](const TParamLine&, const TDateReading& date) {
-        const std::optional<TAlmanacDay> day = AlmanacDayOf(date.Day.Number);
+    bool issued = false, early = false;
+    ForEachDateLine(frame, true, [&](const TParamLine&, const TDateReading& date) {
+        const std::optional<TShownAlmanacDay> day = ShownAlmanacDay(date.Day.Number);
         if (!day) throw TLineRefusal(kYearRangeMessage);  // not reached for a date of 1..9999
+        issued |= day->Lunar.Issued;
+        early |= date.Day.Parts.Year < kIssuedUntilYear;
         std::u16string& out = frame.Memo1.BeginLine();
         AppendIsoDate(out, date.Day.Parts);
         out.push_back(u'\t');
@@ -187,6 +215,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         }
         frame.Memo1.EndLine();
     });
+    NoteLunarCalendar(frame, issued, early);
 }
 
 // 公历日期生辰八字: parameter two, when not blank, is the longitude for local true solar time.

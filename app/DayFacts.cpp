@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Holidays.h"
+#include "app/LunarDays.h"
 #include "calendar/almanac/Festivals.h"
 #include "calendar/seasons/Seasons.h"
 #include "core/DateTime.h"
@@ -26,12 +27,14 @@ void MarkDay(std::int64_t dayNumber, TDayFacts& facts) {
 
 TDayFacts DayFacts(std::int64_t dayNumber) {
     TDayFacts facts;
-    const std::optional<almanac::TAlmanacDay> day = almanac::AlmanacDayOf(dayNumber);
+    const std::optional<TShownAlmanacDay> day = ShownAlmanacDay(dayNumber);
     if (!day) return facts;
     facts.LunarYear = day->Lunar.Year;
     facts.LunarMonth = day->Lunar.Month;
     facts.LunarDay = day->Lunar.Day;
     facts.LeapMonth = day->Lunar.IsLeap;
+    facts.MonthName = day->Lunar.MonthName;
+    facts.Issued = day->Lunar.Issued;
     if (day->Term >= 0 && day->Term < 24) facts.Term = almanac::SolarTermNames[static_cast<std::size_t>(day->Term)];
     // The lowest bit is the first festival in the order the almanac lists them, lunar ones first.
     if (day->Festivals != 0) {

@@ -55,6 +55,7 @@ TEraSetup LoadEras(const std::string& path) {
     }
     try {
         setup.Table = std::make_shared<const TEraTable>(ParseEraFile(bytes, path));
+        setup.Issued = std::make_shared<const TIssuedCalendar>(BuildIssuedCalendar(*setup.Table));
     } catch (const TFailure& failure) {
         setup.Failure = failure.Message();
     }

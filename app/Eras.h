@@ -16,12 +16,14 @@
 #include <string>
 
 #include "calendar/era/EraTable.h"
+#include "calendar/era/IssuedCalendar.h"
 #include "core/Text.h"
 
 namespace datecalc {
 
 struct TEraSetup {
     std::shared_ptr<const TEraTable> Table;  // null when Failure is set
+    std::shared_ptr<const TIssuedCalendar> Issued;  // the months actually issued; null with Table
     TText Failure;
 };
 

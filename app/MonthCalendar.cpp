@@ -1,6 +1,7 @@
 #include "app/MonthCalendar.h"
 
 #include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/era/IssuedCalendar.h"
 #include "calendar/ganzhi/Sexagenary.h"
 #include "calendar/holiday/HolidayCalendar.h"
 #include "calendar/ganzhi/Zodiac.h"
@@ -18,6 +19,14 @@ TText LunarYearName(std::int32_t lunarYear) {
     return name;
 }
 
+// The lunar month's name, empty when the day has no lunar date.
+std::u16string_view MonthNameOf(const TDayFacts& f) {
+    if (!f.MonthName.empty()) return f.MonthName;
+    if (f.LunarMonth < 1 || f.LunarMonth > 12) return {};
+    return IssuedMonthName(f.LeapMonth ? TEraMonthKind::Leap : TEraMonthKind::Plain,
+                           static_cast<std::uint8_t>(f.LunarMonth));
+}
+
 void AppendPadded(TText& out, std::int64_t n, std::size_t width) {
     const TText digits = IntText(n);
     if (digits.size() < width) out.append(width - digits.size(), u'0');
@@ -28,6 +37,7 @@ void AppendPadded(TText& out, std::int64_t n, std::size_t width) {
 
 TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
     const TDayFacts f = facts(dayNumber);
+    const std::u16string_view monthName = MonthNameOf(f);
     TMonthCell cell;
     cell.DayNumber = dayNumber;
     cell.Day = CivilFromDayNumber(dayNumber).Day;
@@ -37,12 +47,12 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
     } else if (!f.Term.empty()) {
         cell.Below = f.Term;
         cell.Special = true;
-    } else if (f.LunarDay == 1 && f.LunarMonth >= 1 && f.LunarMonth <= 12) {
-        cell.Below = almanac::LunarMonthName(f.LunarMonth, f.LeapMonth);  // a month's name before a marker
+    } else if (f.LunarDay == 1 && !monthName.empty()) {
+        cell.Below = monthName;  // a month's name before a marker
     } else if (!f.Marker.empty()) {
         cell.Below = f.Marker;
         cell.Special = true;
-    } else if (f.LunarMonth >= 1 && f.LunarMonth <= 12 && f.LunarDay >= 1 && f.LunarDay <= 30) {
+    } else if (!monthName.empty() && f.LunarDay >= 1 && f.LunarDay <= 30) {
         cell.Below = almanac::LunarDayName(f.LunarDay);
     }
     cell.FullMoon = f.FullMoon;
@@ -52,6 +62,7 @@ TMonthCell MonthCell(std::int64_t dayNumber, TDayFactsSource facts) {
     cell.MakeUp = f.Mark == TDayMark::WorkDay;
     cell.Rest = f.Mark == TDayMark::DayOff || (weekend && !cell.MakeUp);
     cell.Computed = f.Computed;
+    cell.Issued = f.Issued;
     if (f.Mark == TDayMark::DayOff) cell.Mark = u"休";
     if (cell.MakeUp) cell.Mark = u"班";
     return cell;
@@ -79,13 +90,14 @@ TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource fa
         cell = MonthCell(day, facts);
         cell.InMonth = i >= column && i < column + days;
         if (cell.InMonth && cell.Computed) sheet.Note = StatutoryNote({year});
+        if (cell.InMonth && cell.Issued) sheet.Note = kIssuedSheetNote;
     }
 
     // The lunar years of the month's first and last days.
     const TDayFacts opening = facts(first);
     const TDayFacts closing = facts(first + days - 1);
-    if (opening.LunarMonth != 0) sheet.LunarYears = LunarYearName(opening.LunarYear);
-    if (closing.LunarMonth != 0 && closing.LunarYear != opening.LunarYear) {
+    if (!MonthNameOf(opening).empty()) sheet.LunarYears = LunarYearName(opening.LunarYear);
+    if (!MonthNameOf(closing).empty() && closing.LunarYear != opening.LunarYear) {
         if (!sheet.LunarYears.empty()) sheet.LunarYears.push_back(u' ');
         sheet.LunarYears.append(LunarYearName(closing.LunarYear));
     }

@@ -23,6 +23,8 @@
 // The marks 休 and 班 are the holiday data's (app/DayFacts.h): a year from 2000 on without a notice
 // has its statutory days off marked 休 and no 班, and its months carry the note:
 //   MonthSheetLines(MonthSheet(2028, 10))[0]   // u"2028年10月 戊申猴年\t2028年按放假办法推算（含补假，未含调休）"
+// Before 1912 the lunar dates are those of the months actually issued (app/LunarDays.h), noted:
+//   MonthSheetLines(MonthSheet(1673, 11))[0]   // u"1673年11月 癸丑牛年\t农历按当时颁行的历书"
 
 // Nothing here fails for a month of the years 1..9999; a year or month outside them throws TFailure
 // (kDateEncodeMessage), as building a date does.
@@ -50,7 +52,11 @@ struct TMonthCell {
     bool Rest = false;           // an official day off, or a Saturday or Sunday that is not a make-up day
     bool MakeUp = false;         // a make-up working day (班)
     bool Computed = false;       // its year has no notice: the marks are the statutory days off
+    bool Issued = false;         // its lunar date is that of the months actually issued (before 1912)
 };
+
+// The note of a month whose lunar dates are those actually issued.
+inline constexpr std::u16string_view kIssuedSheetNote = u"农历按当时颁行的历书";
 
 inline constexpr std::int32_t kSheetCells = 42;  // six weeks of seven days
 
@@ -61,7 +67,8 @@ struct TMonthSheet {
     TText LunarYears;        // u"庚子鼠年", two names with a blank between when a lunar year begins in
                              // the month; empty where the lunar calendar does not reach
     TText Note;              // u"2028年按放假办法推算（含补假，未含调休）" when the month's marks are computed (a
-                             // year without a notice, as rows 43 to 45 note it); else empty
+                             // year without a notice, as rows 43 to 45 note it); kIssuedSheetNote for a
+                             // month before 1912 (its lunar dates are those issued); else empty
     std::int32_t Weeks = 0;  // [4, 6]: the first rows that hold days of the month
     std::array<TMonthCell, kSheetCells> Cells{};  // row by row; the first row holds day 1
 };

@@ -26,20 +26,26 @@ constexpr std::uint32_t Bit(TFestival f) { return std::uint32_t{1} << f; }
 std::optional<TAlmanacDay> AlmanacDayOf(std::int64_t dayNumber) {
     const std::optional<TLunarDate> lunar = LunarDateOfDay(dayNumber);
     if (!lunar) return std::nullopt;
-    TAlmanacDay day{*lunar, SolarTermOnDay(dayNumber), 0};
-    if (!lunar->IsLeap) {
+    const std::int32_t term = SolarTermOnDay(dayNumber);
+    const bool lastOfYear = dayNumber + 1 == LunarYearOf(lunar->Year).EndDay;
+    return TAlmanacDay{*lunar, term, FestivalsOn(dayNumber, *lunar, lastOfYear, term)};
+}
+
+std::uint32_t FestivalsOn(std::int64_t dayNumber, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term) {
+    std::uint32_t festivals = 0;
+    if (!lunar.IsLeap) {
         for (const TLunarFestival& f : kLunarFestivals) {
-            if (f.Month == lunar->Month && f.Day == lunar->Day) day.Festivals |= Bit(f.Festival);
+            if (f.Month == lunar.Month && f.Day == lunar.Day) festivals |= Bit(f.Festival);
         }
     }
-    if (dayNumber + 1 == LunarYearOf(lunar->Year).EndDay) day.Festivals |= Bit(kNewYearsEve);
-    if (day.Term == 6) day.Festivals |= Bit(kQingming);
-    if (day.Term == 23) day.Festivals |= Bit(kWinterSolstice);
+    if (lastOfLunarYear) festivals |= Bit(kNewYearsEve);
+    if (term == 6) festivals |= Bit(kQingming);
+    if (term == 23) festivals |= Bit(kWinterSolstice);
     const TDateParts date = CivilFromDayNumber(dayNumber);
     for (const TLunarFestival& f : kGregorianFestivals) {
-        if (f.Month == date.Month && f.Day == date.Day) day.Festivals |= Bit(f.Festival);
+        if (f.Month == date.Month && f.Day == date.Day) festivals |= Bit(f.Festival);
     }
-    return day;
+    return festivals;
 }
 
 std::uint32_t FestivalsOfDay(std::int64_t dayNumber) {

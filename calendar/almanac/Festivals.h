@@ -40,6 +40,10 @@ struct TAlmanacDay {
 
 // Everything the almanac says about one civil day.
 std::optional<TAlmanacDay> AlmanacDayOf(std::int64_t dayNumber);
+// The festivals of a day on another lunar calendar (the months actually issued in history): its
+// lunar date there (a month numbered 0 has no lunar festival), whether it ends its lunar year, and the
+// term beginning on it (-1 for none).
+std::uint32_t FestivalsOn(std::int64_t dayNumber, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term);
 // AlmanacDayOf(dayNumber)->Festivals, or 0.
 std::uint32_t FestivalsOfDay(std::int64_t dayNumber);
 

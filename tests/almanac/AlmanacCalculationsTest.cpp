@@ -100,7 +100,9 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
         {u"2033闰1101", "2033闰1101\t2033-12-22\n"},
         {u"20240130\n2021闰0401\n2020闰0430", "20240130\t农历无此日\n2021闰0401\t农历无此日\n2020闰0430\t农历无此日\n"},
         {u"abc\n20201301\n2020闰041\n20200401", "abc\t输入格式有误\n20201301\t输入格式有误\n2020闰041\t输入格式有误\n20200401\t2020-04-23\n"},
-        {u"19060401\n20890801", "19060401\t1906-04-23\n20890801\t2089-09-04\n"},
+        // 光绪三十二年四月 began 1906-04-24 as issued (today's rules give 04-23: the new moon is at
+        // 23:52 Beijing local mean time on the 23rd)
+        {u"19060401\n20890801", "19060401\t1906-04-24\n20890801\t2089-09-04\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kLunarToSolarLeap, std::u16string(c.P1)), c.Answer) << c.Answer;
     // A line out of the years is refused on its own line and the lines after it are answered.

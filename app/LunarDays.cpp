@@ -1,0 +1,110 @@
+#include "app/LunarDays.h"
+
+#include "app/Eras.h"
+#include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/almanac/Festivals.h"
+#include "calendar/astro/Instants.h"
+#include "calendar/era/IssuedCalendar.h"
+
+namespace datecalc {
+namespace {
+
+const TIssuedCalendar* Issued(const std::shared_ptr<const TEraSetup>& setup) {
+    return setup->Issued ? setup->Issued.get() : nullptr;
+}
+
+// The new moon nearest the middle of a month's first half: the one the month belongs to.
+std::int64_t LunationOfMonth(std::int64_t firstDay) {
+    return astro::LunationAtOrBefore(almanac::kJdOfDayNumberZero + static_cast<double>(firstDay) + 10.0);
+}
+
+}  // namespace
+
+std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
+    const std::shared_ptr<const TEraSetup> setup = CurrentEras();  // kept alive while `issued` is used
+    if (const TIssuedCalendar* issued = Issued(setup); issued && day >= kMinDayNumber) {
+        if (const TIssuedMonth* month = issued->MonthOfDay(day)) {
+            TShownLunarDay shown;
+            shown.Year = month->LunarYear;
+            shown.Month = IssuedMonthNumber(*month);
+            shown.IsLeap = IsLeapMonth(*month);
+            shown.Day = static_cast<std::int32_t>(day - month->First) + 1;
+            shown.MonthName = IssuedMonthName(*month);
+            const TIssuedMonth* next = month + 1 < issued->Months.data() + issued->Months.size() ? month + 1 : nullptr;
+            shown.LastOfYear = day + 1 == month->First + month->Length &&
+                               (next ? next->StartsYear : day + 1 == issued->EndDay());
+            shown.Issued = true;
+            return shown;
+        }
+    }
+    const std::optional<TLunarDate> lunar = almanac::LunarDateOfDay(day);
+    if (!lunar) return std::nullopt;
+    TShownLunarDay shown;
+    shown.Year = lunar->Year;
+    shown.Month = lunar->Month;
+    shown.IsLeap = lunar->IsLeap;
+    shown.Day = lunar->Day;
+    shown.MonthName = IssuedMonthName(lunar->IsLeap ? TEraMonthKind::Leap : TEraMonthKind::Plain,
+                                      static_cast<std::uint8_t>(lunar->Month));
+    shown.LastOfYear = day + 1 == almanac::LunarYearOf(lunar->Year).EndDay;
+    return shown;
+}
+
+std::optional<TShownAlmanacDay> ShownAlmanacDay(std::int64_t day) {
+    const std::optional<TShownLunarDay> lunar = ShownLunarDay(day);
+    if (!lunar) return std::nullopt;
+    const std::int32_t term = almanac::SolarTermOnDay(day);
+    const TLunarDate date{lunar->Year, lunar->Month, lunar->Day, lunar->IsLeap};
+    return TShownAlmanacDay{*lunar, term, almanac::FestivalsOn(day, date, lunar->LastOfYear, term)};
+}
+
+TShownLunarYear ShownLunarYear(std::int32_t year) {
+    TShownLunarYear shown;
+    const std::shared_ptr<const TEraSetup> setup = CurrentEras();
+    if (const TIssuedCalendar* issued = Issued(setup)) {
+        const std::span<const TIssuedMonth> months = issued->YearMonths(year);
+        if (!months.empty()) {
+            for (const TIssuedMonth& m : months) {
+                shown.Months.push_back({IssuedMonthNumber(m), IsLeapMonth(m), IssuedMonthName(m), m.First, m.Length,
+                                        LunationOfMonth(m.First)});
+            }
+            shown.Issued = true;
+            return shown;
+        }
+    }
+    const almanac::TLunarYear& computed = almanac::LunarYearOf(year);
+    for (std::int32_t k = 0; k < computed.MonthCount; ++k) {
+        const almanac::TLunarMonth& m = computed.Months[static_cast<std::size_t>(k)];
+        shown.Months.push_back({m.Month, m.IsLeap,
+                                IssuedMonthName(m.IsLeap ? TEraMonthKind::Leap : TEraMonthKind::Plain,
+                                                static_cast<std::uint8_t>(m.Month)),
+                                m.FirstDay, m.Days, m.Lunation});
+    }
+    return shown;
+}
+
+std::optional<std::int64_t> ShownDayOfLunarDate(const TLunarDate& date, bool* issued) {
+    if (issued) *issued = false;
+    if (date.Year < 1 || date.Year > almanac::kLastLunarYear || date.Month < 1 || date.Month > 12 || date.Day < 1 ||
+        date.Day > 30) {
+        return std::nullopt;
+    }
+    const TShownLunarYear year = ShownLunarYear(date.Year);
+    if (!year.Issued) return almanac::DayNumberOfLunarDate(date);
+    if (issued) *issued = true;
+    for (const TShownLunarMonth& m : year.Months) {
+        if (m.Month == date.Month && m.IsLeap == date.IsLeap) {
+            if (date.Day > m.Days) return std::nullopt;
+            return m.FirstDay + date.Day - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+TText EraDataNote() {
+    const std::shared_ptr<const TEraSetup> setup = CurrentEras();
+    if (setup->Issued) return {};
+    return TText(u"年号数据不可用（") + setup->Failure + TText(u"），1912年以前的农历也按现行规则推算");
+}
+
+}  // namespace datecalc
