@@ -9,6 +9,7 @@
 
 #include "calendar/era/EraDates.h"
 #include "calendar/era/EraTable.h"
+#include "calendar/era/IssuedCalendar.h"
 
 namespace datecalc {
 namespace {
@@ -33,6 +34,27 @@ void BM_EraFileLoad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ParseEraFile(EraText(), "eras.txt"));
 }
 BENCHMARK(BM_EraFileLoad)->Unit(benchmark::kMillisecond);
+
+// Building the line of months actually issued from the parsed table: the rest of the start-up cost
+// (the lunar rows load the file and build this once).
+void BM_IssuedCalendarBuild(benchmark::State& state) {
+    const TEraTable& t = Table();
+    for (auto _ : state) benchmark::DoNotOptimize(BuildIssuedCalendar(t));
+}
+BENCHMARK(BM_IssuedCalendarBuild)->Unit(benchmark::kMillisecond);
+
+// The issued month of a day, days spread over the line (206 BCE to 1912).
+void BM_IssuedMonthOfDay(benchmark::State& state) {
+    static const TIssuedCalendar calendar = BuildIssuedCalendar(Table());
+    const std::int64_t first = calendar.Months.front().First;
+    const std::int64_t span = calendar.EndDay() - first;
+    std::int64_t k = 0;
+    for (auto _ : state) {
+        k = (k + 7919) % span;
+        benchmark::DoNotOptimize(calendar.MonthOfDay(first + k));
+    }
+}
+BENCHMARK(BM_IssuedMonthOfDay);
 
 // Every era date of a day, days spread over the whole data (221 BCE to 1912), texts written.
 void BM_EraDatesOfDay(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Eras.h"
+#include "app/LunarDays.h"
 #include "app/Rows.h"
 #include "core/Utf.h"
 #include "tests/support/CliRun.h"
@@ -75,6 +76,48 @@ TEST_F(EraRows, AMissingOrMalformedDataFileStopsTheRowNamingFileAndLine) {
     press.Run(toEra);
     EXPECT_EQ(U8(press.Failure()), "找不到年号数据文件" + (dir / "none.txt").string());
     fs::remove_all(dir);
+}
+
+// The lunar rows follow the months actually issued before 1912 and say so; with the era data missing
+// they compute every year today's way and say why.
+TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
+    const std::int32_t months = RowOf(u"指定年份农历月表");
+    const std::int32_t toSolar = RowOf(u"农历转公历含闰月");
+    const std::int32_t full = RowOf(u"公历转农历全信息");
+    const std::int32_t sheet = RowOf(u"指定月份农历月历");
+    const std::u16string issuedNote(kIssuedMonthsNote);
+
+    TTestPress listing{u"1673"};
+    const std::string text = U8(listing.Run(months));
+    // 康熙十二年十月 began 11-09 as issued; its new moon fell at 23:42 local mean time on the 8th
+    EXPECT_NE(text.find("十月\t1673-11-09\t小\t朔 1673-11-08 23:42:57 北京地方平时\n"), std::string::npos) << text;
+    EXPECT_EQ(listing.Outcome.Notes, std::vector<TText>{issuedNote});
+
+    TTestPress days{u"16300403\n16731001\n16731030\n20200401"};
+    EXPECT_EQ(U8(days.Run(toSolar)),
+              "16300403\t1630-05-14\n16731001\t1673-11-09\n16731030\t农历无此日\n20200401\t2020-04-23\n");
+    EXPECT_EQ(days.Outcome.Notes, std::vector<TText>{issuedNote});
+
+    TTestPress dates{u"16731109\n16731108\n07000129"};  // 武周 counted 一月 after 腊月
+    EXPECT_EQ(U8(dates.Run(full)),
+              "1673-11-09\t癸丑年十月初一\n1673-11-08\t癸丑年九月三十\t朔 23:42\n0700-01-29\t庚子年一月初一\t朔 09:14\n");
+
+    TTestPress modern{u"2020"};
+    modern.Run(months);
+    EXPECT_TRUE(modern.Outcome.Notes.empty()) << "no note for a year after the data";
+
+    TTestPress calendar{u"167311"};
+    const std::string lines = U8(calendar.Run(sheet));
+    EXPECT_TRUE(lines.starts_with("1673年11月 癸丑牛年\t农历按当时颁行的历书\n")) << lines;
+    EXPECT_NE(lines.find("\t9 十月\t"), std::string::npos) << lines;
+
+    const fs::path dir = fs::temp_directory_path() / "datecalc-issued-missing";
+    ReplaceEras(std::make_shared<const TEraSetup>(LoadEras((dir / "none.txt").string())));
+    TTestPress computed{u"16731001"};
+    EXPECT_EQ(U8(computed.Run(toSolar)), "16731001\t1673-11-08\n");
+    ASSERT_EQ(computed.Outcome.Notes.size(), 1u);
+    EXPECT_EQ(U8(computed.Outcome.Notes[0]), "年号数据不可用（找不到年号数据文件" + (dir / "none.txt").string() +
+                                                 "），1912年以前的农历也按现行规则推算");
 }
 
 TEST_F(EraRows, ThroughTheCommandLine) {
