@@ -9,6 +9,7 @@
 #include "app/Catalogue.h"
 #include "app/Frame.h"
 #include "app/LineList.h"
+#include "app/LunarDays.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/seasons/Seasons.h"
 
@@ -854,12 +855,12 @@ std::optional<std::int64_t> TReader::FestivalDay(std::int32_t index, std::int32_
     const TFestivalForm& f = kFestivals[index];
     switch (f.Rule) {
         case TRule::Lunar:
-            return almanac::DayNumberOfLunarDate({year, f.A, f.B, false});
+            return ShownDayOfLunarDate({year, f.A, f.B, false});
         case TRule::LunarBefore:
             if (year - 1 < kMinYear) return std::nullopt;
-            return almanac::DayNumberOfLunarDate({year - 1, f.A, f.B, false});
+            return ShownDayOfLunarDate({year - 1, f.A, f.B, false});
         case TRule::Eve: {
-            const auto spring = almanac::DayNumberOfLunarDate({year, 1, 1, false});
+            const auto spring = ShownDayOfLunarDate({year, 1, 1, false});
             if (!spring || *spring - 1 < kMinDayNumber) return std::nullopt;
             return *spring - 1;
         }
@@ -884,7 +885,7 @@ std::optional<std::int64_t> TReader::Occurrence(const TDayRef& day, std::int32_t
             if (day.DayOfMonth > DaysInMonth(year, day.Month)) return std::nullopt;
             return DayNumberFromCivil(year, day.Month, day.DayOfMonth);
         case TDayRef::TType::LunarDay:
-            return almanac::DayNumberOfLunarDate({year, day.Month, day.DayOfMonth, day.Leap});
+            return ShownDayOfLunarDate({year, day.Month, day.DayOfMonth, day.Leap});
         case TDayRef::TType::Festival:
             return FestivalDay(day.Index, year);
         case TDayRef::TType::Term:
@@ -942,7 +943,7 @@ std::optional<std::int64_t> TReader::Resolve(const TDayRef& day, bool toCome) {
         // The next occurrence: a leap month or 2月29日 may be years away.
         std::int32_t from = year_;
         if (day.Type == TDayRef::TType::LunarDay) {
-            const auto lunar = almanac::LunarDateOfDay(today_);
+            const auto lunar = ShownLunarDay(today_);
             if (lunar) from = lunar->Year;
         }
         const std::int32_t span = day.Type == TDayRef::TType::LunarDay && (day.Leap || day.DayOfMonth == 30) ? 200 : 9;
@@ -1037,7 +1038,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             plan.Row = kFestivals[first->Index].Row;
             plan.Param1 = IntText(CivilFromDayNumber(*d).Year);
         } else if (first->Type == TDayRef::TType::LunarDay) {
-            const auto lunar = almanac::LunarDateOfDay(*d);
+            const auto lunar = ShownLunarDay(*d);
             if (!lunar) return std::nullopt;
             plan.Row = kLunarDateRow;
             TText t = IntText(lunar->Year);

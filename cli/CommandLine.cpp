@@ -212,6 +212,19 @@ int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::option
     return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
 }
 
+// What a press says beside its answer, on err: its notes, and for rows 43 to 45 near a new year the
+// notice that the coming year's arrangement is not yet in the data.
+void WriteNotes(const TPressOutcome& outcome, std::int32_t row, const TClock& clock, int err) {
+    for (const TText& note : outcome.Notes) {
+        TryWrite(err, Utf16ToUtf8(note));
+        TryWrite(err, "\n");
+    }
+    if (outcome.End == TPressEnd::Answered) {
+        const TText notice = HolidayRowNotice(row, clock);
+        if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
+    }
+}
+
 // The exit status of a press once its answer is written: a failure's message goes to err.
 int ExitStatusOf(const TPressOutcome& outcome, int err) {
     if (outcome.End == TPressEnd::OutOfMemory) {
@@ -245,6 +258,7 @@ int AskQuestion(std::u16string_view question, int out, int err, const TClock& cl
     TResultWriter writer(out);
     writer.Put(result.Text());
     writer.Finish();
+    WriteNotes(outcome, reading.Plan->Row, clock, err);
     return ExitStatusOf(outcome, err);
 }
 
@@ -422,14 +436,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     memo1.Flush();
     writer.Finish();
-    for (const TText& note : outcome.Notes) {  // beside the answers, not among them
-        TryWrite(err, Utf16ToUtf8(note));
-        TryWrite(err, "\n");
-    }
-    if (outcome.End == TPressEnd::Answered) {
-        const TText notice = HolidayRowNotice(*index, fixedClock);  // rows 43 to 45 near a new year
-        if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
-    }
+    WriteNotes(outcome, *index, fixedClock, err);  // beside the answers, not among them
     return ExitStatusOf(outcome, err);
 }
 

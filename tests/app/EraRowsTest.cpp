@@ -126,6 +126,13 @@ TEST_F(EraRows, ThroughTheCommandLine) {
     EXPECT_EQ(run.Out, "1630-05-14\t明崇祯三年四月初三（明思宗）；后金天聪四年四月初三（后金太宗）\n");
     const TCliRun back = RunCli({"年号纪年转公历", "萬曆十年正月初一"});
     EXPECT_EQ(back.Out, "萬曆十年正月初一\t1582-01-24（儒略历）\t明神宗\n");
+    // a question answered by a lunar row carries the row's note, as the row itself does
+    const std::string note = Utf16ToUtf8(kIssuedMonthsNote) + "\n";
+    const TCliRun asked = RunCli({"--ask", "1673年农历十月初一是哪天"});
+    EXPECT_EQ(asked.Status, 0);
+    EXPECT_EQ(asked.Out, "16731001\t1673-11-09\n");
+    EXPECT_EQ(asked.Err, "datecalc-cli: 48 农历转公历含闰月 16731001\n" + note);
+    EXPECT_EQ(RunCli({"48", "16731001"}).Err, note);
 }
 
 }  // namespace
