@@ -25,6 +25,8 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -200,6 +202,18 @@ TEST_F(FormTest, SelectingARowShowsItsHelpText) {
     for (int row = 0; row < kCatalogueSize; ++row) {
         Select(row);
         EXPECT_EQ(form_->Memo2->toPlainText(), Q(CatalogueRow(row).HelpText)) << row;
+    }
+}
+
+// The help area has no scroll bars: every row's help text fits in it at the window's first size.
+TEST_F(FormTest, EveryHelpTextFitsTheHelpArea) {
+    ShowForm();
+    for (int row = 0; row < kCatalogueSize; ++row) {
+        Select(row);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form_->Memo2->verticalScrollBar()->maximum(), 0)
+            << row << " " << form_->Memo2->toPlainText().size() << " chars, "
+            << form_->Memo2->verticalScrollBar()->maximum() << " lines over";
     }
 }
 
