@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/Holidays.h"
+#include "app/LunarDays.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
 #include "calendar/holiday/HolidayCalendar.h"
@@ -83,15 +84,14 @@ void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
     const std::int64_t last = DayNumberFromCivil(year, 12, 31);
     std::map<std::int32_t, std::int32_t> seen;  // festival -> occurrences so far this year
     for (std::int64_t day = first; day <= last; ++day) {
-        const std::optional<almanac::TAlmanacDay> facts = almanac::AlmanacDayOf(day);
+        const std::optional<TShownAlmanacDay> facts = ShownAlmanacDay(day);  // issued months before 1912
         if (!facts || facts->Festivals == 0) continue;
         for (std::int32_t f = 0; f < almanac::kFestivalCount; ++f) {
             if ((facts->Festivals & (1u << f)) == 0) continue;
             const std::string name = Utf16ToUtf8(almanac::FestivalNames[f]);
             TIcsEvent e = IcsAllDay(Uid(year, "festival", Hex(name) + '-' + std::to_string(++seen[f])), name, day);
-            const TLunarDate& lunar = facts->Lunar;
-            e.Description = "农历" + std::string(lunar.IsLeap ? "闰" : "") +
-                            Utf16ToUtf8(almanac::MonthNames[lunar.Month]) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
+            const TShownLunarDay& lunar = facts->Lunar;
+            e.Description = "农历" + Utf16ToUtf8(lunar.MonthName) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
             e.Category = "节日";
             events.push_back(std::move(e));
         }

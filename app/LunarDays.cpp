@@ -5,9 +5,15 @@
 #include "calendar/almanac/Festivals.h"
 #include "calendar/astro/Instants.h"
 #include "calendar/era/IssuedCalendar.h"
+#include "core/DateTime.h"
 
 namespace datecalc {
 namespace {
+
+// The era data ends with 宣统三年 (lunar 1911, to 1912-02-17): later days and years are not looked
+// up in it, so that the file is read only when an earlier one is asked for.
+constexpr std::int64_t kAfterIssuedDay = 4'432;  // 1912-02-18
+constexpr std::int32_t kAfterIssuedYear = 1912;
 
 const TIssuedCalendar* Issued(const std::shared_ptr<const TEraSetup>& setup) {
     return setup->Issued ? setup->Issued.get() : nullptr;
@@ -18,11 +24,14 @@ std::int64_t LunationOfMonth(std::int64_t firstDay) {
     return astro::LunationAtOrBefore(almanac::kJdOfDayNumberZero + static_cast<double>(firstDay) + 10.0);
 }
 
+static_assert(kAfterIssuedDay == DayNumberFromCivil(1912, 2, 18));
+
 }  // namespace
 
 std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
-    const std::shared_ptr<const TEraSetup> setup = CurrentEras();  // kept alive while `issued` is used
-    if (const TIssuedCalendar* issued = Issued(setup); issued && day >= kMinDayNumber) {
+    std::shared_ptr<const TEraSetup> setup;  // kept alive while `issued` is used
+    if (day < kAfterIssuedDay) setup = CurrentEras();
+    if (const TIssuedCalendar* issued = setup ? Issued(setup) : nullptr; issued && day >= kMinDayNumber) {
         if (const TIssuedMonth* month = issued->MonthOfDay(day)) {
             TShownLunarDay shown;
             shown.Year = month->LunarYear;
@@ -60,8 +69,9 @@ std::optional<TShownAlmanacDay> ShownAlmanacDay(std::int64_t day) {
 
 TShownLunarYear ShownLunarYear(std::int32_t year) {
     TShownLunarYear shown;
-    const std::shared_ptr<const TEraSetup> setup = CurrentEras();
-    if (const TIssuedCalendar* issued = Issued(setup)) {
+    std::shared_ptr<const TEraSetup> setup;
+    if (year < kAfterIssuedYear) setup = CurrentEras();
+    if (const TIssuedCalendar* issued = setup ? Issued(setup) : nullptr) {
         const std::span<const TIssuedMonth> months = issued->YearMonths(year);
         if (!months.empty()) {
             for (const TIssuedMonth& m : months) {
