@@ -57,6 +57,17 @@ TEST(IssuedCalendar, IsContiguousWithUsualLengthsAndWholeYearsToTheEndOfQing) {
 
 // The regime whose months the line takes, where several ran side by side.
 TEST(IssuedCalendar, FollowsTheOrthodoxLine) {
+    // every step names a dynasty of the data, in time order
+    for (std::size_t k = 0; k < std::size(kOrthodoxLine); ++k) {
+        const TOrthodoxStep& step = kOrthodoxLine[k];
+        bool named = false;
+        for (const TEraDynasty& d : ShippedEras().Dynasties) named = named || d.Names[0] == step.Dynasty;
+        EXPECT_TRUE(named) << Utf16ToUtf8(step.Dynasty);
+        if (k > 0) {
+            const TOrthodoxStep& before = kOrthodoxLine[k - 1];
+            EXPECT_LT(DayFromJulian(before.Year, before.Month, before.Day), DayFromJulian(step.Year, step.Month, step.Day));
+        }
+    }
     const std::map<std::int64_t, std::u16string> kCases = {
         {DayFromJulian(237, 4, 13), u"曹魏"},   // not 蜀汉 or 孙吴
         {DayFromJulian(500, 6, 1), u"南齐"},    // not 北魏
