@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DataLines.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
@@ -11,14 +12,6 @@ namespace {
 
 static_assert(kGregorianReformDay == DayNumberFromCivil(1582, 10, 15));
 
-[[noreturn]] void Fail(std::string_view file, std::int64_t line, std::u16string_view what) {
-    TText message = Utf8ToUtf16(file);
-    message.push_back(u':');
-    AppendInt(message, line);
-    message.append(u": ");
-    message.append(what);
-    throw TFailure(std::move(message));
-}
 
 std::vector<std::u16string_view> Split(std::u16string_view line, char16_t separator) {
     std::vector<std::u16string_view> fields;
@@ -106,43 +99,35 @@ constexpr std::int64_t kMinJdn = 1'000'000, kMaxJdn = 5'000'000;
 
 TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
     TEraTable table;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::int32_t lineNumber = 0;
-    std::size_t pos = 0;
     std::int64_t monthEnd = 0;  // the day after the last month read in the current era
     const auto closeEra = [&](std::int32_t atLine) {
         if (table.Eras.empty()) return;
         TEra& era = table.Eras.back();
         era.MonthEnd = static_cast<std::int32_t>(table.Months.size());
-        if (era.MonthBegin == era.MonthEnd) Fail(fileName, era.Line, u"年号之下没有月份行");
+        if (era.MonthBegin == era.MonthEnd) FailAtLine(fileName, era.Line, u"年号之下没有月份行");
         const TEraMonth& first = table.Months[static_cast<std::size_t>(era.MonthBegin)];
         if (era.First < first.First || era.Last >= monthEnd)
-            Fail(fileName, era.Line, u"年号的起止日超出其月份");
+            FailAtLine(fileName, era.Line, u"年号的起止日超出其月份");
         (void)atLine;
     };
-    while (pos < utf8.size()) {
-        ++lineNumber;
-        std::size_t end = utf8.find('\n', pos);
-        if (end == std::string_view::npos) end = utf8.size();
-        std::string_view raw = utf8.substr(pos, end - pos);
-        pos = end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        if (!IsUtf8(raw)) Fail(fileName, lineNumber, u"不是有效的UTF-8文本");
-        if (raw.find('\0') != std::string_view::npos) Fail(fileName, lineNumber, u"含有空字符");
-        if (raw.empty() || raw[0] == '#') continue;
-        const TText line = Utf8ToUtf16(raw);
+    TDataLines lines(utf8, fileName);
+    while (lines.Next()) {
+        lineNumber = lines.Number();
+        if (lines.Raw().empty() || lines.Raw()[0] == '#') continue;
+        const TText& line = lines.Text();
         const std::vector<std::u16string_view> f = Split(line, u' ');
         for (const std::u16string_view field : f) {
-            if (field.empty()) Fail(fileName, lineNumber, u"字段之间应恰好隔一个空格");
+            if (field.empty()) FailAtLine(fileName, lineNumber, u"字段之间应恰好隔一个空格");
         }
         if (f[0] == u"朝代") {
             closeEra(lineNumber);
-            if (f.size() < 3) Fail(fileName, lineNumber, u"朝代行应为“朝代 简称 名称 [其他写法…]”");
+            if (f.size() < 3) FailAtLine(fileName, lineNumber, u"朝代行应为“朝代 简称 名称 [其他写法…]”");
             TEraDynasty d;
-            if (!IsName(f[1])) Fail(fileName, lineNumber, TText(u"朝代简称有误：") + Quoted(f[1]));
+            if (!IsName(f[1])) FailAtLine(fileName, lineNumber, TText(u"朝代简称有误：") + Quoted(f[1]));
             d.Short = TText(f[1]);
             for (std::size_t k = 2; k < f.size(); ++k) {
-                if (!IsName(f[k])) Fail(fileName, lineNumber, TText(u"朝代名称有误：") + Quoted(f[k]));
+                if (!IsName(f[k])) FailAtLine(fileName, lineNumber, TText(u"朝代名称有误：") + Quoted(f[k]));
                 d.Names.emplace_back(f[k]);
             }
             table.Dynasties.push_back(std::move(d));
@@ -150,12 +135,12 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
         }
         if (f[0] == u"皇帝") {
             closeEra(lineNumber);
-            if (table.Dynasties.empty()) Fail(fileName, lineNumber, u"皇帝行之前缺少朝代行");
-            if (f.size() < 2) Fail(fileName, lineNumber, u"皇帝行应为“皇帝 名称 [其他写法…]”");
+            if (table.Dynasties.empty()) FailAtLine(fileName, lineNumber, u"皇帝行之前缺少朝代行");
+            if (f.size() < 2) FailAtLine(fileName, lineNumber, u"皇帝行应为“皇帝 名称 [其他写法…]”");
             TEraEmperor e;
             e.Dynasty = static_cast<std::int32_t>(table.Dynasties.size() - 1);
             for (std::size_t k = 1; k < f.size(); ++k) {
-                if (!IsName(f[k])) Fail(fileName, lineNumber, TText(u"皇帝名称有误：") + Quoted(f[k]));
+                if (!IsName(f[k])) FailAtLine(fileName, lineNumber, TText(u"皇帝名称有误：") + Quoted(f[k]));
                 e.Names.emplace_back(f[k]);
             }
             table.Emperors.push_back(std::move(e));
@@ -164,12 +149,12 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
         if (f[0] == u"年号") {
             closeEra(lineNumber);
             if (table.Emperors.empty() || table.Emperors.back().Dynasty + 1 != static_cast<std::int32_t>(table.Dynasties.size()))
-                Fail(fileName, lineNumber, u"年号行之前缺少皇帝行");
-            if (f.size() < 4) Fail(fileName, lineNumber, u"年号行应为“年号 起始日 终止日 名称 [异名…]”");
+                FailAtLine(fileName, lineNumber, u"年号行之前缺少皇帝行");
+            if (f.size() < 4) FailAtLine(fileName, lineNumber, u"年号行应为“年号 起始日 终止日 名称 [异名…]”");
             TEra era{};
             std::int64_t first = 0, last = 0;
             if (!Number(f[1], first) || !Number(f[2], last) || first < kMinJdn || last > kMaxJdn || first > last)
-                Fail(fileName, lineNumber, u"年号的起止日应为两个儒略日数，起始日不晚于终止日");
+                FailAtLine(fileName, lineNumber, u"年号的起止日应为两个儒略日数，起始日不晚于终止日");
             era.First = first - kJdnOfDayZero;
             era.Last = last - kJdnOfDayZero;
             std::u16string_view name = f[3];
@@ -178,12 +163,12 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
                     era.AfterEmperor = true;
                     name = name.substr(1, name.size() - 2);
                 }
-                if (!Spellings(name, era.Names)) Fail(fileName, lineNumber, TText(u"年号名称有误：") + Quoted(f[3]));
+                if (!Spellings(name, era.Names)) FailAtLine(fileName, lineNumber, TText(u"年号名称有误：") + Quoted(f[3]));
             } else {
                 era.Names.emplace_back();
             }
             for (std::size_t k = 4; k < f.size(); ++k) {
-                if (!Spellings(f[k], era.Variants)) Fail(fileName, lineNumber, TText(u"年号异名有误：") + Quoted(f[k]));
+                if (!Spellings(f[k], era.Variants)) FailAtLine(fileName, lineNumber, TText(u"年号异名有误：") + Quoted(f[k]));
             }
             era.Emperor = static_cast<std::int32_t>(table.Emperors.size() - 1);
             era.MonthBegin = static_cast<std::int32_t>(table.Months.size());
@@ -195,17 +180,17 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
         // <year> <jdn> <month>...
         std::int64_t year = 0, jdn = 0;
         if (!Number(f[0], year) || year < 1 || year > 999)
-            Fail(fileName, lineNumber, TText(u"无法识别的行：") + Quoted(f[0]));
+            FailAtLine(fileName, lineNumber, TText(u"无法识别的行：") + Quoted(f[0]));
         if (table.Eras.empty() || table.Eras.back().MonthEnd != 0)
-            Fail(fileName, lineNumber, u"月份行之前缺少年号行");
-        if (f.size() < 3) Fail(fileName, lineNumber, u"月份行应为“年 首月初一的儒略日数 月份…”");
+            FailAtLine(fileName, lineNumber, u"月份行之前缺少年号行");
+        if (f.size() < 3) FailAtLine(fileName, lineNumber, u"月份行应为“年 首月初一的儒略日数 月份…”");
         if (!Number(f[1], jdn) || jdn < kMinJdn || jdn > kMaxJdn)
-            Fail(fileName, lineNumber, TText(u"儒略日数有误：") + Quoted(f[1]));
+            FailAtLine(fileName, lineNumber, TText(u"儒略日数有误：") + Quoted(f[1]));
         std::int64_t day = jdn - kJdnOfDayZero;
-        if (monthEnd != 0 && day < monthEnd) Fail(fileName, lineNumber, u"月份与上一行的月份重叠或次序颠倒");
+        if (monthEnd != 0 && day < monthEnd) FailAtLine(fileName, lineNumber, u"月份与上一行的月份重叠或次序颠倒");
         for (std::size_t k = 2; k < f.size(); ++k) {
             TEraMonth m{};
-            if (!MonthToken(f[k], m)) Fail(fileName, lineNumber, TText(u"月份有误：") + Quoted(f[k]));
+            if (!MonthToken(f[k], m)) FailAtLine(fileName, lineNumber, TText(u"月份有误：") + Quoted(f[k]));
             m.First = day;
             m.Year = static_cast<std::int32_t>(year);
             table.Months.push_back(m);
@@ -215,8 +200,8 @@ TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName) {
     }
     closeEra(lineNumber);
     lineNumber = std::max(lineNumber, 1);  // an empty file: its first line
-    if (table.Eras.empty()) Fail(fileName, lineNumber, u"文件中没有年号");
-    if (!table.BuildIndex()) Fail(fileName, lineNumber, u"同时使用的年号过多");
+    if (table.Eras.empty()) FailAtLine(fileName, lineNumber, u"文件中没有年号");
+    if (!table.BuildIndex()) FailAtLine(fileName, lineNumber, u"同时使用的年号过多");
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/DataLines.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
@@ -10,14 +11,6 @@
 namespace datecalc {
 namespace {
 
-[[noreturn]] void Fail(std::string_view file, std::int64_t line, std::u16string_view what) {
-    TText message = Utf8ToUtf16(file);
-    message.push_back(u':');
-    AppendInt(message, line);
-    message.append(u": ");
-    message.append(what);
-    throw TFailure(std::move(message));
-}
 
 bool IsBlank(char16_t c) noexcept { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 
@@ -66,7 +59,6 @@ TText Quoted(std::u16string_view s) {
 
 THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) {
     THolidayData data;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::unordered_map<std::int64_t, std::int32_t> lineOfDay;
     THolidayYear* current = nullptr;
     std::int32_t currentYear = 0;
@@ -76,20 +68,13 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
     TText header;                 // its "[YYYY]"
     // A header must be followed by at least one date line before the next header or the end.
     auto closeSection = [&] {
-        if (current != nullptr && !sectionHasEntry) Fail(fileName, headerLine, Quoted(header) + u"之后没有日期行");
+        if (current != nullptr && !sectionHasEntry) FailAtLine(fileName, headerLine, Quoted(header) + u"之后没有日期行");
     };
+    TDataLines lines(utf8, fileName);
     std::int32_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        ++lineNumber;
-        std::size_t end = utf8.find('\n', pos);
-        if (end == std::string_view::npos) end = utf8.size();
-        std::string_view raw = utf8.substr(pos, end - pos);
-        pos = end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        if (!IsUtf8(raw)) Fail(fileName, lineNumber, u"不是有效的UTF-8文本");
-        if (raw.find('\0') != std::string_view::npos) Fail(fileName, lineNumber, u"含有空字符");
-        const TText line = Utf8ToUtf16(raw);
+    while (lines.Next()) {
+        lineNumber = lines.Number();
+        const TText& line = lines.Text();
         const std::vector<std::u16string_view> f = Fields(line);
         if (f.empty() || f[0].front() == u'#') continue;
 
@@ -97,12 +82,12 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
             closeSection();
             const std::u16string_view head = f[0];
             if (head.size() != 6 || head.back() != u']' || !Digits(head.substr(1, 4)) || DigitsValue(head.substr(1, 4)) < 1)
-                Fail(fileName, lineNumber, TText(u"年份应写作“[YYYY]”：") + Quoted(head));
-            if (f.size() < 2) Fail(fileName, lineNumber, u"年份之后缺少通知标题");
-            if (f.size() > 3) Fail(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
+                FailAtLine(fileName, lineNumber, TText(u"年份应写作“[YYYY]”：") + Quoted(head));
+            if (f.size() < 2) FailAtLine(fileName, lineNumber, u"年份之后缺少通知标题");
+            if (f.size() > 3) FailAtLine(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
             std::int64_t issued = 0;
             if (f.size() == 3 && !ParseIsoDay(f[2], issued))
-                Fail(fileName, lineNumber, TText(u"通知日期应为有效的“yyyy-mm-dd”：") + Quoted(f[2]));
+                FailAtLine(fileName, lineNumber, TText(u"通知日期应为有效的“yyyy-mm-dd”：") + Quoted(f[2]));
             headerLine = lineNumber;
             header = TText(head);
             currentYear = DigitsValue(head.substr(1, 4));
@@ -113,24 +98,24 @@ THolidayData ParseHolidayFile(std::string_view utf8, std::string_view fileName) 
             continue;
         }
 
-        if (current == nullptr) Fail(fileName, lineNumber, u"日期行之前缺少“[年份] 通知”标题行");
+        if (current == nullptr) FailAtLine(fileName, lineNumber, u"日期行之前缺少“[年份] 通知”标题行");
         std::int64_t day = 0;
-        if (!ParseIsoDay(f[0], day)) Fail(fileName, lineNumber, TText(u"日期应为有效的“yyyy-mm-dd”：") + Quoted(f[0]));
+        if (!ParseIsoDay(f[0], day)) FailAtLine(fileName, lineNumber, TText(u"日期应为有效的“yyyy-mm-dd”：") + Quoted(f[0]));
         if (f.size() < 2 || (f[1] != u"休" && f[1] != u"班"))
-            Fail(fileName, lineNumber, u"日期之后应为“休”或“班”");
-        if (f.size() < 3) Fail(fileName, lineNumber, u"缺少节日名称");
-        if (f.size() > 3) Fail(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
+            FailAtLine(fileName, lineNumber, u"日期之后应为“休”或“班”");
+        if (f.size() < 3) FailAtLine(fileName, lineNumber, u"缺少节日名称");
+        if (f.size() > 3) FailAtLine(fileName, lineNumber, TText(u"多余的内容：") + Quoted(f[3]));
         const std::int32_t year = CivilFromDayNumber(day).Year;
         if (year != currentYear && year != currentYear - 1)
-            Fail(fileName, lineNumber, FormatText(u"日期不在%d年或%d年", {std::int64_t{currentYear - 1}, std::int64_t{currentYear}}));
+            FailAtLine(fileName, lineNumber, FormatText(u"日期不在%d年或%d年", {std::int64_t{currentYear - 1}, std::int64_t{currentYear}}));
         const TDayKind kind = f[1] == u"休" ? TDayKind::Off : TDayKind::Work;
         if (kind == TDayKind::Work) {
             const std::int32_t weekday = WeekdayNumber(static_cast<TDateTime>(day));
-            if (weekday != 1 && weekday != 7) Fail(fileName, lineNumber, u"调休上班日应为星期六或星期日");
+            if (weekday != 1 && weekday != 7) FailAtLine(fileName, lineNumber, u"调休上班日应为星期六或星期日");
         }
         if (const auto seen = lineOfDay.find(day); seen != lineOfDay.end())
-            Fail(fileName, lineNumber, FormatText(u"日期与第%d行重复", {std::int64_t{seen->second}}));
-        if (sectionHasEntry && day < lastDay) Fail(fileName, lineNumber, u"日期应按先后顺序排列");
+            FailAtLine(fileName, lineNumber, FormatText(u"日期与第%d行重复", {std::int64_t{seen->second}}));
+        if (sectionHasEntry && day < lastDay) FailAtLine(fileName, lineNumber, u"日期应按先后顺序排列");
         lineOfDay.emplace(day, lineNumber);
         lastDay = day;
         sectionHasEntry = true;
@@ -153,7 +138,7 @@ THolidayData MergeHolidayData(THolidayData shipped, THolidayData user) {
     for (const auto& [year, y] : user.Years) {
         for (const THolidayEntry& e : y.Entries) {
             if (const auto hit = keptDays.find(e.Day); hit != keptDays.end())
-                Fail(y.File, e.Line, FormatText(u"日期已在%d年的安排中", {std::int64_t{hit->second}}));
+                FailAtLine(y.File, e.Line, FormatText(u"日期已在%d年的安排中", {std::int64_t{hit->second}}));
         }
     }
     for (auto& [year, y] : user.Years) shipped.Years.emplace(year, std::move(y));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calendar/almanac/ChineseCalendar.h"
+#include "core/DataLines.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 12;  // the longest name, 天气上升地气下降, has 8
 
-[[noreturn]] void Fail(std::string_view file, std::int64_t line, std::u16string_view what) {
-    TText message = Utf8ToUtf16(file);
-    message.push_back(u':');
-    AppendInt(message, line);
-    message.append(u": ");
-    message.append(what);
-    throw TFailure(std::move(message));
-}
 
 bool HasBlank(std::u16string_view s) {
     for (const char16_t c : s) {
@@ -31,20 +24,13 @@ bool HasBlank(std::u16string_view s) {
 
 TPentadNames ParsePentadNames(std::string_view utf8, std::string_view fileName) {
     TPentadNames names;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::array<std::int32_t, 24> lineOfTerm{};  // 0: not seen yet
+    TDataLines lines(utf8, fileName);
     std::int32_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        ++lineNumber;
-        std::size_t end = utf8.find('\n', pos);
-        if (end == std::string_view::npos) end = utf8.size();
-        std::string_view raw = utf8.substr(pos, end - pos);
-        pos = end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        if (!IsUtf8(raw)) Fail(fileName, lineNumber, u"不是有效的UTF-8文本");
-        if (raw.empty() || raw.front() == '#') continue;
-        const TText line = Utf8ToUtf16(raw);
+    while (lines.Next()) {
+        lineNumber = lines.Number();
+        if (lines.Raw().empty() || lines.Raw().front() == '#') continue;
+        const TText& line = lines.Text();
         std::vector<std::u16string_view> fields;
         for (std::size_t from = 0;;) {
             const std::size_t tab = line.find(u'\t', from);
@@ -52,27 +38,27 @@ TPentadNames ParsePentadNames(std::string_view utf8, std::string_view fileName) 
             if (tab == TText::npos) break;
             from = tab + 1;
         }
-        if (fields.size() != 4) Fail(fileName, lineNumber, u"应为节气名和三个候名，以制表符分隔");
+        if (fields.size() != 4) FailAtLine(fileName, lineNumber, u"应为节气名和三个候名，以制表符分隔");
         for (const std::u16string_view f : fields) {
-            if (f.empty()) Fail(fileName, lineNumber, u"名称为空");
-            if (HasBlank(f)) Fail(fileName, lineNumber, TText(u"名称中有空白或控制字符：") + TText(f));
-            if (f.size() > kMaxNameLength) Fail(fileName, lineNumber, TText(u"名称过长：") + TText(f));
+            if (f.empty()) FailAtLine(fileName, lineNumber, u"名称为空");
+            if (HasBlank(f)) FailAtLine(fileName, lineNumber, TText(u"名称中有空白或控制字符：") + TText(f));
+            if (f.size() > kMaxNameLength) FailAtLine(fileName, lineNumber, TText(u"名称过长：") + TText(f));
         }
         std::int32_t term = -1;
         for (std::int32_t t = 0; t < 24; ++t) {
             if (almanac::SolarTermNames[t] == fields[0]) term = t;
         }
-        if (term < 0) Fail(fileName, lineNumber, TText(u"不是节气名：") + TText(fields[0]));
+        if (term < 0) FailAtLine(fileName, lineNumber, TText(u"不是节气名：") + TText(fields[0]));
         std::int32_t& seen = lineOfTerm[static_cast<std::size_t>(term)];
         if (seen != 0) {
-            Fail(fileName, lineNumber, TText(fields[0]) + FormatText(u"已在第%d行", {std::int64_t{seen}}));
+            FailAtLine(fileName, lineNumber, TText(fields[0]) + FormatText(u"已在第%d行", {std::int64_t{seen}}));
         }
         seen = lineNumber;
         for (std::size_t p = 0; p < 3; ++p) names.Names[static_cast<std::size_t>(3 * term) + p] = TText(fields[p + 1]);
     }
     for (std::int32_t t = 0; t < 24; ++t) {
         if (lineOfTerm[static_cast<std::size_t>(t)] == 0) {
-            Fail(fileName, lineNumber, TText(u"缺少节气") + TText(almanac::SolarTermNames[t]) + u"的三候");
+            FailAtLine(fileName, lineNumber, TText(u"缺少节气") + TText(almanac::SolarTermNames[t]) + u"的三候");
         }
     }
     return names;
