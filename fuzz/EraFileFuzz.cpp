@@ -1,11 +1,13 @@
 // The era file parser and the lookups over what it accepts: never crashes; a refusal names the
 // file and a line of the text; an accepted file answers the era dates of each of its months' first
-// days, and their texts read back. The same bytes are also read as an era date against a small
+// days, and their texts read back, and the line of issued months built from it is contiguous, each
+// month 1 to 255 days and found again by its first day. The same bytes are also read as an era date against a small
 // table.
 #include <algorithm>
 #include <array>
 
 #include "calendar/era/EraDates.h"
+#include "calendar/era/IssuedCalendar.h"
 #include "core/Failure.h"
 #include "fuzz/FuzzInput.h"
 
@@ -32,11 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         table = ParseEraFile(bytes, "f.txt");
     } catch (const TFailure& f) {
-        const std::string message = Utf16ToUtf8(f.Message());
-        if (message.rfind("f.txt:", 0) != 0) fuzz::Fail("refusal without the file name");
-        const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-        const std::size_t line = std::stoul(message.substr(6));
-        if (line < 1 || line > lines) fuzz::Fail("refusal names a line outside the text");
+        fuzz::CheckRefusal(bytes, f);
         return 0;
     }
     std::array<TEraHit, 16> hits{};
@@ -48,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             LookUpEraDate(table, s, answers);
         }
         (void)WesternDateText(m.First);
+    }
+    const TIssuedCalendar issued = BuildIssuedCalendar(table);
+    for (std::size_t i = 0; i < issued.Months.size(); ++i) {
+        const TIssuedMonth& m = issued.Months[i];
+        if (m.Length == 0) fuzz::Fail("an issued month without days");
+        if (i + 1 < issued.Months.size() && m.First + m.Length != issued.Months[i + 1].First) {
+            fuzz::Fail("issued months not contiguous");
+        }
+        if (issued.MonthOfDay(m.First) != &m) fuzz::Fail("an issued month not found by its first day");
     }
     return 0;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Turning fuzzer bytes into the texts a user could type: UTF-8 decoding (bad bytes read as
 // U+FFFD), so every code unit the window can hold, lone surrogates aside, can appear.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "core/Failure.h"
 #include "core/Text.h"
+#include "core/Utf.h"
 
 namespace datecalc::fuzz {
 
@@ -26,6 +30,15 @@ inline TText RawUtf16(std::string_view bytes) {
 [[noreturn]] inline void Fail(const char* what) {
     __builtin_fprintf(stderr, "invariant broken: %s\n", what);
     __builtin_trap();
+}
+
+// A data file parser's refusal of `bytes` read as "f.txt" names the file and a line of the text.
+inline void CheckRefusal(std::string_view bytes, const TFailure& failure) {
+    const std::string message = Utf16ToUtf8(failure.Message());
+    if (message.rfind("f.txt:", 0) != 0) Fail("refusal without the file name");
+    const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    const std::size_t line = std::stoul(message.substr(6));
+    if (line < 1 || line > lines) Fail("refusal names a line outside the text");
 }
 
 }  // namespace datecalc::fuzz

@@ -15,11 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         parsed = ParseHolidayFile(bytes, "f.txt");
     } catch (const TFailure& f) {
-        const std::string message = Utf16ToUtf8(f.Message());
-        if (message.rfind("f.txt:", 0) != 0) fuzz::Fail("refusal without the file name");
-        const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-        const std::size_t line = std::stoul(message.substr(6));
-        if (line < 1 || line > lines) fuzz::Fail("refusal names a line outside the text");
+        fuzz::CheckRefusal(bytes, f);
         return 0;
     }
     const THolidayCalendar calendar(std::move(parsed));

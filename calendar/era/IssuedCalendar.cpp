@@ -12,6 +12,9 @@ namespace {
 
 // A lunar year's number: the Gregorian year of its first day plus this many days.
 constexpr std::int64_t kYearNumberShift = 45;
+// A gap in every regime's data longer than this ends the line (the shipped data's longest is 236
+// days, 1332-12-18 to 1333-08-10).
+constexpr std::int64_t kLongestComputedGap = 400;
 
 bool IsUsualLength(std::int64_t days) { return days == 29 || days == 30; }
 
@@ -103,25 +106,24 @@ std::int32_t PickRecord(const TMonthStarts& starts, std::span<const std::int32_t
 void AppendComputed(std::vector<TIssuedMonth>& out, std::int64_t from, std::int64_t to) {
     std::int64_t day = from;
     while (day < to) {
-        std::int64_t end = to;
+        // outside the computed calendar's years: thirty days a month
+        std::int64_t end = std::min(to, day + 30);
         TIssuedMonth month{day, 0, -1, 0, TEraMonthKind::Plain, 1, false, -1};
         if (const std::optional<TLunarDate> lunar = almanac::LunarDateOfDay(day)) {
             // the computed month holding `day` ends after its remaining days
             const std::int32_t length = almanac::LunarMonthDays(lunar->Year, lunar->Month, lunar->IsLeap);
             end = std::min(to, day + (length - lunar->Day + 1));
-            if (lunar->Day > 15 && end < to) {  // a stub of a few days: join it to the next month
-                const std::optional<TLunarDate> next = almanac::LunarDateOfDay(end);
-                if (next) {
+            month.Kind = lunar->IsLeap ? TEraMonthKind::Leap : TEraMonthKind::Plain;
+            month.Number = static_cast<std::uint8_t>(lunar->Month);
+            if (lunar->Day > 15 && end < to) {  // a stub of a few days: join it to the next month, named by it
+                if (const std::optional<TLunarDate> next = almanac::LunarDateOfDay(end)) {
                     end = std::min(to, end + almanac::LunarMonthDays(next->Year, next->Month, next->IsLeap));
                     month.Kind = next->IsLeap ? TEraMonthKind::Leap : TEraMonthKind::Plain;
                     month.Number = static_cast<std::uint8_t>(next->Month);
                 }
-            } else {
-                month.Kind = lunar->IsLeap ? TEraMonthKind::Leap : TEraMonthKind::Plain;
-                month.Number = static_cast<std::uint8_t>(lunar->Month);
             }
         }
-        month.Length = static_cast<std::uint8_t>(std::min<std::int64_t>(end - day, 255));
+        month.Length = static_cast<std::uint8_t>(end - day);  // [1, 45]
         out.push_back(month);
         day = end;
     }
@@ -189,7 +191,7 @@ TIssuedCalendar BuildIssuedCalendar(const TEraTable& table) {
             day += length;
             continue;
         }
-        if (!next) break;  // the end of the data
+        if (!next || *next - day > kLongestComputedGap) break;  // the end of the data
         AppendComputed(months, day, *next);
         day = *next;
     }

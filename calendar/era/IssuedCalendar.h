@@ -16,7 +16,8 @@
 // after it begins there, else another regime's (where the leaders' data has a gap: 317 between 西晋
 // and 东晋 from 前凉, 552 and 555 from 西魏, 947 and 951 from 辽, 1127 from 西夏),
 // else, where no regime's data has a month, the months computed today's way (calendar/almanac),
-// cut to fit the gap (a few months of 元, TIssuedMonth::Dynasty -1). A record the data gives an odd
+// cut to fit the gap (a few months of 元, TIssuedMonth::Dynasty -1); a gap longer than 400 days
+// ends the line. A record the data gives an odd
 // length (the same month begun a day apart in two eras) is taken with the length that meets the
 // next month.
 //
