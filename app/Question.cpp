@@ -277,21 +277,8 @@ private:
 
 // --- numbers ------------------------------------------------------------------------------------
 
-constexpr std::int32_t ChineseDigit(char16_t c) {
-    switch (c) {
-        case u'零': case u'〇': return 0;
-        case u'一': return 1;
-        case u'二': case u'两': return 2;
-        case u'三': return 3;
-        case u'四': return 4;
-        case u'五': return 5;
-        case u'六': return 6;
-        case u'七': return 7;
-        case u'八': return 8;
-        case u'九': return 9;
-        default: return -1;
-    }
-}
+// A digit as questions write it: also 两 (两周, 两个月).
+constexpr std::int32_t ChineseDigit(char16_t c) { return c == u'两' ? 2 : ChineseDigitValue(c); }
 constexpr std::int32_t ChineseUnit(char16_t c) {
     switch (c) {
         case u'十': return 10;

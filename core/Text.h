@@ -42,6 +42,24 @@ TText IntText(std::int64_t n);
 void AppendInt(TText& out, std::int64_t n);
 TText RealText(double x);  // shortest general form, up to 15 significant digits
 
+// The value of a Chinese digit: 〇 and 零 0, 一 … 九 1..9; -1 for any other character (两, 十 and the
+// other units are the readers' own business).
+constexpr std::int32_t ChineseDigitValue(char16_t c) noexcept {
+    switch (c) {
+        case u'〇': case u'零': return 0;
+        case u'一': return 1;
+        case u'二': return 2;
+        case u'三': return 3;
+        case u'四': return 4;
+        case u'五': return 5;
+        case u'六': return 6;
+        case u'七': return 7;
+        case u'八': return 8;
+        case u'九': return 9;
+        default: return -1;
+    }
+}
+
 // "%d" integer, "%f" real with two decimals, "%-.2d" integer zero-filled to at least two digits.
 using TFormatArg = std::variant<std::int64_t, double>;
 TText FormatText(std::u16string_view picture, std::initializer_list<TFormatArg> values);

@@ -24,22 +24,6 @@ constexpr TZaiEra kZaiEras[] = {
     {u"唐", u"至德", 1},  // 至德元载 .. 至德三载 (756-758)
 };
 
-std::optional<std::int32_t> ChineseDigit(char16_t c) {
-    switch (c) {
-        case u'〇': case u'零': return 0;
-        case u'一': return 1;
-        case u'二': return 2;
-        case u'三': return 3;
-        case u'四': return 4;
-        case u'五': return 5;
-        case u'六': return 6;
-        case u'七': return 7;
-        case u'八': return 8;
-        case u'九': return 9;
-        default: return std::nullopt;
-    }
-}
-
 // 1..999 written in Chinese numerals: 十, 十七, 二十, 二十四, 廿四, 卅, 一百一十五, 一〇五; or ASCII
 // digits without a leading zero.
 std::optional<std::int32_t> ReadNumber(std::u16string_view s) {
@@ -56,15 +40,15 @@ std::optional<std::int32_t> ReadNumber(std::u16string_view s) {
     if (s == u"廿") return 20;
     if (s == u"卅") return 30;
     if (s.size() == 2 && (s[0] == u'廿' || s[0] == u'卅')) {
-        const auto d = ChineseDigit(s[1]);
-        if (!d || *d == 0) return std::nullopt;
-        return (s[0] == u'廿' ? 20 : 30) + *d;
+        const std::int32_t d = ChineseDigitValue(s[1]);
+        if (d <= 0) return std::nullopt;
+        return (s[0] == u'廿' ? 20 : 30) + d;
     }
     // digits only (一〇五), at least two of them
-    if (s.size() >= 2 && std::all_of(s.begin(), s.end(), [](char16_t c) { return ChineseDigit(c).has_value(); })) {
-        if (*ChineseDigit(s[0]) == 0) return std::nullopt;
+    if (s.size() >= 2 && std::all_of(s.begin(), s.end(), [](char16_t c) { return ChineseDigitValue(c) >= 0; })) {
+        if (ChineseDigitValue(s[0]) == 0) return std::nullopt;
         std::int32_t v = 0;
-        for (const char16_t c : s) v = v * 10 + *ChineseDigit(c);
+        for (const char16_t c : s) v = v * 10 + ChineseDigitValue(c);
         return v;
     }
     std::int32_t total = 0;
@@ -73,47 +57,47 @@ std::optional<std::int32_t> ReadNumber(std::u16string_view s) {
     const std::size_t bai = s.find(u'百');
     if (bai != std::u16string_view::npos) {
         if (bai != 1) return std::nullopt;
-        const auto d = ChineseDigit(s[0]);
-        if (!d || *d == 0) return std::nullopt;
-        total = *d * 100;
+        const std::int32_t d = ChineseDigitValue(s[0]);
+        if (d <= 0) return std::nullopt;
+        total = d * 100;
         i = 2;
         if (i == s.size()) return total;
         if (s[i] == u'零' || s[i] == u'〇') {  // 一百零五
             ++i;
             if (i + 1 != s.size()) return std::nullopt;
-            const auto u = ChineseDigit(s[i]);
-            if (!u || *u == 0) return std::nullopt;
-            return total + *u;
+            const std::int32_t u = ChineseDigitValue(s[i]);
+            if (u <= 0) return std::nullopt;
+            return total + u;
         }
     }
     const std::u16string_view rest = s.substr(i);
     const std::size_t shi = rest.find(u'十');
     if (shi == std::u16string_view::npos) {
         if (rest.size() != 1 || total != 0) return std::nullopt;
-        const auto d = ChineseDigit(rest[0]);
-        if (!d || *d == 0) return std::nullopt;
-        return *d;
+        const std::int32_t d = ChineseDigitValue(rest[0]);
+        if (d <= 0) return std::nullopt;
+        return d;
     }
     std::int32_t tens = 1;
     if (shi == 1) {
-        const auto d = ChineseDigit(rest[0]);
-        if (!d || *d < 1) return std::nullopt;
-        tens = *d;
+        const std::int32_t d = ChineseDigitValue(rest[0]);
+        if (d < 1) return std::nullopt;
+        tens = d;
     } else if (shi != 0 || total != 0) {
         return std::nullopt;  // 十 alone may lead only below a hundred (一百一十五 needs its 一)
     }
     std::int32_t units = 0;
     if (shi + 1 < rest.size()) {
         if (shi + 2 != rest.size()) return std::nullopt;
-        const auto d = ChineseDigit(rest[shi + 1]);
-        if (!d || *d == 0) return std::nullopt;
-        units = *d;
+        const std::int32_t d = ChineseDigitValue(rest[shi + 1]);
+        if (d <= 0) return std::nullopt;
+        units = d;
     }
     return total + tens * 10 + units;
 }
 
 bool IsNumeral(char16_t c) {
-    return (c >= u'0' && c <= u'9') || ChineseDigit(c).has_value() || c == u'十' || c == u'百' || c == u'廿' ||
+    return (c >= u'0' && c <= u'9') || ChineseDigitValue(c) >= 0 || c == u'十' || c == u'百' || c == u'廿' ||
            c == u'卅' || c == u'元';
 }
 
@@ -427,16 +411,20 @@ void AppendEraRuler(TText& out, const TEraTable& t, std::int32_t era) {
     out.append(e.Names[0]);
 }
 
-void AppendEraDate(TText& out, const TEraTable& t, const TEraHit& hit) {
-    const TEra& era = t.Eras[static_cast<std::size_t>(hit.Era)];
+void AppendEraYear(TText& out, const TEraTable& t, std::int32_t eraIndex, std::int32_t year) {
+    const TEra& era = t.Eras[static_cast<std::size_t>(eraIndex)];
     const TEraEmperor& emperor = t.Emperors[static_cast<std::size_t>(era.Emperor)];
-    const TEraMonth& m = t.Months[static_cast<std::size_t>(hit.Month)];
     out.append(t.Dynasties[static_cast<std::size_t>(emperor.Dynasty)].Short);
     if (era.Names[0].empty() || era.AfterEmperor) out.append(emperor.Names[0]);
     out.append(era.Names[0]);
-    if (m.Year == 1) out.push_back(u'元');
-    else AppendChineseNumber(out, m.Year);
-    out.push_back(IsZai(t, era, m.Year) ? u'载' : u'年');
+    if (year == 1) out.push_back(u'元');
+    else AppendChineseNumber(out, year);
+    out.push_back(IsZai(t, era, year) ? u'载' : u'年');
+}
+
+void AppendEraDate(TText& out, const TEraTable& t, const TEraHit& hit) {
+    const TEraMonth& m = t.Months[static_cast<std::size_t>(hit.Month)];
+    AppendEraYear(out, t, hit.Era, m.Year);
     AppendEraMonth(out, m);
     AppendLunarDay(out, hit.Day);
     out.push_back(u'（');
