@@ -1,10 +1,10 @@
 #include "app/Eras.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
+#include "app/Holidays.h"  // FindShippedDataFile, ReadDataFile
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -12,24 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data file larger than this is refused rather than read (the shipped one is about 240 kB).
-constexpr std::uintmax_t kMaxEraFileBytes = 4u << 20;
-
 std::mutex gMutex;
 std::shared_ptr<const TEraSetup> gCurrent;
 
 }  // namespace
 
-std::string FindEraFile() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const fs::path dir = self.parent_path();
-    const fs::path installed = dir / ".." / "share" / "datecalc" / "eras.txt";
-    const fs::path deeper = dir / ".." / ".." / "share" / "datecalc" / "eras.txt";
-    const bool useDeeper = !fs::is_regular_file(installed, ec) && fs::is_regular_file(deeper, ec);
-    return (useDeeper ? deeper : installed).lexically_normal().string();
-}
+std::string FindEraFile() { return FindShippedDataFile("eras.txt"); }
 
 TEraSetup LoadEras(const std::string& path) {
     TEraSetup setup;
@@ -42,17 +30,8 @@ TEraSetup LoadEras(const std::string& path) {
         setup.Failure = TText(u"找不到年号数据文件") + Utf8ToUtf16(path);
         return setup;
     }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxEraFileBytes) {
-        setup.Failure = Utf8ToUtf16(path) + (ec ? TText(u": 无法读取") : TText(u": 文件过大"));
-        return setup;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-        setup.Failure = Utf8ToUtf16(path) + TText(u": 无法读取");
-        return setup;
-    }
+    std::string bytes;
+    if (!ReadDataFile(path, bytes, setup.Failure)) return setup;
     try {
         setup.Table = std::make_shared<const TEraTable>(ParseEraFile(bytes, path));
         setup.Issued = std::make_shared<const TIssuedCalendar>(BuildIssuedCalendar(*setup.Table));

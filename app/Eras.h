@@ -8,7 +8,8 @@
 //
 // The file is <dir of the executable>/../share/datecalc/eras.txt (an installed program; the build
 // tree copies it to <build>/share/datecalc/); a program one folder deeper, as the tests are, also
-// finds <dir>/../../share/datecalc/eras.txt.
+// finds <dir>/../../share/datecalc/eras.txt (FindShippedDataFile, app/Holidays.h; read with its
+// ReadDataFile).
 //
 // Error policy: loading never throws. A missing or malformed file becomes Failure
 // ("找不到年号数据文件<path>", "<path>:<line>: <what is wrong>"); the era rows then fail with it.

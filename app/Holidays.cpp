@@ -15,8 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data file larger than this is refused rather than read (the shipped one is about 20 kB).
-constexpr std::uintmax_t kMaxHolidayFileBytes = 4u << 20;
+// A data file larger than this is refused rather than read (the shipped holiday file is about
+// 20 kB, the era table about 240 kB).
+constexpr std::uintmax_t kMaxDataFileBytes = 4u << 20;
 
 fs::path ExecutableDir() {
     std::error_code ec;
@@ -32,7 +33,7 @@ std::shared_ptr<const THolidaySetup> gCurrent;
 bool ReadDataFile(const std::string& path, std::string& bytes, TText& error) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxHolidayFileBytes) {
+    if (ec || size > kMaxDataFileBytes) {
         error = Utf8ToUtf16(path) + (ec ? TText(u": 无法读取") : TText(u": 文件过大"));
         return false;
     }
