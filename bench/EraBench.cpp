@@ -2,32 +2,19 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar/era/EraDates.h"
 #include "calendar/era/EraTable.h"
 #include "calendar/era/IssuedCalendar.h"
+#include "tests/era/ShippedEras.h"
 
 namespace datecalc {
 namespace {
 
-const std::string& EraText() {
-    static const std::string text = [] {
-        std::ifstream in(DATECALC_SHIPPED_ERAS, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }();
-    return text;
-}
-
-const TEraTable& Table() {
-    static const TEraTable table = ParseEraFile(EraText(), "eras.txt");
-    return table;
-}
+const std::string& EraText() { return ShippedEraText(); }
+const TEraTable& Table() { return ShippedEras(); }
 
 // Parsing the whole file and building its indexes: the start-up cost of rows 56 and 57.
 void BM_EraFileLoad(benchmark::State& state) {

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Holidays.h"
@@ -24,6 +23,7 @@
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "tests/support/CliRun.h"
+#include "tests/support/ReadFile.h"
 #include "tests/support/TestPress.h"
 
 namespace datecalc {
@@ -32,13 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = DATECALC_IMPORT_FIXTURES;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WriteText(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -62,7 +55,7 @@ std::string EntriesText(const std::vector<THolidayEntry>& entries) {
 }
 
 const THolidayData& Shipped() {
-    static const THolidayData data = ParseHolidayFile(ReadText(DATECALC_SHIPPED_HOLIDAYS), "holidays.txt");
+    static const THolidayData data = ParseHolidayFile(ReadWholeFile(DATECALC_SHIPPED_HOLIDAYS), "holidays.txt");
     return data;
 }
 
@@ -89,21 +82,21 @@ struct TTempDir {
 // holiday-cn's 2027.json (https://github.com/NateScarlet/holiday-cn, MIT; the notice
 // 国办发明电〔2026〕10号) gives every day of the shipped 2027, names included.
 TEST(ImportRead, ThePublished2027JsonIsTheNotice) {
-    const TImportedFile f = ReadHolidayImport(ReadText(kFixtures + "/holiday-cn-2027.json"), "holiday-cn-2027.json");
+    const TImportedFile f = ReadHolidayImport(ReadWholeFile(kFixtures + "/holiday-cn-2027.json"), "holiday-cn-2027.json");
     ASSERT_EQ(f.Years.size(), 1u);
     EXPECT_EQ(f.Years[0].Year, 2027);
     EXPECT_EQ(f.Years[0].Entries.size(), 34u);  // 29 days off, 5 make-up days
     EXPECT_EQ(EntriesText(f.Years[0].Entries), EntriesText(Shipped().Years.at(2027).Entries));
     EXPECT_EQ(f.Years[0].Papers, std::vector<std::string>{"https://www.gov.cn/zhengce/zhengceku/202611/content_7085102.htm"});
     // 2023's began on 2022-12-31, a day off in the December before.
-    const TImportedFile y2023 = ReadHolidayImport(ReadText(kFixtures + "/holiday-cn-2023.json"), "2023.json");
+    const TImportedFile y2023 = ReadHolidayImport(ReadWholeFile(kFixtures + "/holiday-cn-2023.json"), "2023.json");
     EXPECT_EQ(EntriesText(y2023.Years.at(0).Entries), EntriesText(Shipped().Years.at(2023).Entries));
 }
 
 // The subscription calendar of the same data set ("春节假期", "上班(补春节假期)"), and the file our
 // own --ics writes, read back as the shipped 2026.
 TEST(ImportRead, SubscriptionAndOwnCalendarsGiveTheShippedYear) {
-    const TImportedFile sub = ReadHolidayImport(ReadText(kFixtures + "/holiday-cn-2026.ics"), "2026.ics");
+    const TImportedFile sub = ReadHolidayImport(ReadWholeFile(kFixtures + "/holiday-cn-2026.ics"), "2026.ics");
     ASSERT_EQ(sub.Years.size(), 1u);
     EXPECT_EQ(EntriesText(sub.Years[0].Entries), EntriesText(Shipped().Years.at(2026).Entries));
     // Our own file: the terms and festivals are passed over; 2026.ics also holds nothing of 2027.
@@ -203,7 +196,7 @@ TEST(ImportRead, CalendarRefusals) {
 // A copy of 2027 with the Spring Festival's make-up days a day earlier and its last day worked, as
 // one public copy of the data set has it, against the notice in force.
 TEST(ImportDiff, AddedRemovedAndChangedDays) {
-    std::string json = ReadText(kFixtures + "/holiday-cn-2027.json");
+    std::string json = ReadWholeFile(kFixtures + "/holiday-cn-2027.json");
     const auto block = [](std::string_view date, bool off) {
         return "{\n            \"name\": \"春节\",\n            \"date\": \"" + std::string(date) +
                "\",\n            \"isOffDay\": " + (off ? "true" : "false") + "\n        }";
@@ -253,7 +246,7 @@ TEST(ImportDiff, ReplacesOnlyTheImportedYearsAndKeepsComments) {
 
 // The shipped data without 2027, so that the imported 2027 is the only one.
 std::string ShippedWithout2027(const TTempDir& dir) {
-    const std::string text = ReadText(DATECALC_SHIPPED_HOLIDAYS);
+    const std::string text = ReadWholeFile(DATECALC_SHIPPED_HOLIDAYS);
     const std::size_t cut = text.find("\n# 国办发明电〔2026〕10号\n[2027]");
     EXPECT_NE(cut, std::string::npos);
     const fs::path path = dir.Path / "shipped.txt";
@@ -322,13 +315,13 @@ TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {
     const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "2026年：与现有安排相同\n已写入" + dir.User().string() + "：2026年\n");
-    const std::string after = ReadText(dir.User());
+    const std::string after = ReadWholeFile(dir.User());
     EXPECT_EQ(after.substr(0, before.size()), before);
     EXPECT_NE(after.find("\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n"), std::string::npos);
     // Importing the same file again changes nothing and says so.
     const TRun again = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
     EXPECT_EQ(again.Out, "2026年：与现有安排相同\n没有变化，未写入" + dir.User().string() + "\n");
-    EXPECT_EQ(ReadText(dir.User()), after);
+    EXPECT_EQ(ReadWholeFile(dir.User()), after);
 }
 
 TEST(ImportWrite, DryRunShowsAndWritesNothing) {
@@ -367,12 +360,12 @@ TEST(ImportWrite, RefusalsWriteNothing) {
         EXPECT_EQ(r.Err, c.Err);
         EXPECT_EQ(r.Out, "");
     }
-    EXPECT_EQ(ReadText(dir.User()), "[2030] 我的\n2030-01-01 休 元旦\n");
+    EXPECT_EQ(ReadWholeFile(dir.User()), "[2030] 我的\n2030-01-01 休 元旦\n");
     // A malformed user file is not overwritten.
     WriteText(dir.User(), "[2030] 我的\n2030-13-01 休 元旦\n");
     const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles());
     EXPECT_EQ(r.Err, "datecalc-cli: 用户节假日文件有误，未导入：" + dir.User().string() + ":2: 日期应为有效的“yyyy-mm-dd”：“2030-13-01”\n");
-    EXPECT_EQ(ReadText(dir.User()), "[2030] 我的\n2030-13-01 休 元旦\n");
+    EXPECT_EQ(ReadWholeFile(dir.User()), "[2030] 我的\n2030-13-01 休 元旦\n");
 }
 
 // The file system's answers made to fail one step at a time.
@@ -417,7 +410,7 @@ TEST(ImportWrite, AFailedWriteLeavesTheOldFile) {
         EXPECT_EQ(r.Status, 1);
         EXPECT_EQ(r.Err.rfind("datecalc-cli: 写入失败：" + c.Reason, 0), 0u) << r.Err;
         EXPECT_NE(r.Err.find("；" + user + "未改动\n"), std::string::npos) << r.Err;
-        EXPECT_EQ(ReadText(dir.User()), before);
+        EXPECT_EQ(ReadWholeFile(dir.User()), before);
         for (const auto& entry : fs::directory_iterator(dir.User().parent_path())) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == "holidays.txt" || name == "holidays.txt.lock") << name;  // no temporary file left
@@ -454,7 +447,7 @@ TEST(ImportWrite, AnUnwritableFolderIsRefused) {
     fs::permissions(dir.User().parent_path(), fs::perms::owner_all);
     EXPECT_EQ(ro.Status, 1);
     EXPECT_NE(ro.Err.find("没有权限"), std::string::npos) << ro.Err;
-    EXPECT_EQ(ReadText(dir.User()), "[2030] 我的\n2030-01-01 休 元旦\n");
+    EXPECT_EQ(ReadWholeFile(dir.User()), "[2030] 我的\n2030-01-01 休 元旦\n");
 }
 
 // A second import waits for the lock and then reads the file the first one left: nothing is lost.
@@ -478,7 +471,7 @@ TEST(ImportWrite, ASecondImportWaitsForTheFirst) {
     while (std::fgets(line, sizeof line, pipe) != nullptr) rest += line;
     EXPECT_EQ(::pclose(pipe), 0);
     EXPECT_EQ(rest, "2026年：与现有安排相同\n已写入" + dir.User().string() + "：2026年\n");
-    const std::string after = ReadText(dir.User());
+    const std::string after = ReadWholeFile(dir.User());
     EXPECT_NE(after.find("[2031] 第一个导入\n"), std::string::npos);
     EXPECT_NE(after.find("[2026] 导入自holiday-cn-2026.ics\n"), std::string::npos);
 }

@@ -1,20 +1,14 @@
 #pragma once
 // The holiday data file as the build tree ships it, read once for the tests.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "calendar/holiday/HolidayCalendar.h"
+#include "tests/support/ReadFile.h"
 
 namespace datecalc {
 
 inline const std::string& ShippedHolidayText() {
-    static const std::string text = [] {
-        std::ifstream in(DATECALC_SHIPPED_HOLIDAYS, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }();
+    static const std::string text = ReadWholeFile(DATECALC_SHIPPED_HOLIDAYS);
     return text;
 }
 

@@ -24,6 +24,7 @@
 #include "core/DateTime.h"
 #include "core/Failure.h"
 #include "core/Utf.h"
+#include "tests/support/ReadFile.h"
 
 namespace datecalc::seasons {
 namespace {
@@ -265,15 +266,8 @@ TEST(Seasons, MoonPhaseOnDayFollowsTheLunarMonth) {
 
 // ----- the names file -----
 
-std::string ReadAll(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(PentadNames, TheShippedFileHoldsTheSeventyTwo) {
-    const TPentadNames names = ParsePentadNames(ReadAll(DATECALC_PENTADS), "pentads.txt");
+    const TPentadNames names = ParsePentadNames(ReadWholeFile(DATECALC_PENTADS), "pentads.txt");
     // A few of them as the source gives them (《月令七十二候集解》).
     EXPECT_EQ(names.Names[0], u"雁北乡");          // 小寒 初候
     EXPECT_EQ(names.Names[3 * 2], u"东风解冻");    // 立春 初候

@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Holidays.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
+#include "tests/support/ReadFile.h"
 #include "ui/FileChooser.h"
 #include "ui/QtBridge.h"
 #include "ui/Unit_main.h"
@@ -46,13 +46,6 @@ public:
         return Path;
     }
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::size_t Count(const std::string& text, std::string_view part) {
     std::size_t n = 0;
@@ -96,7 +89,7 @@ protected:
     std::string Export(const fs::path& path) {
         chooser_.Path = QString::fromStdString(path.string());
         form_->Button8->click();
-        return ReadFile(path);
+        return ReadWholeFile(path);
     }
 };
 
@@ -180,7 +173,7 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenShowsTheErrorBoxAndLeavesNothing) {
         EXPECT_TRUE(desktop_.Failures[0].startsWith(QStringLiteral("无法保存文件“") + QString::fromStdString(path.string())))
             << desktop_.Failures[0].toStdString();
     }
-    EXPECT_EQ(ReadFile(folder_ / "plain"), "x");
+    EXPECT_EQ(ReadWholeFile(folder_ / "plain"), "x");
     EXPECT_TRUE(fs::is_directory(folder_ / "taken.ics"));
     EXPECT_TRUE(fs::is_empty(folder_ / "taken.ics"));
     EXPECT_EQ(FilesIn(folder_).size(), 2u);  // no temporary file left
