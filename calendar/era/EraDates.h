@@ -42,6 +42,8 @@ TEraLookup LookUpEraDate(const TEraTable& table, std::u16string_view text, std::
 
 // "曹魏明帝", "清高宗", "中华民国": who an answer's era belongs to.
 void AppendEraRuler(TText& out, const TEraTable& table, std::int32_t era);
+// "魏景初元年", "唐天宝三载": the year `year` of the era.
+void AppendEraYear(TText& out, const TEraTable& table, std::int32_t era, std::int32_t year);
 // "魏景初元年四月初一（曹魏明帝）".
 void AppendEraDate(TText& out, const TEraTable& table, const TEraHit& hit);
 TText EraDateText(const TEraTable& table, const TEraHit& hit);

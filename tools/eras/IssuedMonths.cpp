@@ -35,23 +35,15 @@ std::string Date(std::int64_t day) {
     return Utf16ToUtf8(s);
 }
 
-// "康熙十二年": the era year of a month of the issued line.
+// "清康熙十二年": the era year of a month of the issued line.
 std::string EraYear(const TEraTable& t, const TIssuedMonth& m) {
     if (m.Source < 0) return "（数据缺）";
     std::int32_t era = 0;
-    while (era + 1 < static_cast<std::int32_t>(t.Eras.size()) &&
-           !(m.Source >= t.Eras[static_cast<std::size_t>(era)].MonthBegin && m.Source < t.Eras[static_cast<std::size_t>(era)].MonthEnd)) {
-        ++era;
+    while (!(m.Source >= t.Eras[static_cast<std::size_t>(era)].MonthBegin && m.Source < t.Eras[static_cast<std::size_t>(era)].MonthEnd)) {
+        ++era;  // every month record lies in one era
     }
-    const TEra& e = t.Eras[static_cast<std::size_t>(era)];
-    const TEraEmperor& emperor = t.Emperors[static_cast<std::size_t>(e.Emperor)];
-    const TEraMonth& record = t.Months[static_cast<std::size_t>(m.Source)];
-    TText s = t.Dynasties[static_cast<std::size_t>(emperor.Dynasty)].Short;
-    if (e.Names[0].empty() || e.AfterEmperor) s += emperor.Names[0];
-    s += e.Names[0];
-    if (record.Year == 1) s.push_back(u'元');
-    else AppendChineseNumber(s, record.Year);
-    s.push_back(u'年');
+    TText s;
+    AppendEraYear(s, t, era, t.Months[static_cast<std::size_t>(m.Source)].Year);
     return Utf16ToUtf8(s);
 }
 
