@@ -76,9 +76,6 @@ void NoteLunarCalendar(TCalcFrame& frame, bool issued, bool early) {
     }
 }
 
-// The year before which the lunar rows use the months actually issued.
-constexpr std::int32_t kIssuedUntilYear = 1912;
-
 // Reads "yyyymmdd" or "yyyy闰mmdd" (blanks around it trimmed). False when the line has another form
 // or a month outside 1..12 or a day outside 1..30; the year is any four digits.
 bool ParseLunarLine(std::u16string_view line, TLunarDate& date) {
@@ -157,7 +154,7 @@ void CalcLunarMonths(TCalcFrame& frame) {
     bool issued = false, early = false;
     ForEachYearLine(frame, [&](std::int32_t year) {
         issued |= WriteLunarMonths(frame, year);
-        early |= year < kIssuedUntilYear;
+        early |= year < kFirstComputedLunarYear;
     });
     NoteLunarCalendar(frame, issued, early);
 }
@@ -172,7 +169,7 @@ void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
         bool fromIssued = false;
         const std::optional<std::int64_t> day = ShownDayOfLunarDate(date, &fromIssued);
         issued |= fromIssued;
-        early |= date.Year < kIssuedUntilYear;
+        early |= date.Year < kFirstComputedLunarYear;
         if (day && *day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
         out.append(line.Trimmed).push_back(u'\t');
@@ -193,7 +190,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         const std::optional<TShownAlmanacDay> day = ShownAlmanacDay(date.Day.Number);
         if (!day) throw TLineRefusal(kYearRangeMessage);  // not reached for a date of 1..9999
         issued |= day->Lunar.Issued;
-        early |= date.Day.Parts.Year < kIssuedUntilYear;
+        early |= date.Day.Number < kFirstComputedLunarDay;
         std::u16string& out = frame.Memo1.BeginLine();
         AppendIsoDate(out, date.Day.Parts);
         out.push_back(u'\t');

@@ -44,7 +44,7 @@ void CalcMonthCalendar(TCalcFrame& frame) {
         std::int32_t year = 0;
         std::int32_t month = 0;
         ReadMonthLine(line.Trimmed, year, month);
-        early |= year < 1912;
+        early |= DayNumberFromCivil(year, month, 1) < kFirstComputedLunarDay;
         for (const TText& text : MonthSheetLines(MonthSheet(year, month))) frame.Memo1.AddLine(text);
     });
     // The marks 休 and 班 come from the holiday data: say when it was not all used, as rows 43 to 45

@@ -10,11 +10,8 @@
 namespace datecalc {
 namespace {
 
-// The era data ends with 宣统三年 (lunar 1911, to 1912-02-17): later days and years are not looked
-// up in it, so that the file is read only when an earlier one is asked for.
-constexpr std::int64_t kAfterIssuedDay = 4'432;  // 1912-02-18
-constexpr std::int32_t kAfterIssuedYear = 1912;
-
+// Later days and years are not looked up in the era data, so that the file is read only when an
+// earlier one is asked for.
 const TIssuedCalendar* Issued(const std::shared_ptr<const TEraSetup>& setup) {
     return setup->Issued ? setup->Issued.get() : nullptr;
 }
@@ -24,13 +21,13 @@ std::int64_t LunationOfMonth(std::int64_t firstDay) {
     return astro::LunationAtOrBefore(almanac::kJdOfDayNumberZero + static_cast<double>(firstDay) + 10.0);
 }
 
-static_assert(kAfterIssuedDay == DayNumberFromCivil(1912, 2, 18));
+static_assert(kFirstComputedLunarDay == DayNumberFromCivil(kFirstComputedLunarYear, 2, 18));
 
 }  // namespace
 
 std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
     std::shared_ptr<const TEraSetup> setup;  // kept alive while `issued` is used
-    if (day < kAfterIssuedDay) setup = CurrentEras();
+    if (day < kFirstComputedLunarDay) setup = CurrentEras();
     if (const TIssuedCalendar* issued = setup ? Issued(setup) : nullptr; issued && day >= kMinDayNumber) {
         if (const TIssuedMonth* month = issued->MonthOfDay(day)) {
             TShownLunarDay shown;
@@ -70,7 +67,7 @@ std::optional<TShownAlmanacDay> ShownAlmanacDay(std::int64_t day) {
 TShownLunarYear ShownLunarYear(std::int32_t year) {
     TShownLunarYear shown;
     std::shared_ptr<const TEraSetup> setup;
-    if (year < kAfterIssuedYear) setup = CurrentEras();
+    if (year < kFirstComputedLunarYear) setup = CurrentEras();
     if (const TIssuedCalendar* issued = setup ? Issued(setup) : nullptr) {
         const std::span<const TIssuedMonth> months = issued->YearMonths(year);
         if (!months.empty()) {

@@ -25,6 +25,11 @@
 
 namespace datecalc {
 
+// The lunar years before this one, and the days before its first (1912-02-18), are looked up in the
+// era data; the data ends with 宣统三年.
+inline constexpr std::int32_t kFirstComputedLunarYear = 1912;
+inline constexpr std::int64_t kFirstComputedLunarDay = 4'432;
+
 struct TShownLunarDay {
     std::int32_t Year = 0;
     std::int32_t Month = 0;  // [1, 12]; 0 for a month without a number (武周's 腊月 and 一月, 建子月 …)

@@ -118,6 +118,11 @@ TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
     ASSERT_EQ(computed.Outcome.Notes.size(), 1u);
     EXPECT_EQ(U8(computed.Outcome.Notes[0]), "年号数据不可用（找不到年号数据文件" + (dir / "none.txt").string() +
                                                  "），1912年以前的农历也按现行规则推算");
+    // 1912-01-15 still lies in 宣统三年 (lunar 1911): its lunar date would come from the data too
+    TTestPress lastQingMonth{u"19120115"};
+    lastQingMonth.Run(full);
+    ASSERT_EQ(lastQingMonth.Outcome.Notes.size(), 1u);
+    EXPECT_EQ(lastQingMonth.Outcome.Notes[0], computed.Outcome.Notes[0]);
 }
 
 TEST_F(EraRows, ThroughTheCommandLine) {

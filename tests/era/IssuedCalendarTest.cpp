@@ -116,6 +116,9 @@ TEST(IssuedCalendar, MonthStartsAgreeWithPublishedConversions) {
         EXPECT_EQ(c.Day - m->First + 1, c.DayOfMonth) << at;
         EXPECT_EQ(m->LunarYear, c.LunarYear) << at;
     }
+    // 久视元年 ran fifteen months: 武周's 建子 正月 to 十月, then 《旧唐书·则天皇后纪》 "冬十月甲寅，复旧正朔，
+    // 改一月为正月，仍以为岁首，正月依旧为十一月" (冬月 and 腊月 follow).
+    EXPECT_EQ(Issued().YearMonths(700).size(), 15u);
     // 唐肃宗's nameless year counts its months by branch from 建子月 (761-12) and is the year 762.
     const TIssuedMonth* jianzi = Issued().MonthOfDay(DayFromJulian(761, 12, 15));
     ASSERT_NE(jianzi, nullptr);
