@@ -67,36 +67,6 @@ bool WriteLunarMonths(TCalcFrame& frame, std::int32_t year) {
     return months.Issued;
 }
 
-// Rows 47 to 49 say when an answer came from the months actually issued, or that the era data could
-// not be had for a year before 1912.
-void NoteLunarCalendar(TCalcFrame& frame, bool issued, bool early) {
-    if (issued) frame.Memo1.AddNote(TText(kIssuedMonthsNote));
-    if (early) {
-        if (const TText note = EraDataNote(); !note.empty()) frame.Memo1.AddNote(note);
-    }
-}
-
-// Reads "yyyymmdd" or "yyyy闰mmdd" (blanks around it trimmed). False when the line has another form
-// or a month outside 1..12 or a day outside 1..30; the year is any four digits.
-bool ParseLunarLine(std::u16string_view line, TLunarDate& date) {
-    auto digits = [](std::u16string_view s, std::int32_t& value) {
-        value = 0;
-        for (const char16_t c : s) {
-            if (c < u'0' || c > u'9') return false;
-            value = value * 10 + (c - u'0');
-        }
-        return true;
-    };
-    date.IsLeap = line.size() == 9 && line[4] == u'闰';
-    if (line.size() != (date.IsLeap ? 9u : 8u)) return false;
-    const std::size_t at = date.IsLeap ? 5 : 4;
-    if (!digits(line.substr(0, 4), date.Year) || !digits(line.substr(at, 2), date.Month) ||
-        !digits(line.substr(at + 2, 2), date.Day)) {
-        return false;
-    }
-    return date.Month >= 1 && date.Month <= 12 && date.Day >= 1 && date.Day <= 30;
-}
-
 // A longitude in degrees: an optional sign, digits, optionally a point and more digits; [-180, 180].
 std::optional<double> ParseLongitude(std::u16string_view text) {
     std::size_t i = 0;
@@ -156,31 +126,29 @@ void CalcLunarMonths(TCalcFrame& frame) {
         issued |= WriteLunarMonths(frame, year);
         early |= year < kFirstComputedLunarYear;
     });
-    NoteLunarCalendar(frame, issued, early);
+    NoteLunarCalendar(frame.Memo1, issued, early);
 }
 
 // 农历转公历含闰月
 void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
     bool issued = false, early = false;
     ForEachLine(frame, [&](const TParamLine& line) {
-        TLunarDate date{};
-        if (!ParseLunarLine(line.Trimmed, date)) throw TLineRefusal(kBadInputMessage);
+        const std::optional<TLunarDate> read = ReadLunarDateText(line.Trimmed);
+        if (!read) throw TLineRefusal(kBadInputMessage);
+        const TLunarDate date = *read;
         if (date.Year < kMinYear) throw TLineRefusal(kYearRangeMessage);
         bool fromIssued = false;
         const std::optional<std::int64_t> day = ShownDayOfLunarDate(date, &fromIssued);
         issued |= fromIssued;
         early |= date.Year < kFirstComputedLunarYear;
-        if (day && *day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
+        if (!day) throw TLineRefusal(kNoSuchLunarDayMessage);
+        if (*day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
         out.append(line.Trimmed).push_back(u'\t');
-        if (day) {
-            AppendIsoDate(out, static_cast<TDateTime>(*day));
-        } else {
-            out.append(u"农历无此日");
-        }
+        AppendIsoDate(out, static_cast<TDateTime>(*day));
         frame.Memo1.EndLine();
     });
-    NoteLunarCalendar(frame, issued, early);
+    NoteLunarCalendar(frame.Memo1, issued, early);
 }
 
 // 公历转农历全信息
@@ -212,7 +180,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         }
         frame.Memo1.EndLine();
     });
-    NoteLunarCalendar(frame, issued, early);
+    NoteLunarCalendar(frame.Memo1, issued, early);
 }
 
 // 公历日期生辰八字: parameter two, when not blank, is the longitude for local true solar time.

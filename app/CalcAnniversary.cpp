@@ -8,11 +8,13 @@
 //   P1 "农历1990闰0501", today 2026-01-01:
 //     农历1990闰0501	2026-06-15	星期一	还有165天	满36周年	（当年无闰五月，按五月）
 //
-// A line: "yyyymmdd" (Gregorian), "农历yyyymmdd" or "农历yyyy闰mmdd" (the computed lunar calendar),
-// then nothing or blanks and a name; blanks around the line are dropped. A line of another form, a
-// Gregorian date that does not exist or a month or day out of range is refused with 输入格式有误, a
-// lunar date that does not exist with 农历无此日, the year 0 or a lunar date after 9999-12-31 with
-// the range message, a name of more than 200 UTF-16 units with 名称过长; the batch goes on. Occurrences stop at 9999-12-31: an anniversary with none
+// A line: a Gregorian date ("yyyymmdd", "yyyy-mm-dd", "yyyy/mm/dd", "yyyy.mm.dd"), or 农历 and a
+// lunar date ("农历yyyymmdd", "农历yyyy闰mmdd", "农历yyyy-mm-dd", "农历yyyy-闰mm-dd": the lunar
+// calendar the lunar rows show, before 1912 the months actually issued), then nothing or blanks and
+// a name; blanks around the line are dropped. A line of another form, a Gregorian date that does not exist or a
+// month or day out of range is refused with 输入格式有误, a lunar date that does not exist with
+// 农历无此日, the year 0 or a lunar date after 9999-12-31 with the range message, a name of more than
+// 200 characters with 名称过长, a name holding a tab with 名称中不能有制表符; the batch goes on. Occurrences stop at 9999-12-31: an anniversary with none
 // left says so on its line.
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/Calculations.h"
+#include "app/LunarDays.h"
 #include "app/Params.h"
 #include "app/StrictInput.h"
 #include "calendar/almanac/Anniversary.h"
@@ -37,17 +40,21 @@ using almanac::TOccurrence;
 
 inline constexpr std::int32_t kMaxOccurrences = 200;
 inline constexpr std::u16string_view kLunarPrefix = u"农历";
-inline constexpr std::u16string_view kNoSuchLunarDay = u"农历无此日";
 inline constexpr std::u16string_view kNoneLeft = u"9999年以前已无此纪念日";
 // A name is written on every occurrence's line: bounded, so that 200 occurrences of a pasted
 // megabyte cannot fill the memory.
-inline constexpr std::size_t kMaxNameUnits = 200;
+inline constexpr std::size_t kMaxNameCharacters = 200;
 inline constexpr std::u16string_view kNameTooLong = u"名称过长，最多200个字";
+inline constexpr std::u16string_view kTabInName = u"名称中不能有制表符";
 
-// `count` ASCII digits at the start of s, or -1.
-std::int32_t LeadingDigits(std::u16string_view s, std::size_t count) {
-    return s.size() < count ? -1 : Digits(s.data(), count);
+// Characters, not UTF-16 units: a character beyond the BMP (Extension B) counts once.
+std::size_t CharacterCount(std::u16string_view text) {
+    std::size_t count = 0;
+    for (const char16_t c : text) count += (c & 0xFC00) == 0xDC00 ? 0 : 1;
+    return count;
 }
+
+constexpr bool IsBlank(char16_t c) noexcept { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 
 struct TAnniversaryLine {
     TAnniversary Date;
@@ -56,46 +63,50 @@ struct TAnniversaryLine {
     std::u16string_view Label() const { return Name.empty() ? DateText : Name; }
 };
 
-// Reads one trimmed, non-empty line; gives the reason it is refused otherwise.
+// Reads one trimmed, non-empty line; gives the reason it is refused otherwise. The date is the text
+// up to the first blank: after 农历 a lunar date (ReadLunarDateText), else a Gregorian one
+// (ReadDateText, without a time); the rest, blanks dropped, is the name.
 std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, std::u16string_view& reason) {
     reason = kBadInputMessage;
     TAnniversaryLine out;
-    std::u16string_view rest = line;
-    out.Date.Lunar = rest.starts_with(kLunarPrefix);
-    if (out.Date.Lunar) rest.remove_prefix(kLunarPrefix.size());
-    const std::int32_t year = LeadingDigits(rest, 4);
-    if (year < 0) return std::nullopt;
-    rest.remove_prefix(4);
-    if (out.Date.Lunar && rest.starts_with(u'闰')) {
-        out.Date.IsLeap = true;
-        rest.remove_prefix(1);
+    std::size_t dateEnd = 0;
+    while (dateEnd < line.size() && !IsBlank(line[dateEnd])) ++dateEnd;
+    out.DateText = line.substr(0, dateEnd);
+    out.Name = TrimBlanks(line.substr(dateEnd));
+    std::u16string_view date = out.DateText;
+    out.Date.Lunar = date.starts_with(kLunarPrefix);
+    if (out.Date.Lunar) {
+        date.remove_prefix(kLunarPrefix.size());
+        const std::optional<TLunarDate> lunar = ReadLunarDateText(date);
+        if (!lunar) return std::nullopt;
+        out.Date.Year = lunar->Year;
+        out.Date.Month = lunar->Month;
+        out.Date.Day = lunar->Day;
+        out.Date.IsLeap = lunar->IsLeap;
+    } else {
+        const TDateReading gregorian = ReadDateText(date, false);
+        if (gregorian.Result == TDateRead::OutOfRange) reason = kYearRangeMessage;
+        if (gregorian.Result != TDateRead::Ok) return std::nullopt;
+        out.Date.Year = gregorian.Day.Parts.Year;
+        out.Date.Month = gregorian.Day.Parts.Month;
+        out.Date.Day = gregorian.Day.Parts.Day;
     }
-    const std::int32_t monthDay = LeadingDigits(rest, 4);
-    if (monthDay < 0) return std::nullopt;
-    rest.remove_prefix(4);
-    // After the date: nothing, or blanks and a name (more digits, or a word right after it, do not read).
-    if (!rest.empty() && TrimBlanks(rest).data() == rest.data()) return std::nullopt;
-    out.DateText = line.substr(0, line.size() - rest.size());
-    out.Name = TrimBlanks(rest);
-    if (out.Name.size() > kMaxNameUnits) {
+    if (CharacterCount(out.Name) > kMaxNameCharacters) {
         reason = kNameTooLong;
         return std::nullopt;
     }
-    out.Date.Year = year;
-    out.Date.Month = monthDay / 100;
-    out.Date.Day = monthDay % 100;
-    if (out.Date.Month < 1 || out.Date.Month > 12 || out.Date.Day < 1 || out.Date.Day > (out.Date.Lunar ? 30 : 31)) {
+    if (out.Name.find(u'\t') != std::u16string_view::npos) {  // it would read as another column
+        reason = kTabInName;
         return std::nullopt;
     }
-    if (year < kMinYear) {
+    if (out.Date.Year < kMinYear) {
         reason = kYearRangeMessage;
         return std::nullopt;
     }
-    if (!almanac::FirstDayOf(out.Date)) {
-        if (!out.Date.Lunar) return std::nullopt;  // 2月30日 and the like: no such date
+    if (!almanac::FirstDayOf(out.Date, kShownLunarCalendar)) {
         const std::optional<std::int64_t> day =
-            almanac::DayNumberOfLunarDate({year, out.Date.Month, out.Date.Day, out.Date.IsLeap});
-        reason = day ? kYearRangeMessage : kNoSuchLunarDay;  // a day of the year 10000, or none
+            ShownDayOfLunarDate({out.Date.Year, out.Date.Month, out.Date.Day, out.Date.IsLeap});
+        reason = day ? kYearRangeMessage : kNoSuchLunarDayMessage;  // a day of the year 10000, or none
         return std::nullopt;
     }
     return out;
@@ -113,15 +124,20 @@ std::int32_t ReadOccurrenceCount(TCalcFrame& frame) {
 
 // Calls answer(line, occurrences) for every non-empty line of parameter one that reads; refuses
 // the others; writes the line that has no occurrence left.
+// Lunar dates follow the calendar the lunar rows show: before 1912 the months actually issued, which
+// the answer's notes say.
 template <class TAnswer>
 void ForEachAnniversary(TCalcFrame& frame, TAnswer&& answer) {
     const std::int32_t count = ReadOccurrenceCount(frame);
     const std::int64_t today = DayNumberOf(Today(frame.Clock));
-    ForEachLine(frame, [&frame, &answer, count, today](const TParamLine& line) {
+    bool early = false;  // a lunar date of a year the issued months cover
+    ForEachLine(frame, [&frame, &answer, &early, count, today](const TParamLine& line) {
         std::u16string_view reason;
         const std::optional<TAnniversaryLine> read = ReadAnniversaryLine(line.Trimmed, reason);
+        if (read && read->Date.Lunar && read->Date.Year < kFirstComputedLunarYear) early = true;
         if (!read) throw TLineRefusal(reason);
-        const std::vector<TOccurrence> occurrences = almanac::OccurrencesFrom(read->Date, today, count);
+        const std::vector<TOccurrence> occurrences =
+            almanac::OccurrencesFrom(read->Date, today, count, kShownLunarCalendar);
         if (occurrences.empty()) {
             std::u16string& out = frame.Memo1.BeginLine();
             out.append(line.Trimmed).push_back(u'\t');
@@ -131,6 +147,7 @@ void ForEachAnniversary(TCalcFrame& frame, TAnswer&& answer) {
         }
         answer(*read, occurrences, today);
     });
+    NoteLunarCalendar(frame.Memo1, early && EraDataNote().empty(), early);
 }
 
 // "（当年无闰五月，按五月）（当月无三十，按廿九）", "（平年按2月28日）" or nothing.
@@ -151,6 +168,15 @@ void AppendYears(TText& out, const TOccurrence& occurrence) {
     out.append(u"满");
     AppendInt(out, occurrence.Years);
     out.append(u"周年");
+}
+
+// "19900503", "农历19600815", "农历1990闰0501": the date as the UID names it, however it was typed.
+TText CanonicalDateText(const TAnniversary& date) {
+    TText text(date.Lunar ? kLunarPrefix : std::u16string_view());
+    text.append(FormatText(u"%-.4d", {std::int64_t{date.Year}}));
+    if (date.IsLeap) text.push_back(u'闰');
+    text.append(FormatText(u"%-.2d%-.2d", {std::int64_t{date.Month}, std::int64_t{date.Day}}));
+    return text;
 }
 
 // FNV-1a, 64 bits, of the text's UTF-8: a short key that names the text on every run.
@@ -201,7 +227,7 @@ void CalcAnniversaries(TCalcFrame& frame) {
 void EventsAnniversaries(TCalcFrame& frame, TCalendarEvents& events) {
     ForEachAnniversary(frame, [&events](const TAnniversaryLine& line, const std::vector<TOccurrence>& occurrences,
                                         std::int64_t) {
-        TText identity(line.DateText);
+        TText identity = CanonicalDateText(line.Date);
         if (!line.Name.empty()) identity.append(u" ").append(line.Name);
         const std::string key = TextKey(identity);
         for (const TOccurrence& occurrence : occurrences) {

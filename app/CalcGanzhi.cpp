@@ -1,6 +1,9 @@
 // Rows 14, 18, 19, 20, 21 and 32: dates in Chinese characters, zodiac animals, solar terms and the
 // stem-branch names.
+#include <optional>
+
 #include "app/Calculations.h"
+#include "app/LunarDays.h"
 #include "app/Patterns.h"
 #include "calendar/ganzhi/ChineseDate.h"
 #include "calendar/ganzhi/Sexagenary.h"
@@ -16,10 +19,13 @@ void CalcChineseCharacters(TCalcFrame& frame) {
              [](const TCivilDay& day, TBatchText& out) { out.append(ChineseDateText(day.Parts).View()); });
 }
 
-// 出生年月计算属相
+// 出生年月计算属相: the animal of the lunar year the day lies in, on the calendar the lunar rows show
+// (a person born 1990-01-15, 己巳年腊月十九, is 蛇, not 马).
 void CalcZodiac(TCalcFrame& frame) {
-    RunBatch(frame, TBatchLine::DateAndAnswer,
-             [](TDateTime value, std::u16string& out) { out.append(ZodiacAnimalName(value)); });
+    RunBatch(frame, TBatchLine::DateAndAnswer, [](const TCivilDay& day, TBatchText& out) {
+        const std::optional<TShownLunarDay> lunar = ShownLunarDay(day.Number);
+        out.append(ZodiacAnimalOfYear(lunar ? lunar->Year : day.Parts.Year));
+    });
 }
 
 // 日期计算十二节气

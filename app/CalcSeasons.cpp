@@ -1,6 +1,7 @@
 // Rows 53 to 55: the seasonal markers of a year (三伏, 入梅/出梅, 数九), the quarters of the Moon and
 // the 七十二候, on calendar/seasons. Each reads years with the strict reader, one answer per line.
 #include <cstdint>
+#include <vector>
 
 #include "app/Calculations.h"
 #include "app/IcsYear.h"
@@ -73,35 +74,35 @@ void EventsMoonPhaseTimes(TCalcFrame& frame, TCalendarEvents& events) {
     ForEachYearLine(frame, [&events](std::int32_t year) { AddMoonPhaseEvents(year, true, events); });
 }
 
-// 指定年份七十二候
+// 指定年份七十二候: the 候 whose first days fall in the year, in order (冬至's 末候 of the year
+// before may begin on 1 January).
 void CalcPentads(TCalcFrame& frame) {
     const TPentadNames& names = ShippedPentadNames();  // throws TFailure when the file is missing or bad
     ForEachYearLine(frame, [&frame, &names](std::int32_t year) {
-        const auto pentads = PentadsOf(year);
-        for (std::size_t i = 0; i < pentads.size(); ++i) {
-            const TPentad& p = pentads[i];
+        for (const TPentad& p : PentadsInYear(year)) {
             TText belongs(almanac::SolarTermNames[p.Term]);
             belongs.append(PentadPositionNames[p.Position]);
-            AddDayLine(frame, names.Names[i], p.FirstDay, belongs);
+            AddDayLine(frame, names.Names[static_cast<std::size_t>(p.Index())], p.FirstDay, belongs);
         }
     });
 }
 
-// Its events: each 候 over its days, up to the next 候 (冬至's 末候 up to the next year's 小寒, and at
-// most to 9999-12-31); UIDs "2026-pentad-07" by the 候's place in the year's list (小寒初候 01), 候
-// before 0001-01-01 left out.
+// Its events: each 候 of the list over its days, up to the next 候 (at most to 9999-12-31); UIDs
+// "2026-pentad-07" by the year of its terms and its place in their list (小寒初候 01), so a 候 has one
+// UID in every year's export that holds it.
 void EventsPentads(TCalcFrame& frame, TCalendarEvents& events) {
     const TPentadNames& names = ShippedPentadNames();
     ForEachYearLine(frame, [&events, &names](std::int32_t year) {
-        const auto pentads = PentadsOf(year);
-        const std::int64_t after = year < kMaxYear ? PentadsOf(year + 1)[0].FirstDay : kMaxDayNumber + 1;
+        const std::vector<TPentad> pentads = PentadsInYear(year);
+        const std::int64_t after = year < kMaxYear ? PentadsInYear(year + 1).front().FirstDay : kMaxDayNumber + 1;
         for (std::size_t i = 0; i < pentads.size(); ++i) {
             const TPentad& p = pentads[i];
-            if (p.FirstDay < kMinDayNumber) continue;
             const std::int64_t next = i + 1 < pentads.size() ? pentads[i + 1].FirstDay : after;
-            std::string uid = std::to_string(year) + (i < 9 ? "-pentad-0" : "-pentad-") + std::to_string(i + 1) + "@datecalc";
-            TIcsEvent e = IcsAllDay(std::move(uid), Utf16ToUtf8(names.Names[i]), p.FirstDay,
-                                    static_cast<std::int32_t>(next - p.FirstDay));
+            const std::int32_t place = p.Index() + 1;
+            std::string uid = std::to_string(p.TermYear) + (place < 10 ? "-pentad-0" : "-pentad-") +
+                              std::to_string(place) + "@datecalc";
+            TIcsEvent e = IcsAllDay(std::move(uid), Utf16ToUtf8(names.Names[static_cast<std::size_t>(p.Index())]),
+                                    p.FirstDay, static_cast<std::int32_t>(next - p.FirstDay));
             TText belongs(almanac::SolarTermNames[p.Term]);
             belongs.append(PentadPositionNames[p.Position]);
             e.Description = Utf16ToUtf8(belongs) + "，共" + std::to_string(next - p.FirstDay) + "天";

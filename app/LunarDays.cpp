@@ -108,10 +108,43 @@ std::optional<std::int64_t> ShownDayOfLunarDate(const TLunarDate& date, bool* is
     return std::nullopt;
 }
 
+namespace {
+
+std::int32_t ShownMonthDays(std::int32_t year, std::int32_t month, bool isLeap) {
+    if (year < 1 || year > almanac::kLastLunarYear) return 0;
+    for (const TShownLunarMonth& m : ShownLunarYear(year).Months) {
+        if (m.Month == month && m.IsLeap == isLeap) return m.Days;
+    }
+    return 0;
+}
+
+std::optional<std::int64_t> ShownDayOf(const TLunarDate& date) { return ShownDayOfLunarDate(date); }
+
+std::optional<std::int32_t> ShownYearOfDay(std::int64_t day) {
+    const std::optional<TShownLunarDay> shown = ShownLunarDay(day);
+    if (!shown) return std::nullopt;
+    return shown->Year;
+}
+
+}  // namespace
+
+const almanac::TLunarCalendarSource kShownLunarCalendar = {ShownMonthDays, ShownDayOf, ShownYearOfDay};
+
 TText EraDataNote() {
     const std::shared_ptr<const TEraSetup> setup = CurrentEras();
     if (setup->Issued) return {};
     return TText(u"年号数据不可用（") + setup->Failure + TText(u"），1912年以前的农历也按现行规则推算");
+}
+
+}  // namespace datecalc
+
+namespace datecalc {
+
+void NoteLunarCalendar(TResultArea& area, bool issued, bool early) {
+    if (issued) area.AddNote(kIssuedMonthsNote);
+    if (early) {
+        if (const TText note = EraDataNote(); !note.empty()) area.AddNote(note);
+    }
 }
 
 }  // namespace datecalc

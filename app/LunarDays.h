@@ -6,7 +6,7 @@
 //
 //   ShownLunarDay(DayNumberFromCivil(1673, 11, 9))   // 康熙十二年 十月初一, Issued (computed: 初二)
 //   ShownLunarDay(DayNumberFromCivil(2020, 5, 23))   // 2020 闰四月初一, not Issued
-//   ShownLunarYear(700).Months                       // 正月 (699-11-26), 腊月, 一月, 二月 … 十月
+//   ShownLunarYear(700).Months                       // 正月 (699-11-30), 腊月, 一月, 二月 … 十月
 //   ShownDayOfLunarDate({1630, 4, 3, false})         // 1630-05-14
 //
 // Lunar years are numbered as the Gregorian year their first month begins in (武周's, begun in
@@ -20,7 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/almanac/Anniversary.h"
 #include "calendar/lunar/LunarToSolar.h"
+#include "app/ResultArea.h"
 #include "core/Text.h"
 
 namespace datecalc {
@@ -68,10 +70,17 @@ TShownLunarYear ShownLunarYear(std::int32_t year);
 // nullopt when the date does not exist (as DayNumberOfLunarDate, on the calendar shown for its year).
 std::optional<std::int64_t> ShownDayOfLunarDate(const TLunarDate& date, bool* issued = nullptr);
 
+// The calendar shown, for the yearly rules of calendar/almanac/Anniversary.h (row 52 and what
+// exports it).
+extern const almanac::TLunarCalendarSource kShownLunarCalendar;
+
 // The note an answer from the issued months carries, and the one that says the era data could not
 // be had (empty when it was).
 inline constexpr std::u16string_view kIssuedMonthsNote =
     u"1912年以前的农历按当时颁行的历书（年号数据；三国取魏，南北朝取南朝，五代十国取五代，宋辽金夏取宋），其后按现行规则推算";
 TText EraDataNote();
+// Adds the notes a lunar answer carries: kIssuedMonthsNote when it came from the issued months, and
+// EraDataNote when it concerns a day or year before 1912 and the era data could not be had.
+void NoteLunarCalendar(TResultArea& area, bool issued, bool early);
 
 }  // namespace datecalc

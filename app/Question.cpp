@@ -1049,7 +1049,9 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 return std::nullopt;
             }
             if (ask == TAsk::Zodiac && first->Type == TDayRef::TType::YearOnly) {
-                plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 1, 1));
+                // The year's animal is its lunar year's: asked of the year's 正月初一.
+                const std::optional<std::int64_t> newYear = ShownDayOfLunarDate({*first->Year, 1, 1, false});
+                plan.Param1 = DayText(newYear ? *newYear : DayNumberFromCivil(*first->Year, 7, 1));
                 return plan;
             }
             const auto d = Resolve(*first, toCome);

@@ -51,6 +51,20 @@ TText ReasonOf(const TFailure& failure) {
 
 }  // namespace
 
+TAsciiFolded::TAsciiFolded(std::u16string_view text) noexcept : text_(text) {
+    if (text.size() > buffer_.size()) return;
+    bool folded = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= u'\uFF01' && c <= u'\uFF5E') {
+            c = static_cast<char16_t>(c - 0xFEE0);
+            folded = true;
+        }
+        buffer_[i] = c;
+    }
+    if (folded) text_ = std::u16string_view(buffer_.data(), text.size());
+}
+
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
     std::size_t b = 0;
     std::size_t e = text.size();
@@ -59,16 +73,19 @@ std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
     return text.substr(b, e - b);
 }
 
-std::optional<std::int32_t> ReadYearText(std::u16string_view text) noexcept {
-    text = TrimBlanks(text);
+std::optional<std::int32_t> ReadYearText(std::u16string_view typed) noexcept {
+    const TAsciiFolded folded(TrimBlanks(typed));
+    std::u16string_view text = folded.Text();
+    if (text.ends_with(u'年')) text.remove_suffix(1);
     if (text.empty() || text.size() > 4) return std::nullopt;
     const std::int32_t year = Digits(text.data(), text.size());
     if (year < 0) return std::nullopt;
     return year;
 }
 
-TDateReading ReadDateText(std::u16string_view text, bool timeAllowed) noexcept {
-    text = TrimBlanks(text);
+TDateReading ReadDateText(std::u16string_view typed, bool timeAllowed) noexcept {
+    const TAsciiFolded folded(TrimBlanks(typed));
+    const std::u16string_view text = folded.Text();
     TDateReading reading;
     std::int32_t year = -1, month = -1, day = -1;
     std::size_t at = 0;
@@ -105,8 +122,41 @@ TDateReading ReadDateText(std::u16string_view text, bool timeAllowed) noexcept {
     return reading;
 }
 
-std::optional<std::int32_t> ReadIntegerText(std::u16string_view text) noexcept {
-    text = TrimBlanks(text);
+std::optional<TLunarDate> ReadLunarDateText(std::u16string_view typed) noexcept {
+    const TAsciiFolded folded(TrimBlanks(typed));
+    const std::u16string_view text = folded.Text();
+    TLunarDate date{-1, -1, -1, false};
+    const bool leapForm = text.size() == 9 && text[4] == u'闰';
+    if ((text.size() == 8 || leapForm) && Digits(text.data(), 4) >= 0 &&
+        Digits(text.data() + (leapForm ? 5 : 4), 4) >= 0) {  // yyyymmdd, yyyy闰mmdd
+        date.IsLeap = leapForm;
+        date.Year = Digits(text.data(), 4);
+        const std::int32_t monthDay = Digits(text.data() + (leapForm ? 5 : 4), 4);
+        date.Month = monthDay / 100;
+        date.Day = monthDay % 100;
+    } else {  // yyyy S [闰]m S d
+        std::size_t at = 0;
+        date.Year = DigitRun(text, at, 4);
+        if (date.Year < 0 || at != 4 || at >= text.size()) return std::nullopt;
+        const char16_t separator = text[at++];
+        if (separator != u'-' && separator != u'/' && separator != u'.') return std::nullopt;
+        if (at < text.size() && text[at] == u'闰') {
+            date.IsLeap = true;
+            ++at;
+        }
+        date.Month = DigitRun(text, at, 2);
+        if (date.Month < 0 || at >= text.size() || text[at] != separator) return std::nullopt;
+        ++at;
+        date.Day = DigitRun(text, at, 2);
+        if (date.Day < 0 || at != text.size()) return std::nullopt;
+    }
+    if (date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > 30) return std::nullopt;
+    return date;
+}
+
+std::optional<std::int32_t> ReadIntegerText(std::u16string_view typed) noexcept {
+    const TAsciiFolded folded(TrimBlanks(typed));
+    std::u16string_view text = folded.Text();
     bool negative = false;
     if (!text.empty() && (text[0] == u'+' || text[0] == u'-')) {
         negative = text[0] == u'-';
@@ -162,7 +212,7 @@ void ForEachLine(TCalcFrame& frame, const std::function<void(const TParamLine&)>
 void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t year)>& answer) {
     ForEachLine(frame, [&frame, &answer](const TParamLine& line) {
         const std::optional<std::int32_t> year = ReadYearText(line.Trimmed);
-        if (!year) throw TLineRefusal(kBadInputMessage);
+        if (!year) throw TLineRefusal(kBadYearMessage);
         if (*year < kMinYear) throw TLineRefusal(kYearRangeMessage);
         if (line.Several) {
             TText header;

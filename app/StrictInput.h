@@ -4,7 +4,8 @@
 // is refused on its own line ("the line as typed", a tab, the reason) and the lines after it are
 // still answered.
 //
-//   ReadYearText(u" 2026 ")             // 2026 (blanks around: space, tab, U+3000)
+//   ReadYearText(u" 2026 ")             // 2026 (blanks around: space, tab, U+3000); also u"2026年"
+//   ReadYearText(u"２０２６")             // 2026: full-width digits and separators read as ASCII ones
 //   ReadYearText(u"20261")              // nullopt: more than four digits
 //   ReadYearText(u"2026.5"), (u"+2026"), (u"0x7EA")   // nullopt
 //   ReadDateText(u"2026-10-01", false)  // {Ok, 2026-10-01}; also 20261001, 2026/10/1, 2026.10.01
@@ -21,6 +22,7 @@
 // the refused input for the press (app/Press.h) and go on. A line longer than the parameter list
 // holds (TLineList::Head) is refused as the date batches refuse it. Anything else propagates.
 // ReadParam2Integer throws TFailure naming the text, in Chinese.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,6 +30,7 @@
 #include <string_view>
 
 #include "app/Frame.h"
+#include "calendar/lunar/LunarToSolar.h"
 #include "core/DateTime.h"
 #include "core/Text.h"
 
@@ -35,12 +38,31 @@ namespace datecalc {
 
 inline constexpr std::u16string_view kYearRangeMessage = u"日期超出范围：公元1年至9999年";
 inline constexpr std::u16string_view kParam2IntegerPrefix = u"参数二应为整数：";
+// A lunar date that the calendar does not have (a leap month of a year without it, a 三十 of a
+// 29-day month).
+inline constexpr std::u16string_view kNoSuchLunarDayMessage = u"农历无此日";
+// A line that should be a year and is none.
+inline constexpr std::u16string_view kBadYearMessage = u"输入格式有误：年份写作2026或2026年（公元1年至9999年）";
 
 // Space, tab and the ideographic space U+3000 are the blanks allowed around a value.
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept;
 
-// One to four ASCII decimal digits, blanks around allowed: 0..9999 (0 is no year: the caller
-// refuses it with kYearRangeMessage).
+// The text with full-width ASCII forms (U+FF01..U+FF5E: ０-９, －, ／, ．, ：) read as ASCII, in a
+// buffer of its own (keep the object alive while Text() is used); a text longer than any value the
+// readers take is left as it is (and refused).
+class TAsciiFolded {
+public:
+    explicit TAsciiFolded(std::u16string_view text) noexcept;
+    std::u16string_view Text() const noexcept { return text_; }
+
+private:
+    std::array<char16_t, 32> buffer_{};
+    std::u16string_view text_;
+};
+
+// One to four decimal digits, optionally followed by 年, blanks around allowed: 0..9999 (0 is no
+// year: the caller refuses it with kYearRangeMessage). In every reader here a full-width digit or
+// separator (U+FF01..U+FF5E) reads as its ASCII form.
 std::optional<std::int32_t> ReadYearText(std::u16string_view text) noexcept;
 
 enum class TDateRead {
@@ -59,6 +81,12 @@ struct TDateReading {
 // month and day in one or two digits); when timeAllowed, optionally followed by ":hhnnss" or by a
 // blank and "hh:nn:ss", complete. Blanks around allowed.
 TDateReading ReadDateText(std::u16string_view text, bool timeAllowed) noexcept;
+
+// A lunar date: "yyyymmdd", "yyyy闰mmdd" (the leap month after month mm), or "yyyy" S "m" S "d"
+// with one separator S of "-", "/", "." used twice and 闰 before the month ("2023-闰2-1"); blanks
+// around allowed. The month is 1..12 and the day 1..30; whether that month and day exist is the
+// calendar's to say. The year is any four digits (the caller refuses 0).
+std::optional<TLunarDate> ReadLunarDateText(std::u16string_view text) noexcept;
 
 // An optional "+" or "-" and one to ten ASCII decimal digits within the 32-bit range; blanks
 // around allowed.
@@ -88,7 +116,7 @@ struct TParamLine {
 // the error policy above says.
 void ForEachLine(TCalcFrame& frame, const std::function<void(const TParamLine&)>& answer);
 
-// Every line a year: a line that is not one is answered kBadInputMessage, the year 0
+// Every line a year: a line that is not one is answered kBadYearMessage, the year 0
 // kYearRangeMessage. When parameter one holds more than one line, each year's answer is preceded
 // by a line naming the year ("2027年").
 void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t year)>& answer);

@@ -11,20 +11,29 @@ bool FieldsInRange(const TAnniversary& date) {
            date.Day <= (date.Lunar ? 30 : 31) && (date.Lunar || !date.IsLeap);
 }
 
-std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_t year) {
+std::optional<std::int32_t> ComputedYearOfDay(std::int64_t day) {
+    const std::optional<TLunarDate> lunar = LunarDateOfDay(day);
+    if (!lunar) return std::nullopt;
+    return lunar->Year;
+}
+
+std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_t year,
+                                           const TLunarCalendarSource& lunar) {
     std::uint32_t rules = kNoRule;
     bool leap = date.IsLeap;
-    if (leap && LunarMonthDays(year, date.Month, true) == 0) {
+    if (leap && lunar.MonthDays(year, date.Month, true) == 0) {
         leap = false;
         rules |= kNoLeapMonth;
     }
-    const std::int32_t days = LunarMonthDays(year, date.Month, leap);  // 29 or 30: a regular month always exists
+    // 29 or 30; 0 only for a month an issued calendar of the past left out
+    const std::int32_t days = lunar.MonthDays(year, date.Month, leap);
+    if (days == 0) return std::nullopt;
     std::int32_t day = date.Day;
     if (day > days) {  // only 30 in a 29-day month
         day = days;
         rules |= kNoDay30;
     }
-    const std::optional<std::int64_t> number = DayNumberOfLunarDate({year, date.Month, day, leap});
+    const std::optional<std::int64_t> number = lunar.DayOf({year, date.Month, day, leap});
     if (!number || *number > kMaxDayNumber) return std::nullopt;
     return TOccurrence{*number, year, year - date.Year, rules};
 }
@@ -41,32 +50,36 @@ std::optional<TOccurrence> GregorianOccurrence(const TAnniversary& date, std::in
 
 }  // namespace
 
-std::optional<std::int64_t> FirstDayOf(const TAnniversary& date) {
+const TLunarCalendarSource kComputedLunarCalendar = {LunarMonthDays, DayNumberOfLunarDate, ComputedYearOfDay};
+
+std::optional<std::int64_t> FirstDayOf(const TAnniversary& date, const TLunarCalendarSource& lunar) {
     if (!FieldsInRange(date)) return std::nullopt;
     if (!date.Lunar) {
         if (date.Day > DaysInMonth(date.Year, date.Month)) return std::nullopt;
         return DayNumberFromCivil(date.Year, date.Month, date.Day);
     }
-    const std::optional<std::int64_t> day = DayNumberOfLunarDate({date.Year, date.Month, date.Day, date.IsLeap});
+    const std::optional<std::int64_t> day = lunar.DayOf({date.Year, date.Month, date.Day, date.IsLeap});
     if (!day || *day > kMaxDayNumber) return std::nullopt;
     return day;
 }
 
-std::optional<TOccurrence> OccurrenceIn(const TAnniversary& date, std::int32_t year) {
-    if (!FirstDayOf(date) || year < date.Year || year > kMaxYear) return std::nullopt;
-    return date.Lunar ? LunarOccurrence(date, year) : GregorianOccurrence(date, year);
+std::optional<TOccurrence> OccurrenceIn(const TAnniversary& date, std::int32_t year,
+                                        const TLunarCalendarSource& lunar) {
+    if (!FirstDayOf(date, lunar) || year < date.Year || year > kMaxYear) return std::nullopt;
+    return date.Lunar ? LunarOccurrence(date, year, lunar) : GregorianOccurrence(date, year);
 }
 
-std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t today, std::int32_t count) {
+std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t today, std::int32_t count,
+                                         const TLunarCalendarSource& lunar) {
     std::vector<TOccurrence> out;
-    if (count <= 0 || !FirstDayOf(date)) return out;
+    if (count <= 0 || !FirstDayOf(date, lunar)) return out;
     // The first year whose occurrence may lie on or after today: today's own year (lunar or
     // Gregorian), as occurrences of earlier years all lie before it.
     std::int32_t year = date.Year;
     if (today >= kMinDayNumber && today <= kMaxDayNumber) {
         std::int32_t todayYear = CivilFromDayNumber(today).Year;
         if (date.Lunar) {
-            if (const std::optional<TLunarDate> lunar = LunarDateOfDay(today)) todayYear = lunar->Year;
+            if (const std::optional<std::int32_t> lunarYear = lunar.YearOfDay(today)) todayYear = *lunarYear;
         }
         if (todayYear > year) year = todayYear;
     } else if (today > kMaxDayNumber) {
@@ -74,8 +87,9 @@ std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t 
     }
     out.reserve(static_cast<std::size_t>(count));
     for (; year <= kMaxYear && static_cast<std::int32_t>(out.size()) < count; ++year) {
-        const std::optional<TOccurrence> occurrence = OccurrenceIn(date, year);
-        if (!occurrence) break;  // past 9999-12-31
+        const std::optional<TOccurrence> occurrence =
+            date.Lunar ? LunarOccurrence(date, year, lunar) : GregorianOccurrence(date, year);
+        if (!occurrence) continue;  // no such month that year, or past 9999-12-31 (the loop ends there)
         if (occurrence->Day >= today) out.push_back(*occurrence);
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
-// The yearly return of a date: a Gregorian date, or a lunar date on the computed calendar
-// (ChineseCalendar.h), and the day it falls on in each later year.
+// The yearly return of a date: a Gregorian date, or a lunar date on a lunar calendar (the computed
+// one of ChineseCalendar.h by default; the rows pass the calendar they show, app/LunarDays.h), and
+// the day it falls on in each later year.
 //
 //   const TAnniversary mum{.Lunar = true, .Year = 1960, .Month = 8, .Day = 15};
 //   FirstDayOf(mum)                              // 1960-10-05
@@ -22,13 +23,27 @@
 //
 // Error policy: nothing raises. FirstDayOf answers nullopt for a date that does not exist (no such
 // leap month that year, a 三十 of a 29-day month, fields out of range) or that lies after
-// 9999-12-31; OccurrenceIn answers nullopt for a year before the first date's, after 9999, or whose
-// day lies after 9999-12-31. OccurrencesFrom stops there, so it may give fewer than asked.
+// 9999-12-31; OccurrenceIn answers nullopt for a year before the first date's, after 9999, whose
+// day lies after 9999-12-31, or that lacks the month. OccurrencesFrom stops at 9999-12-31, so it
+// may give fewer than asked.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "calendar/lunar/LunarToSolar.h"
+
 namespace datecalc::almanac {
+
+// A lunar calendar as the rules need it: the length of a month of a year (0 when that year has no
+// such month), the day number of a lunar date (nullopt when there is none) and the lunar year a day
+// lies in (nullopt outside the calendar's range).
+struct TLunarCalendarSource {
+    std::int32_t (*MonthDays)(std::int32_t year, std::int32_t month, bool isLeap);
+    std::optional<std::int64_t> (*DayOf)(const TLunarDate& date);
+    std::optional<std::int32_t> (*YearOfDay)(std::int64_t day);
+};
+// The computed calendar of ChineseCalendar.h.
+extern const TLunarCalendarSource kComputedLunarCalendar;
 
 struct TAnniversary {
     bool Lunar = false;
@@ -54,10 +69,14 @@ struct TOccurrence {
     std::uint32_t Rules;  // TAnniversaryRule bits
 };
 
-std::optional<std::int64_t> FirstDayOf(const TAnniversary& date);
-std::optional<TOccurrence> OccurrenceIn(const TAnniversary& date, std::int32_t year);
+std::optional<std::int64_t> FirstDayOf(const TAnniversary& date,
+                                       const TLunarCalendarSource& lunar = kComputedLunarCalendar);
+std::optional<TOccurrence> OccurrenceIn(const TAnniversary& date, std::int32_t year,
+                                        const TLunarCalendarSource& lunar = kComputedLunarCalendar);
 // Up to `count` occurrences on or after the day `today`, in order; the first date itself counts
-// (Years 0). Empty when the first date does not exist.
-std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t today, std::int32_t count);
+// (Years 0). Empty when the first date does not exist. A year without the month (possible only in
+// the issued calendars of the past) is passed over.
+std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t today, std::int32_t count,
+                                         const TLunarCalendarSource& lunar = kComputedLunarCalendar);
 
 }  // namespace datecalc::almanac

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/astro/Instants.h"
@@ -72,6 +73,17 @@ const TLunarYearPhases& PhasesOf(std::int32_t lunarYear) {
     return cache.Get(lunarYear, ComputePhases);
 }
 
+// The 候 of the terms of a year in [kFirstTermYear, kLastTermYear].
+std::array<TPentad, kPentadCount> PentadsOfTermYear(std::int32_t year) {
+    const almanac::TTermYear& terms = almanac::SolarTermsOf(year);
+    std::array<TPentad, kPentadCount> pentads{};
+    for (std::int32_t t = 0; t < 24; ++t) {
+        const std::int32_t first = terms.Terms[static_cast<std::size_t>(t)].CivilDay;
+        for (std::int32_t p = 0; p < 3; ++p) pentads[static_cast<std::size_t>(3 * t + p)] = {first + 5 * p, t, p, year};
+    }
+    return pentads;
+}
+
 // Seconds from 1899-12-30 00:00 at UTC+8 of an instant, rounded as the solar-term times are.
 double BeijingSeconds(double jdUt) { return std::round((jdUt - almanac::kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0); }
 
@@ -104,13 +116,21 @@ TNines NinesOf(std::int32_t year) {
 
 std::array<TPentad, kPentadCount> PentadsOf(std::int32_t year) {
     CheckYear(year);
-    const almanac::TTermYear& terms = almanac::SolarTermsOf(year);
-    std::array<TPentad, kPentadCount> pentads{};
-    for (std::int32_t t = 0; t < 24; ++t) {
-        const std::int32_t first = terms.Terms[static_cast<std::size_t>(t)].CivilDay;
-        for (std::int32_t p = 0; p < 3; ++p) pentads[static_cast<std::size_t>(3 * t + p)] = {first + 5 * p, t, p};
+    return PentadsOfTermYear(year);
+}
+
+std::vector<TPentad> PentadsInYear(std::int32_t year) {
+    CheckYear(year);
+    const std::int64_t first = DayNumberFromCivil(year, 1, 1);
+    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
+    std::vector<TPentad> in;
+    in.reserve(kPentadCount + 1);
+    for (const std::int32_t termYear : {year - 1, year, year + 1}) {  // [0, 10000]
+        for (const TPentad& p : PentadsOfTermYear(termYear)) {
+            if (p.FirstDay >= first && p.FirstDay <= last) in.push_back(p);
+        }
     }
-    return pentads;
+    return in;
 }
 
 std::u16string_view MarkerOnDay(std::int64_t dayNumber) {

@@ -6,7 +6,8 @@
 //   DogDaysOf(2011)            // 初伏 2011-07-14, 中伏 07-24 (20 days), 末伏 08-13, 出伏 08-23
 //   PlumRainsOf(2024)          // 入梅 2024-06-11, 出梅 2024-07-06
 //   NinesOf(2020).First        // 2020-12-21 (冬至): 一九; 三九 begins 2021-01-08, 出九 2021-03-12
-//   PentadsOf(2026)[6]         // 立春's 初候: {2026-02-04, term 2, position 0}
+//   PentadsOf(2026)[6]         // 立春's 初候: {2026-02-04, term 2, position 0, term year 2026}
+//   PentadsInYear(2027)[0]     // 冬至's 末候 of 2026: {2027-01-01, term 23, position 2, term year 2026}
 //   MarkerOnDay(DayNumberFromCivil(2021, 1, 8))   // u"三九"
 //   MoonPhaseOnDay(DayNumberFromCivil(2024, 9, 18)) // {2 (望), 2024-09-18 02:34 UT, 10:34 in Beijing}
 //   MoonPhasesOfYear(2024)      // the 50 quarters whose Beijing time falls in 2024, in time order
@@ -67,15 +68,22 @@ struct TNines {
 };
 TNines NinesOf(std::int32_t year);
 
-// The 72 候 of a Gregorian year, from 小寒's 初候 (index 0) to 冬至's 末候 (71): index = 3 * term +
-// position, term as in almanac::SolarTermNames (0 = 小寒), position 0 = 初候, 1 = 次候, 2 = 末候.
+// The 72 候 of the terms of a year (almanac::SolarTermsOf), from 小寒's 初候 (index 0) to 冬至's 末候
+// (71): index = 3 * term + position, term as in almanac::SolarTermNames (0 = 小寒), position 0 = 初候,
+// 1 = 次候, 2 = 末候. 冬至's 末候 may begin on 1 January of the next year, and far in the future 小寒's
+// 初候 on 31 December of the year before.
 inline constexpr std::int32_t kPentadCount = 72;
 struct TPentad {
     std::int32_t FirstDay;
     std::int32_t Term;      // [0, 23]
     std::int32_t Position;  // [0, 2]
+    std::int32_t TermYear;  // the year whose terms it belongs to, [0, 10000]
+    std::int32_t Index() const noexcept { return 3 * Term + Position; }  // [0, 71]
 };
 std::array<TPentad, kPentadCount> PentadsOf(std::int32_t year);
+// The 候 whose first days fall in the Gregorian year (as SolarTermsInYear lists terms), in order:
+// 71 to 73 of them, from the terms of the year before, the year and the year after.
+std::vector<TPentad> PentadsInYear(std::int32_t year);
 inline constexpr std::u16string_view PentadPositionNames[3] = {u"初候", u"次候", u"末候"};
 
 // The marker that begins on a day: u"初伏", u"中伏", u"末伏", u"一九" .. u"九九", u"入梅", u"出梅", or

@@ -162,16 +162,19 @@ TEST(AlmanacRows, FourPillarsInLocalTrueSolarTime) {
     EXPECT_EQ(Press(kFourPillars, u"abc", u""), "abc\t输入格式有误\n");
 }
 
-// Refused lines and a refused longitude count as refused input for the front ends; 农历无此日 is an answer.
+// Refused lines count as refused input for the front ends (the command line exits 1), 农历无此日 too:
+// the line has no answer.
 TEST(AlmanacRows, RefusedInputIsNoted) {
     const struct {
         std::int32_t Row;
         std::u16string_view P1, P2;
         bool Refused;
     } cases[] = {
-        {kLunarToSolarLeap, u"abc", u"", true},        {kLunarToSolarLeap, u"20240130", u"", false},
+        {kLunarToSolarLeap, u"abc", u"", true},        {kLunarToSolarLeap, u"20240130", u"", true},
+        {kLunarToSolarLeap, u"20240129", u"", false},  {kLunarToSolarLeap, u"２０２４０１２９", u"", false},
         {kFullLunar, u"2024-13-01", u"", true},        {kFourPillars, u"20240101", u"-120.5", false},
         {kTermTimes, u"2024", u"", false},             {kTermTimes, u"2024\n0", u"", true},
+        {kTermTimes, u"2024年", u"", false},           {kLunarMonths, u"２０２４", u"", false},
     };
     for (const auto& c : cases) {
         TTestPress press{TText(c.P1), TText(c.P2)};
@@ -186,7 +189,7 @@ TEST(AlmanacRows, BothEndsOfTheYears) {
         EXPECT_EQ(Lines(Press(row, u"0001")).size() >= 12, true);
         EXPECT_EQ(Lines(Press(row, u"9999")).size() >= 12, true);
         EXPECT_EQ(Press(row, u"0000"), "0000\t" + kYearRange + "\n");
-        EXPECT_EQ(Press(row, u"abcd"), "abcd\t输入格式有误\n");
+        EXPECT_EQ(Press(row, u"abcd"), "abcd\t输入格式有误：年份写作2026或2026年（公元1年至9999年）\n");
     }
     const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
@@ -205,6 +208,9 @@ TEST(AlmanacRows, ThroughTheCommandLine) {
     const TCliRun batch = RunCli({"48", "-"}, "2020闰0401\nabc\n");
     EXPECT_EQ(batch.Status, 1);  // a refused line
     EXPECT_EQ(batch.Out, "2020闰0401\t2020-05-23\nabc\t输入格式有误\n");
+    const TCliRun none = RunCli({"48", "2026闰0601"});
+    EXPECT_EQ(none.Status, 1);
+    EXPECT_EQ(none.Out, "2026闰0601\t农历无此日\n");
     const TCliRun year0 = RunCli({"46", "0000"});
     EXPECT_EQ(year0.Status, 1);
     EXPECT_EQ(year0.Out, "0000\t" + kYearRange + "\n");

@@ -171,6 +171,38 @@ TEST(AnniversaryRow, ThirtiethFallsOnTheTwentyNinthOfShortMonths) {
     EXPECT_EQ(Fields(Answer(u"农历19901230", u"", MakeDate(2026, 1, 1))[0])[1], "2026-02-16");
 }
 
+// Dates in every form the other rows read, full-width digits included, are the same anniversary,
+// and export with the same UID.
+TEST(AnniversaryRow, ReadsTheDateFormsOfTheOtherRows) {
+    const std::vector<std::string> expected = {"结婚\t2026-05-03\t星期日\t还有122天\t满36周年"};
+    for (const std::u16string_view line : {u"19900503 结婚", u"1990-05-03 结婚", u"1990/5/3 结婚", u"1990.05.03 结婚",
+                                           u"１９９０－０５－０３ 结婚"}) {
+        EXPECT_EQ(Answer(line, u"", MakeDate(2026, 1, 1)), expected) << U8(line);
+    }
+    EXPECT_EQ(Fields(Answer(u"农历1990-闰5-1", u"", MakeDate(2026, 1, 1))[0])[1], "2026-06-15");
+    const TCliRun typed = RunCli({"--now", "20260101", "--ics", "52", "1990-05-03 结婚"});
+    const TCliRun digits = RunCli({"--now", "20260101", "--ics", "52", "19900503 结婚"});
+    ASSERT_EQ(typed.Status, 0) << typed.Err;
+    const auto uid = [](const std::string& text) {
+        const std::size_t at = text.find("\r\nUID:");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at + 2) - at);
+    };
+    EXPECT_FALSE(uid(typed.Out).empty());
+    EXPECT_EQ(uid(typed.Out), uid(digits.Out));
+}
+
+// Lunar dates before 1912 are on the months actually issued, as rows 47 to 49 show them: 顺治二年's
+// 闰六月 began on 1645-07-23 and 光绪三十二年's 四月 on 1906-04-24 (the computed calendar has neither).
+TEST(AnniversaryRow, LunarDatesBefore1912FollowTheIssuedMonths) {
+    TPressOutcome outcome;
+    EXPECT_EQ(Answer(u"农历1645闰0601\n农历19060401", u"", MakeDate(1645, 1, 1), &outcome),
+              (std::vector<std::string>{"农历1645闰0601\t1645-07-23\t星期日\t还有203天\t当天",
+                                        "农历19060401\t1906-04-24\t星期二\t还有95440天\t当天"}));
+    ASSERT_EQ(outcome.Notes.size(), 1u);
+    EXPECT_NE(U8(outcome.Notes[0]).find("1912年以前的农历按当时颁行的历书"), std::string::npos);
+    EXPECT_FALSE(outcome.RefusedInput);
+}
+
 TEST(AnniversaryRow, TwoHundredOccurrencesAtMostAndParameterTwoOutsideFails) {
     const std::vector<std::string> lines = Answer(u"20000101 千禧", u"200", MakeDate(2026, 1, 1));
     ASSERT_EQ(lines.size(), 200u);
@@ -224,8 +256,8 @@ TEST(AnniversaryRow, RefusedLinesSayWhyAndTheBatchGoesOn) {
         "abc\t输入格式有误",          "20230230 x\t输入格式有误",     "1990022\t输入格式有误",
         "199002290\t输入格式有误",    "19900229x\t输入格式有误",      "农历19901301\t输入格式有误",
         "农历19900131\t输入格式有误", "农历2024闰0101\t农历无此日",   "农历20240130\t农历无此日",
-        "00000101\t日期超出范围：公元1年至9999年", "公历20200101\t输入格式有误", "2020-01-01\t输入格式有误",
-        "ok\t2026-01-01\t星期四\t今天\t满6周年",
+        "00000101\t日期超出范围：公元1年至9999年", "公历20200101\t输入格式有误",
+        "2020-01-01\t2026-01-01\t星期四\t今天\t满6周年", "ok\t2026-01-01\t星期四\t今天\t满6周年",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(outcome.End, TPressEnd::Answered);
@@ -244,6 +276,13 @@ TEST(AnniversaryRow, LongLinesAndManyLines) {
     EXPECT_EQ(Answer(u"20000101 " + name200, u"200", MakeDate(2026, 1, 1)).size(), 200u);
     EXPECT_EQ(Answer(u"20000101 " + name200 + u"名", u"200", MakeDate(2026, 1, 1)),
               std::vector<std::string>{"20000101 " + U8(name200) + "名\t名称过长，最多200个字"});
+    // Characters count, not UTF-16 units: 150 characters of Extension B (300 units) are a name.
+    TText extensionB;
+    for (int i = 0; i < 150; ++i) extensionB += u"\U00020BB7";
+    EXPECT_EQ(Fields(Answer(u"20000101 " + extensionB, u"", MakeDate(2026, 1, 1))[0])[0], U8(extensionB));
+    // A tab inside a name would read as another column.
+    EXPECT_EQ(Answer(u"20000101 a\tb", u"", MakeDate(2026, 1, 1)),
+              std::vector<std::string>{"20000101 a\tb\t名称中不能有制表符"});
     TText many;
     for (int i = 0; i < 100'000; ++i) many += u"19991231\n农历19991231\n";
     EXPECT_EQ(Answer(many, u"", MakeDate(2026, 1, 1)).size(), 200'000u);

@@ -19,7 +19,10 @@ TEST(StrictInput, YearsAreOneToFourDigits) {
         {u"0001", 1},         {u"9999", 9999},     {u"0", 0},                   {u"20261", std::nullopt},
         {u"2026abc", std::nullopt}, {u"2026.5", std::nullopt}, {u"+2026", std::nullopt},
         {u"0x7EA", std::nullopt},   {u"99999999999999999999", std::nullopt}, {u"", std::nullopt},
-        {u"20 26", std::nullopt},   {u"２０２６", std::nullopt},  {u"-1", std::nullopt},
+        {u"20 26", std::nullopt},   {u"-1", std::nullopt},
+        // 年 after the digits, and full-width digits (as input methods give them), read the same
+        {u"2026年", 2026},    {u" 2026年 ", 2026}, {u"２０２６", 2026},        {u"２０２６年", 2026},
+        {u"2026年年", std::nullopt}, {u"年", std::nullopt},  {u"2026 年", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadYearText(c.Text), c.Year) << Utf16ToUtf8(c.Text);
 }
@@ -53,7 +56,9 @@ TEST(StrictInput, DatesAreEightDigitsOrSeparatedFields) {
         {u"226-10-01", false, TDateRead::BadForm, ""},
         {u"20230229", false, TDateRead::BadForm, ""},         // no such day
         {u"20261301", false, TDateRead::BadForm, ""},
-        {u"２０２６１００１", false, TDateRead::BadForm, ""},
+        {u"２０２６１００１", false, TDateRead::Ok, "2026-10-01 00:00:00"},
+        {u"２０２６－１０－０１", false, TDateRead::Ok, "2026-10-01 00:00:00"},
+        {u"２０２４０２０４：１６２７００", true, TDateRead::Ok, "2024-02-04 16:27:00"},
         {u"2026-10-01x", false, TDateRead::BadForm, ""},
         {u"00000101", false, TDateRead::OutOfRange, ""},
         {u"0000-02-29", false, TDateRead::OutOfRange, ""},     // the year 0 was a leap year
@@ -101,10 +106,35 @@ TEST(StrictInput, EveryLineIsAnsweredAndABadLineDoesNotEndTheBatch) {
 
     TTestPress several{u"2026\n\n2026x\n0\n9500\n8000\n  \n2027"};
     EXPECT_EQ(several.RunWith(YearsRow),
-              u"2026年\n2026年的答案\n2026x\t输入格式有误\n0\t日期超出范围：公元1年至9999年\n9500年\n"
+              u"2026年\n2026年的答案\n2026x\t输入格式有误：年份写作2026或2026年（公元1年至9999年）\n"
+              u"0\t日期超出范围：公元1年至9999年\n9500年\n"
               u"9500\t日期超出范围：公元1年至9999年\n8000年\n8000\t八千年无解\n2027年\n2027年的答案\n");
     EXPECT_TRUE(several.Outcome.RefusedInput);
     EXPECT_EQ(several.Outcome.End, TPressEnd::Answered);
+}
+
+TEST(StrictInput, LunarDatesInTheFormsOfTheRows) {
+    const struct {
+        std::u16string_view Text;
+        std::optional<TLunarDate> Date;
+    } cases[] = {
+        {u"20200401", TLunarDate{2020, 4, 1, false}},   {u"2020闰0401", TLunarDate{2020, 4, 1, true}},
+        {u" 2020-4-1 ", TLunarDate{2020, 4, 1, false}}, {u"2023-闰2-1", TLunarDate{2023, 2, 1, true}},
+        {u"2020/04/30", TLunarDate{2020, 4, 30, false}}, {u"２０２０闰０４０１", TLunarDate{2020, 4, 1, true}},
+        {u"00010101", TLunarDate{1, 1, 1, false}},
+        {u"20201301", std::nullopt}, {u"20200431", std::nullopt}, {u"20200400", std::nullopt},
+        {u"2020闰401", std::nullopt}, {u"闰20200401", std::nullopt}, {u"2020-04/01", std::nullopt},
+        {u"2020-4-1-", std::nullopt}, {u"202004011", std::nullopt}, {u"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TLunarDate> read = ReadLunarDateText(c.Text);
+        ASSERT_EQ(read.has_value(), c.Date.has_value()) << Utf16ToUtf8(c.Text);
+        if (!read) continue;
+        EXPECT_EQ(read->Year, c.Date->Year) << Utf16ToUtf8(c.Text);
+        EXPECT_EQ(read->Month, c.Date->Month) << Utf16ToUtf8(c.Text);
+        EXPECT_EQ(read->Day, c.Date->Day) << Utf16ToUtf8(c.Text);
+        EXPECT_EQ(read->IsLeap, c.Date->IsLeap) << Utf16ToUtf8(c.Text);
+    }
 }
 
 TEST(StrictInput, ParameterTwoMustBeAnInteger) {

@@ -291,7 +291,7 @@ def rows(cli):
     for args, count in ((["30", "2026"], 1), (["31", "2026"], 1), (["33", "19600815"], 101), (["34", "2026"], 1),
                         (["35", "2026"], 1), (["36", "2026"], 1), (["37", "2026"], 1), (["38", "2026"], 1),
                         (["39", "2026"], 1), (["40", "2026"], 1), (["45", "2026"], None), (["46", "2026"], 24),
-                        (["53", "2024"], 14), (["54", "2024"], 50), (["55", "2024"], 72)):
+                        (["53", "2024"], 14), (["54", "2024"], 50), (["55", "2024"], 73)):
         cal, _ = run_row(cli, "20260101", *args)
         got = cal.walk("VEVENT")
         check(len(got) >= 1 and (count is None or len(got) == count), f"row {args}: {len(got)} events")
@@ -330,7 +330,9 @@ def seasons(cli):
         one = starts(run_row(cli, "20260101", row, "2024")[0].walk("VEVENT"))
         two = starts(run_row(cli, "20300615:235959", row, "2024")[0].walk("VEVENT"))
         check(one == two, f"row {row}: UIDs or days differ under another clock")
-        check(all(u.startswith("2024-") and "2024" not in u[5:] and "@" in u for u in one), f"row {row}: UIDs {list(one)[:3]}")
+        # 冬至 2023-12-22's 末候 begins 2024-01-01: it keeps the UID of the terms it belongs to.
+        own = [u for u in one if u != "2023-pentad-72@datecalc"]
+        check(all(u.startswith("2024-") and "2024" not in u[5:] and "@" in u for u in own), f"row {row}: UIDs {list(one)[:3]}")
 
     # Row 53: 初伏, 中伏, 末伏 over their days, 入梅, 出梅, 一九 … 九九 nine days each, from 冬至
     # (2024-12-21); the first days those of the row's lines.
@@ -367,15 +369,17 @@ def seasons(cli):
     check({str(e["UID"]) for e in full} <= year_uids and len(full) == 12, f"row 54: {len(full)} full moons not in --ics 2024")
     check(str(events[0]["UID"]) == "2024-lastquarter-01@datecalc", f"row 54 first UID {events[0]['UID']}")
 
-    # Row 55: each 候 from the day of its line up to the next 候's (冬至's 末候 up to 小寒 2025-01-05).
+    # Row 55: each 候 that begins in 2024 (the first is 冬至 2023's 末候, on 01-01) from the day of its
+    # line up to the next 候's (冬至's 末候 up to 小寒 2025-01-05).
     events = run_row(cli, "20260101", "55", "2024")[0].walk("VEVENT")
     lines = row_text(cli, "55", "2024")
-    check(len(lines) == 72, f"row 55: {len(lines)} lines")
+    check(len(lines) == 73, f"row 55: {len(lines)} lines")
+    check(lines[0] == ["水泉动", "2024-01-01", "冬至末候"], f"row 55 first line {lines[0]}")
     for i, (e, line) in enumerate(zip(events, lines)):
         check(str(e["SUMMARY"]) == line[0] and e.decoded("DTSTART") == dt.date.fromisoformat(line[1]), f"row 55 {line}")
         nxt = dt.date.fromisoformat(lines[i + 1][1]) if i + 1 < len(lines) else dt.date(2025, 1, 5)
         check(e.decoded("DTEND") == nxt, f"row 55 {line}: ends {e.decoded('DTEND')}")
-    check(str(events[6]["SUMMARY"]) == "东风解冻" and events[6].decoded("DTSTART") == dt.date(2024, 2, 4), "立春初候 2024")
+    check(str(events[7]["SUMMARY"]) == "东风解冻" and events[7].decoded("DTSTART") == dt.date(2024, 2, 4), "立春初候 2024")
 
 
 def main():

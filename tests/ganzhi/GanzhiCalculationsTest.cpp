@@ -7,7 +7,10 @@
 #include "app/Dispatcher.h"
 #include "app/LineList.h"
 #include "app/ResultArea.h"
+#include "calendar/ganzhi/Zodiac.h"
+#include "calendar/lunar/LunarToSolar.h"
 #include "core/Clock.h"
+#include "tests/support/IcuChinese.h"
 #include "tests/support/TestPress.h"
 
 namespace datecalc {
@@ -34,9 +37,12 @@ const TRowCase kRows[] = {
      u"2000-10-10\t二000年十月十日\n"},
     {14, u"19990930:235959", u"1999-09-30\t一九九九年九月三十日\n"},
     {14, u"06180101", u"0618-01-01\t0六一八年一月一日\n"},
-    // 18 出生年月计算属相
-    {18, u"20200101\n20190112:231239\n19000101\n99991231",
-     u"2020-01-01\t鼠\n2019-01-12\t猪\n1900-01-01\t鼠\n9999-12-31\t猪\n"},
+    // 18 出生年月计算属相: the lunar year decides (2020's began on 01-25, 1990's on 01-27; 康熙元年
+    // 正月初一 was 1662-02-18)
+    {18, u"20200101\n20200125\n20190112:231239\n19000101\n99991231",
+     u"2020-01-01\t猪\n2020-01-25\t鼠\n2019-01-12\t狗\n1900-01-01\t猪\n9999-12-31\t猪\n"},
+    {18, u"19900115\n19900126\n19900127\n16620217\n16620218",
+     u"1990-01-15\t蛇\n1990-01-26\t蛇\n1990-01-27\t马\n1662-02-17\t牛\n1662-02-18\t虎\n"},
     // 19 日期计算十二节气
     {19, u"20200801\n20190112:231239\n20200229\n20211231",
      u"2020-08-01\t大暑\n2019-01-12\t小寒\n2020-02-29\t雨水\n2021-12-31\t冬至\n"},
@@ -69,6 +75,27 @@ TText YearLines(std::int32_t first, std::int32_t last) {
     TText text;
     for (std::int32_t y = first; y <= last; y += 12) text += IntText(y) + u"年\n";
     return text;
+}
+
+// Around every lunar new year of 1901..2099 in the lunar tables (the published calendars), the day
+// before has the old year's animal and the day itself the new one's; ICU's cycle year names the
+// animal of a day well inside the year (its own new-year days differ from the published ones in
+// 1954, 2027 and 2030, new moons within minutes of midnight).
+TEST(GanzhiRows, ZodiacChangesAtTheLunarNewYear) {
+    TIcuChinese icu;
+    TText input, expected;
+    const auto animalOfYearAround = [&icu](std::int64_t day) {
+        return ZodiacAnimalNames[static_cast<std::size_t>((icu.At(day).CycleYear - 1) % 12)];
+    };
+    for (std::int32_t year = 1901; year <= 2099; ++year) {
+        const std::int64_t newYear = DayNumberOf(LunarToSolar({year, 1, 1, false}));
+        const TText before = DateTimeText(u"yyyy-mm-dd", static_cast<TDateTime>(newYear - 1));
+        const TText first = DateTimeText(u"yyyy-mm-dd", static_cast<TDateTime>(newYear));
+        input += before + u"\n" + first + u"\n";
+        expected += before + u"\t" + TText(animalOfYearAround(newYear - 20)) + u"\n";
+        expected += first + u"\t" + TText(animalOfYearAround(newYear + 20)) + u"\n";
+    }
+    EXPECT_EQ(Press(18, input), expected);
 }
 
 struct TAnimalYears {

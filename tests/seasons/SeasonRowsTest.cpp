@@ -24,6 +24,7 @@ constexpr std::int32_t RowOf(std::u16string_view listText) {
 constexpr std::int32_t kDogDaysRow = RowOf(u"指定年份三伏数九");
 constexpr std::int32_t kMoonRow = RowOf(u"指定年份月相时刻");
 constexpr std::int32_t kPentadRow = RowOf(u"指定年份七十二候");
+constexpr std::int32_t kTermRow = RowOf(u"指定年份节气时刻");
 constexpr std::int32_t kFullLunarRow = RowOf(u"公历转农历全信息");
 constexpr std::int32_t kMonthRow = RowOf(u"指定月份农历月历");
 static_assert(kDogDaysRow > 51 && kMoonRow > 51 && kPentadRow > 51 && kFullLunarRow == 49 && kMonthRow == 51);
@@ -60,13 +61,13 @@ TEST(SeasonRows, SeveralYearsEachUnderItsYearAndBadLinesRefused) {
     ASSERT_EQ(lines.size(), 38u);  // 2012年 and 16 lines, two refusals, 2024年 and 16 lines, two refusals
     EXPECT_EQ(lines[0], "2012年");
     EXPECT_EQ(lines[2], "中伏\t2012-07-28\t10天");
-    EXPECT_EQ(lines[17], "abc\t输入格式有误");
+    EXPECT_EQ(lines[17], "abc\t输入格式有误：年份写作2026或2026年（公元1年至9999年）");
     EXPECT_EQ(lines[18], "0\t日期超出范围：公元1年至9999年");
     EXPECT_EQ(lines[19], "2024年");
     EXPECT_EQ(lines[24], "入梅\t2024-06-11");
     EXPECT_EQ(lines[25], "出梅\t2024-07-06");
-    EXPECT_EQ(lines[36], "10000\t输入格式有误");
-    EXPECT_EQ(lines[37], "20240\t输入格式有误");
+    EXPECT_EQ(lines[36], "10000\t输入格式有误：年份写作2026或2026年（公元1年至9999年）");
+    EXPECT_EQ(lines[37], "20240\t输入格式有误：年份写作2026或2026年（公元1年至9999年）");
 }
 
 TEST(SeasonRows, MoonPhasesOf2024) {
@@ -80,14 +81,25 @@ TEST(SeasonRows, MoonPhasesOf2024) {
     EXPECT_EQ(lines[49].substr(0, lines[49].size() - 2), "朔\t2024-12-31 06:26:");
 }
 
+// The 候 that begin in the year, as row 46 lists the terms that fall in it: 冬至 2026-12-22's 末候
+// begins 2027-01-01 and is 2027's first; 2026 has 71.
 TEST(SeasonRows, PentadsOf2026) {
     const std::vector<std::string> lines = Press(kPentadRow, u"2026");
-    ASSERT_EQ(lines.size(), 72u);
+    ASSERT_EQ(lines.size(), 71u);
     EXPECT_EQ(lines[0], "雁北乡\t2026-01-05\t小寒初候");          // 小寒 2026-01-05
     EXPECT_EQ(lines[1], "鹊始巢\t2026-01-10\t小寒次候");
     EXPECT_EQ(lines[2], "雉始雊\t2026-01-15\t小寒末候");
     EXPECT_EQ(lines[6], "东风解冻\t2026-02-04\t立春初候");        // 立春 2026-02-04
-    EXPECT_EQ(lines[71], "水泉动\t2027-01-01\t冬至末候");         // 冬至 2026-12-22
+    EXPECT_EQ(lines[70], "麋角解\t2026-12-27\t冬至次候");
+    EXPECT_EQ(Press(kPentadRow, u"2027")[0], "水泉动\t2027-01-01\t冬至末候");
+    // Far ahead 小寒 comes on 31 December: row 46 lists it in 9998, and so does row 55 its 候.
+    const std::vector<std::string> terms9998 = Press(kTermRow, u"9998");
+    const std::vector<std::string> pentads9998 = Press(kPentadRow, u"9998");
+    const std::vector<std::string> pentads9999 = Press(kPentadRow, u"9999");
+    EXPECT_EQ(terms9998.back().substr(0, terms9998.back().find(' ')), "小寒\t9998-12-31");
+    EXPECT_EQ(pentads9998.back(), "雁北乡\t9998-12-31\t小寒初候");
+    EXPECT_NE(pentads9999.front(), "雁北乡\t9998-12-31\t小寒初候");
+    EXPECT_EQ(pentads9999.front().substr(pentads9999.front().find('\t') + 1, 10), "9999-01-05");
 }
 
 // Every year answers: rows 53 and 55 for 1..9999, a quarter of the range in each case (each year's
@@ -113,7 +125,7 @@ TEST_P(SeasonRowsEveryYear, Answers) {
         EXPECT_EQ(headers, static_cast<std::size_t>(last - first + 1)) << row;
         const std::size_t perYear = row == kDogDaysRow ? 16 : 72;
         EXPECT_GE(lines.size(), (perYear + 1) * headers - 9) << row;
-        EXPECT_LE(lines.size(), (perYear + 1) * headers) << row;
+        EXPECT_LE(lines.size(), (perYear + 1) * headers + 1) << row;
         EXPECT_EQ(lines[0], std::to_string(first) + "年");
         if (last == 9999 && row == kDogDaysRow) {
             EXPECT_EQ(lines.back().find("出九"), std::string::npos);

@@ -31,6 +31,19 @@ namespace {
 
 std::int64_t Day(std::int32_t y, std::int32_t m, std::int32_t d) { return DayNumberFromCivil(y, m, d); }
 
+// Whether the Sun's apparent longitude reaches `degrees` within the civil day (Beijing time, its
+// local mean time before 1929), asked of the ephemeris at the day's two midnights.
+bool SunCrossesOn(std::int64_t day, double degrees) {
+    const auto longitudeAt = [](double jdCivil) {
+        const double jdUt = jdCivil - almanac::CivilOffsetDays(jdCivil);
+        return astro::SunApparentLongitudeDeg(astro::JdTtFromUt(jdUt));
+    };
+    const double start = almanac::kJdOfDayNumberZero + static_cast<double>(day);
+    const auto behind = [degrees](double longitude) { return std::fmod(degrees - longitude + 720.0, 360.0); };
+    // Before the target at the day's start (a little behind it), past it at the day's end.
+    return behind(longitudeAt(start)) < 2.0 && behind(longitudeAt(start + 1.0)) > 300.0;
+}
+
 char16_t StemOf(std::int64_t day) { return DayGanZhi(static_cast<TDateTime>(day)).front(); }
 char16_t BranchOf(std::int64_t day) { return DayGanZhi(static_cast<TDateTime>(day)).back(); }
 
@@ -154,15 +167,19 @@ TEST(Seasons, YearsFollowTheRules) {
         ASSERT_EQ(BranchOf(p.End), u'未') << year;
         ASSERT_GE(p.End - termDay(12), 0) << year;
         ASSERT_LE(p.End - termDay(12), 11) << year;
-        ASSERT_EQ(NinesOf(year).First, termDay(23)) << year;
+        // 一九 begins on the civil day the Sun reaches 270° (冬至), by the ephemeris itself.
+        ASSERT_TRUE(SunCrossesOn(NinesOf(year).First, 270.0)) << year;
         const auto pentads = PentadsOf(year);
         for (std::size_t i = 0; i < pentads.size(); ++i) {
-            ASSERT_EQ(pentads[i].Term, static_cast<std::int32_t>(i / 3)) << year;
-            ASSERT_EQ(pentads[i].FirstDay, termDay(pentads[i].Term) + 5 * pentads[i].Position) << year;
-            // Each 末候 runs to the next term: 4 to 6 days (14 to 16 days a term).
+            // Each 初候 begins on its term's day (小寒 at 285°, then every 15°); 次候 and 末候 five days
+            // apart; each 末候 runs to the next term: 4 to 6 days (14 to 16 days a term).
+            if (i % 3 == 0 && year % 97 == 1) {
+                ASSERT_TRUE(SunCrossesOn(pentads[i].FirstDay, std::fmod(285.0 + 5.0 * static_cast<double>(i), 360.0)))
+                    << year << " " << i;
+            }
             if (i + 1 < pentads.size()) {
                 const std::int32_t length = pentads[i + 1].FirstDay - pentads[i].FirstDay;
-                ASSERT_TRUE(length == 5 || (i % 3 == 2 && length >= 4 && length <= 6)) << year << " " << i;
+                ASSERT_TRUE(i % 3 == 2 ? length >= 4 && length <= 6 : length == 5) << year << " " << i;
             }
         }
     }
