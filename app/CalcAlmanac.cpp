@@ -93,15 +93,6 @@ std::optional<double> ParseLongitude(std::u16string_view text) {
     return value;
 }
 
-// "hh:nn" of an instant on the civil clock of the almanac's days (UTC+8, Beijing local mean time
-// before 1929), the seconds dropped so that the time stays on the day the instant falls on.
-void AppendCivilClockMinutes(TText& out, double jdUt) {
-    const double civil = jdUt - kJdOfDayNumberZero + CivilOffsetDays(jdUt);
-    const auto minutes = std::min(1439.0, std::floor((civil - std::floor(civil)) * 1440.0));
-    const auto m = static_cast<std::int32_t>(minutes);  // [0, 1439]
-    out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{m / 60}, std::int64_t{m % 60}}));
-}
-
 void AppendLunarDayText(TText& out, const TShownLunarDay& date) {
     out.append(YearGanZhi(date.Year)).append(u"年");
     out.append(date.MonthName).append(LunarDayName(date.Day));
@@ -164,7 +155,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         out.push_back(u'\t');
         AppendLunarDayText(out, day->Lunar);
         if (day->Term >= 0) out.append(u"\t").append(SolarTermNames[day->Term]);
-        for (std::int32_t f = 0; f < kFestivalCount; ++f) {
+        for (std::int32_t f = 0; day->Festivals != 0 && f < kFestivalCount; ++f) {
             // 清明 and 冬至 are already written as the day's term.
             if ((day->Festivals >> f & 1) == 0 || (day->Term >= 0 && FestivalNames[f] == SolarTermNames[day->Term])) {
                 continue;
@@ -174,9 +165,10 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         const std::int64_t dayNumber = date.Day.Number;
         const std::u16string_view marker = seasons::MarkerOnDay(dayNumber);
         if (!marker.empty()) out.append(u"\t").append(marker);
-        if (const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber)) {
+        if (const std::optional<seasons::TMoonPhaseMinute> phase = seasons::MoonPhaseMinuteOnDay(dayNumber)) {
+            // "hh:nn" on the civil clock of the almanac's days, the seconds dropped
             out.append(u"\t").append(seasons::MoonPhaseNames[phase->Quarter]).push_back(u' ');
-            AppendCivilClockMinutes(out, phase->JdUt);
+            out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{phase->Minute / 60}, std::int64_t{phase->Minute % 60}}));
         }
         frame.Memo1.EndLine();
     });

@@ -42,7 +42,7 @@ TDayFacts DayFacts(std::int64_t dayNumber) {
     }
     MarkDay(dayNumber, facts);
     facts.Marker = seasons::MarkerOnDay(dayNumber);
-    const std::optional<seasons::TMoonPhase> phase = seasons::MoonPhaseOnDay(dayNumber);
+    const std::optional<seasons::TMoonPhaseMinute> phase = seasons::MoonPhaseMinuteOnDay(dayNumber);
     facts.FullMoon = phase && phase->Quarter == seasons::kFullMoon;
     return facts;
 }

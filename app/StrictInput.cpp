@@ -1,5 +1,6 @@
 #include "app/StrictInput.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -53,6 +54,7 @@ TText ReasonOf(const TFailure& failure) {
 
 TAsciiFolded::TAsciiFolded(std::u16string_view text) noexcept : text_(text) {
     if (text.size() > buffer_.size()) return;
+    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'\uFF01' && c <= u'\uFF5E'; })) return;
     bool folded = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];

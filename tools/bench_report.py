@@ -39,9 +39,9 @@ def best_of(runs, cmd, stdin_path=None, env=None):
     return best[0], max(r[1] for r in results), results[-1][2], best[3], best[4]
 
 
-def write_dates(path, lines):
+def write_dates(path, lines, first_year=1901, last_year=2050):
     rng = random.Random(20200523)
-    first, last = date(1901, 1, 1).toordinal(), date(2050, 12, 31).toordinal()
+    first, last = date(first_year, 1, 1).toordinal(), date(last_year, 12, 31).toordinal()
     with open(path, "w") as f:
         for _ in range(lines):
             f.write(date.fromordinal(rng.randint(first, last)).strftime("%Y%m%d") + "\n")
@@ -92,6 +92,16 @@ def main():
         s, rss, _, user, system = best_of(1, [cli, "12", "-"], half)
         print(f"| datecalc-cli 12 - ({lines // 2:,} lines) | {s:.3f} | {s / floor_s:.2f} | {user:.2f} | {system:.2f} "
               f"| {rss:.0f} | |")
+        # The full lunar answer (row 49: the calendar shown, terms, festivals, markers, the Moon's
+        # quarters) against the plain lunar date (row 12), both on a fresh process, over 200,000 dates
+        # spread over 1950..2100: every year's calendar is worked out on first use.
+        spread = os.path.join(tmp, "spread.txt")
+        write_dates(spread, 200_000, 1950, 2100)
+        s12 = best_of(runs, [cli, "12", "-"], spread)[0]
+        s49, rss, status, user, system = best_of(runs, [cli, "49", "-"], spread)
+        print(f"| datecalc-cli 12 - (200,000 dates of 1950..2100) | {s12:.3f} | | | | | |")
+        print(f"| datecalc-cli 49 - (the same dates) | {s49:.3f} | {s49 / s12:.2f} x row 12 | {user:.2f} "
+              f"| {system:.2f} | {rss:.0f} | {status} |")
         for label, cmd in (("41, count 2,000,000,000", [cli, "41", "20200103", "2000000000"]),
                            ("33, 101 birthdays", [cli, "33", "19900815"])):
             s, rss, status, user, system = best_of(runs, cmd)

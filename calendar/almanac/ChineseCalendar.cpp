@@ -1,5 +1,6 @@
 #include "calendar/almanac/ChineseCalendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -32,11 +33,21 @@ std::int32_t NewMoonDay(std::int64_t lunation) {
     return DecideCivilDay(estimate, NewMoonMarginDays(estimate), [lunation] { return astro::NewMoonJdTt(lunation); });
 }
 
-std::int32_t TermDay(std::int32_t year, std::int32_t index) {
-    const double estimate = SolarTermEstimateJdTt(year, index);
-    return DecideCivilDay(estimate, TermMarginDays(estimate),
+// The civil day of a term whose estimate is at hand.
+std::int32_t TermDay(std::int32_t year, std::int32_t index, double estimateJdTt) {
+    return DecideCivilDay(estimateJdTt, TermMarginDays(estimateJdTt),
                           [year, index] { return astro::SolarTermJdTt(year, index); });
 }
+
+// A term's kept estimate and civil day (SolarTermsOf), also for the year before the first kept one.
+TSolarTerm KeptTerm(std::int32_t year, std::int32_t index) {
+    if (year < kFirstTermYear) {
+        const double estimate = SolarTermEstimateJdTt(year, index);
+        return {JdUtOfTt(estimate), TermDay(year, index, estimate)};
+    }
+    return SolarTermsOf(year).Terms[static_cast<std::size_t>(index)];
+}
+std::int32_t TermDay(std::int32_t year, std::int32_t index) { return KeptTerm(year, index).CivilDay; }
 
 // --- the span from one eleventh month to the next (岁) -----------------------------------------
 
@@ -58,10 +69,11 @@ std::int64_t LunationHoldingDay(std::int32_t day, double jdTt) {
 }
 
 TSpan ComputeSpan(std::int32_t year) {
-    const std::int32_t solsticeBeforeDay = TermDay(year - 1, 23);
-    const std::int32_t solsticeDay = TermDay(year, 23);
-    const std::int64_t n0 = LunationHoldingDay(solsticeBeforeDay, SolarTermEstimateJdTt(year - 1, 23));
-    const std::int64_t n1 = LunationHoldingDay(solsticeDay, SolarTermEstimateJdTt(year, 23));
+    const TSolarTerm solsticeBefore = KeptTerm(year - 1, 23);
+    const TSolarTerm solstice = KeptTerm(year, 23);
+    // The search for the lunation starts from the solstice's instant (UT: ΔT is far below a day).
+    const std::int64_t n0 = LunationHoldingDay(solsticeBefore.CivilDay, solsticeBefore.EstimateJdUt);
+    const std::int64_t n1 = LunationHoldingDay(solstice.CivilDay, solstice.EstimateJdUt);
     TSpan span{};
     span.Count = static_cast<std::int32_t>(n1 - n0);
     span.FirstLunation = n0;
@@ -151,7 +163,8 @@ TTermYear ComputeTermYear(std::int32_t year) {
     TTermYear result{};
     result.Year = year;
     for (std::int32_t i = 0; i < 24; ++i) {
-        result.Terms[static_cast<std::size_t>(i)] = {JdUtOfTt(SolarTermEstimateJdTt(year, i)), TermDay(year, i)};
+        const double estimate = SolarTermEstimateJdTt(year, i);
+        result.Terms[static_cast<std::size_t>(i)] = {JdUtOfTt(estimate), TermDay(year, i, estimate)};
     }
     return result;
 }
@@ -237,7 +250,10 @@ std::int32_t SolarTermOnDay(std::int64_t dayNumber) {
     const auto day = static_cast<std::int32_t>(dayNumber);
     const TDateParts date = CivilFromDayNumber(dayNumber);
     const TTermYear& terms = SolarTermsOf(date.Year);
-    for (std::int32_t i = 0; i < 24; ++i) {
+    // Month m holds terms 2m - 2 and 2m - 1 (小寒 and 大寒 in January), give or take a term at the
+    // far ends of the range, where the terms drift by days against the Gregorian months.
+    const std::int32_t from = std::max(0, 2 * date.Month - 5), to = std::min(23, 2 * date.Month + 1);
+    for (std::int32_t i = from; i <= to; ++i) {
         if (terms.Terms[static_cast<std::size_t>(i)].CivilDay == day) return i;
     }
     if (date.Month == 12 && date.Day == 31 && SolarTermsOf(date.Year + 1).Terms[0].CivilDay == day) return 0;

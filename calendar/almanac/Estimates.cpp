@@ -134,6 +134,22 @@ std::int64_t LunationEstimateAtOrBefore(double jd_tt) noexcept {
     return n;
 }
 
+namespace {
+
+// The Sun's apparent longitude of date from its mean longitude and the equation of the centre
+// (Meeus, Astronomical Algorithms, ch. 25, low accuracy), degrees.
+double LowAccuracySunLongitudeDeg(double jd_tt) noexcept {
+    const double t = (jd_tt - kJ2000) / 36'525.0;
+    const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
+    const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDeg;
+    const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(m) +
+                     (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+    const double omega = (125.04 - 1934.136 * t) * kDeg;
+    return l0 + c - 0.00569 - 0.00478 * std::sin(omega);
+}
+
+}  // namespace
+
 double SunLongitudeEstimateDeg(double jd_tt) noexcept {
     const double tau = (jd_tt - kJ2000) / 365'250.0;
     const double l = (SumSeries(kL0, tau) +
@@ -160,14 +176,20 @@ double SolarTermEstimateJdTt(std::int32_t gregorianYear, std::int32_t index) noe
     const double jan1 = 2'415'018.5 + static_cast<double>(DayNumberFromCivil(gregorianYear, 1, 1));
     const double target = 285.0 + 15.0 * index;
     double jd = jan1 + 4.5 + index * (365.2422 / 24.0);
-    // Newton steps with the Sun's daily motion from its mean anomaly (0.9856° a day, 1.7 % more at
-    // perihelion): each step leaves about a thousandth of the error, so three reach a second.
+    // The Sun's daily motion from its mean anomaly (0.9856° a day, 1.7 % more at perihelion).
+    const auto degPerDay = [](double at) {
+        const double meanAnomaly = (357.5291 + 0.98560028 * (at - kJ2000)) * kDeg;
+        return 0.98560028 * (1.0 + 2.0 * 0.0167 * std::cos(meanAnomaly));
+    };
+    // First on the Sun's low-accuracy longitude (Meeus, ch. 25: the equation of the centre, about
+    // 0.01° near the present), which costs a few sines: within a quarter of an hour.
+    for (int i = 0; i < 3; ++i) jd += Wrap180(target - LowAccuracySunLongitudeDeg(jd)) / degPerDay(jd);
+    // Then Newton steps on the series: each leaves about a thousandth of the error, so after a step
+    // under 0.01 day (usually the first) less than a second is left.
     for (int i = 0; i < 5; ++i) {
-        const double meanAnomaly = (357.5291 + 0.98560028 * (jd - kJ2000)) * kDeg;
-        const double degPerDay = 0.98560028 * (1.0 + 2.0 * 0.0167 * std::cos(meanAnomaly));
-        const double step = Wrap180(target - SunLongitudeEstimateDeg(jd)) / degPerDay;
+        const double step = Wrap180(target - SunLongitudeEstimateDeg(jd)) / degPerDay(jd);
         jd += step;
-        if (std::abs(step) < 1e-5) break;
+        if (std::abs(step) < 1e-2) break;
     }
     return jd;
 }

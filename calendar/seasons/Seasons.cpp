@@ -1,12 +1,15 @@
 #include "calendar/seasons/Seasons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/astro/Instants.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/seasons/QuarterMinutes.h"
 #include "core/DateTime.h"
 
 namespace datecalc::seasons {
@@ -135,20 +138,27 @@ std::vector<TPentad> PentadsInYear(std::int32_t year) {
 
 std::u16string_view MarkerOnDay(std::int64_t dayNumber) {
     if (dayNumber < kMinDayNumber || dayNumber > kMaxDayNumber) return {};
-    const std::int32_t year = CivilFromDayNumber(dayNumber).Year;
-    const TDogDays dog = DogDaysOf(year);
-    if (dayNumber == dog.Chu) return kDogNames[0];
-    if (dayNumber == dog.Zhong) return kDogNames[1];
-    if (dayNumber == dog.Mo) return kDogNames[2];
-    const TPlumRains plum = PlumRainsOf(year);
-    if (dayNumber == plum.Start) return u"入梅";
-    if (dayNumber == plum.End) return u"出梅";
-    // The winter that began at last year's 冬至 (its year 0 has the terms too), then this year's.
-    for (const std::int32_t winter : {year - 1, year}) {
-        const std::int32_t first = winter >= kFirstYear ? NinesOf(winter).First : TermDay(winter, kDongZhi);
-        const std::int64_t offset = dayNumber - first;
-        if (offset >= 0 && offset < 9 * kNineCount && offset % 9 == 0) return kNineNames[offset / 9];
+    const TDateParts date = CivilFromDayNumber(dayNumber);
+    const std::int32_t year = date.Year;
+    // 入梅 (from 芒种, early June) to 末伏 (from 立秋, early August) in summer, 一九 (冬至, late
+    // December) to 九九 (early March) in winter; even where the terms drift by days against the
+    // months, far from the present, no marker begins in April, May or September to November.
+    if (date.Month >= 6 && date.Month <= 8) {
+        const TDogDays dog = DogDaysOf(year);
+        if (dayNumber == dog.Chu) return kDogNames[0];
+        if (dayNumber == dog.Zhong) return kDogNames[1];
+        if (dayNumber == dog.Mo) return kDogNames[2];
+        const TPlumRains plum = PlumRainsOf(year);
+        if (dayNumber == plum.Start) return u"入梅";
+        if (dayNumber == plum.End) return u"出梅";
+        return {};
     }
+    if (date.Month >= 4 && date.Month <= 11) return {};
+    // The winter that began at last year's 冬至 (its year 0 has the terms too), or this year's.
+    const std::int32_t winter = date.Month == 12 ? year : year - 1;
+    const std::int32_t first = winter >= kFirstYear ? NinesOf(winter).First : TermDay(winter, kDongZhi);
+    const std::int64_t offset = dayNumber - first;
+    if (offset >= 0 && offset < 9 * kNineCount && offset % 9 == 0) return kNineNames[offset / 9];
     return {};
 }
 
@@ -188,6 +198,29 @@ std::optional<TMoonPhase> MoonPhaseOnDay(std::int64_t dayNumber) {
         if (phases.Day[m][static_cast<std::size_t>(q)] == dayNumber) return TMoonPhase{q, phases.JdUt[m][static_cast<std::size_t>(q)]};
     }
     return std::nullopt;
+}
+
+std::int64_t CivilMinuteOf(double jdUt) noexcept {
+    return static_cast<std::int64_t>(
+        std::floor((jdUt - almanac::kJdOfDayNumberZero + almanac::CivilOffsetDays(jdUt)) * 1440.0));
+}
+
+std::optional<TMoonPhaseMinute> MoonPhaseMinuteOnDay(std::int64_t dayNumber) {
+    const std::int64_t tableDay = dayNumber - kQuarterTableFirstDay;
+    constexpr std::int64_t kTableDays = std::size(kQuarterMinutes) == 0 ? 0 : kQuarterMinutes[std::size(kQuarterMinutes) - 1] / 1440;
+    if (tableDay >= 0 && tableDay < kTableDays) {
+        // The first quarter at or after the day's first minute; the day's when it is before the next day's.
+        const std::int64_t dayStart = tableDay * 1440;
+        const std::int32_t* at = std::lower_bound(std::begin(kQuarterMinutes), std::end(kQuarterMinutes), dayStart);
+        if (at == std::end(kQuarterMinutes) || *at >= dayStart + 1440) return std::nullopt;
+        const auto index = at - std::begin(kQuarterMinutes);
+        return TMoonPhaseMinute{static_cast<std::int32_t>(index % astro::kMoonQuarterCount),
+                                static_cast<std::int32_t>(*at - dayStart)};
+    }
+    const std::optional<TMoonPhase> phase = MoonPhaseOnDay(dayNumber);
+    if (!phase) return std::nullopt;
+    const std::int64_t minute = std::clamp<std::int64_t>(CivilMinuteOf(phase->JdUt) - dayNumber * 1440, 0, 1439);
+    return TMoonPhaseMinute{phase->Quarter, static_cast<std::int32_t>(minute)};
 }
 
 }  // namespace datecalc::seasons

@@ -107,4 +107,16 @@ std::vector<TMoonPhase> MoonPhasesOfYear(std::int32_t year);
 // The quarter whose instant falls on the civil day, if any (at most one does).
 std::optional<TMoonPhase> MoonPhaseOnDay(std::int64_t dayNumber);
 
+// The civil minute an instant falls in (Beijing time, its local mean time before 1929), counted
+// from 00:00 of the day number 0 (1899-12-30).
+std::int64_t CivilMinuteOf(double jdUt) noexcept;
+// The quarter on the civil day and the minute of the day it falls in ([0, 1439]), as MoonPhaseOnDay
+// and CivilMinuteOf give them; for 1900..2100 from the table of calendar/seasons/QuarterMinutes.h
+// (no instant solved: a batch of days costs next to nothing), else from the engine.
+struct TMoonPhaseMinute {
+    std::int32_t Quarter;  // [0, 3]
+    std::int32_t Minute;   // [0, 1439]
+};
+std::optional<TMoonPhaseMinute> MoonPhaseMinuteOnDay(std::int64_t dayNumber);
+
 }  // namespace datecalc::seasons

@@ -281,6 +281,33 @@ TEST(Seasons, MoonPhaseOnDayFollowsTheLunarMonth) {
     EXPECT_FALSE(MoonPhaseOnDay(kMaxDayNumber + 1).has_value());
 }
 
+// The table of the quarters to the minute (calendar/seasons/QuarterMinutes.h) is the engine's answer
+// for every day it covers, and past it the engine answers: a new table must be generated when the
+// engine or its ΔT changes (tools/astro/QuarterMinutes.cpp).
+TEST(Seasons, QuarterTableAgreesWithTheEngineOnEveryDay) {
+    std::int32_t quarters = 0;
+    for (std::int64_t day = Day(1899, 12, 20); day <= Day(2101, 1, 10); ++day) {
+        const std::optional<TMoonPhase> engine = MoonPhaseOnDay(day);
+        const std::optional<TMoonPhaseMinute> table = MoonPhaseMinuteOnDay(day);
+        ASSERT_EQ(table.has_value(), engine.has_value()) << day;
+        if (!engine) continue;
+        ++quarters;
+        ASSERT_EQ(table->Quarter, engine->Quarter) << day;
+        ASSERT_EQ(table->Minute, CivilMinuteOf(engine->JdUt) - day * 1440) << day;
+    }
+    EXPECT_GT(quarters, 201 * 48);
+    // The full moon of 2024-09-18 at 10:34 Beijing time (02:34 UT, the partial lunar eclipse).
+    const std::optional<TMoonPhaseMinute> full = MoonPhaseMinuteOnDay(Day(2024, 9, 18));
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(full->Quarter, kFullMoon);
+    EXPECT_EQ(full->Minute, 10 * 60 + 34);
+    // Outside the table: the engine.
+    const std::optional<TMoonPhaseMinute> far = MoonPhaseMinuteOnDay(Day(2200, 1, 1) + 400);
+    const std::optional<TMoonPhase> farEngine = MoonPhaseOnDay(Day(2200, 1, 1) + 400);
+    ASSERT_EQ(far.has_value(), farEngine.has_value());
+    EXPECT_FALSE(MoonPhaseMinuteOnDay(kMaxDayNumber + 1).has_value());
+}
+
 // ----- the names file -----
 
 TEST(PentadNames, TheShippedFileHoldsTheSeventyTwo) {
