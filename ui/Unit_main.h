@@ -129,10 +129,11 @@ public:
     void ListBox1Click();
     void Edit1Change();
     void Edit1Click();
-    // Enter in the search box: a text that names a row computes it; any other text is read as a
-    // question (app/Question.h): its row is selected, the parameters filled, the press run and the
-    // answer shown. A question that cannot be read changes only the help area, which says what
-    // was understood and which forms are known.
+    // Enter in the search box: a text that names a row computes it (a row's whole list text selects
+    // that row first); any other text is read as a question (app/Question.h): its row is selected,
+    // the parameters filled, the press run and the answer shown with its notes, as 计  算 shows it,
+    // and 导  出 exports it. A question that cannot be read puts what was understood and the forms
+    // known in the result area in place of the answer; the row and parameters stay.
     void Edit1Enter();
     void Button1Click();  // 添加 beside parameter one
     void Button2Click();  // 添加 beside parameter two
@@ -169,6 +170,10 @@ private:
         std::uint64_t Uptime;
     };
     void SetExportable(std::optional<TExportable> press);
+    // Memo1 shows `answer` of row `index` with the press's notes under it, 导  出 follows it, and a
+    // failed press shows its message in the error box.
+    void ShowOutcome(std::int32_t index, const TText& answer, const TPressOutcome& outcome, TText param1, TText param2);
+    void FitAnswerLayout(std::int32_t index);
 
     std::unique_ptr<TDesktop> ownDesktop_;
     std::unique_ptr<TFileChooser> ownFileChooser_;
