@@ -62,7 +62,7 @@ void TDatePicker::OpenCalendar() {
 }
 
 void TDatePicker::keyPressEvent(QKeyEvent* event) {
-    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
     if ((event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) || altDown) {
         event->accept();
         typing_.Reset();

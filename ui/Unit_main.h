@@ -15,8 +15,10 @@
 //   form.Button4->click();                   // the clipboard holds Memo1's text
 //   form.Button8->isEnabled()                // false: row 12's answer has no calendar events
 //   form.ListBox1->setCurrentRow(52); … form.Button3->click();
-//   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics)
-//                                            // and saves the answer there as an iCalendar file
+//   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics),
+//                                            // saves the answer there as an iCalendar file (.ics
+//                                            // added to a name without an extension) and says
+//                                            // where: "已导出到/…/纪念日倒计时天数.ics"
 //   form.Edit1->setText(u"下周三是几号"); Enter  // row 5 selected, Memo3 "20200523", Memo4 "4",
 //                                            // Memo1 "2020-05-27\n"
 //

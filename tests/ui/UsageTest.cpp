@@ -181,6 +181,23 @@ TEST_F(UsageTest, DatesAndTimesTypedIntoThePickersAreTheDatesAndTimesAdded) {
     }
 }
 
+// With the mouse: a click on the year of 参数二's date picker, the date typed, a click on its time's
+// hours, the time typed, a click on 添加.
+TEST_F(UsageTest, DatesAndTimesTypedAfterAClickAreTheDatesAndTimesAdded) {
+    QWidget* date = form_->DateTimePicker3->childAt(QPoint(8, form_->DateTimePicker3->height() / 2));
+    QWidget* time = form_->DateTimePicker4->childAt(QPoint(8, form_->DateTimePicker4->height() / 2));
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(time, nullptr);
+    QTest::mouseDClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+    Type(QStringLiteral("2027/06/09"));
+    EXPECT_EQ(form_->DateTimePicker3->date(), QDate(2027, 6, 9));
+    QTest::mouseDClick(time, Qt::LeftButton, {}, QPoint(4, time->height() / 2));
+    Type(QStringLiteral("12:30:45"));
+    EXPECT_EQ(form_->DateTimePicker4->time(), QTime(12, 30, 45));
+    Click(form_->Button2);
+    EXPECT_EQ(U8(form_->Memo4->toPlainText()), "20270609:123045\n");
+}
+
 // F4 and Alt+Down drop the month calendar down; the arrows and Enter pick a day, Esc keeps the old.
 TEST_F(UsageTest, TheMonthCalendarOpensFromTheKeyboard) {
     const QDate today(2026, 12, 16);
