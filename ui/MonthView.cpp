@@ -241,7 +241,7 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
 
     if (cell.FullMoon) {
         // The full moon (望): a pale disc centred in the cell, behind the day and the text below it.
-        const qreal side = std::min(box.width(), box.height()) - 2.0 * kCellPadding;
+        const qreal side = std::max(0.0, std::min(box.width(), box.height()) - 2.0 * kCellPadding);
         QColor moonColour = kFullMoonColour;
         moonColour.setAlpha(cell.InMonth ? 140 : 60);
         QColor edgeColour = kFullMoonEdgeColour;

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -279,15 +280,33 @@ TEST_F(UsageTest, ARowsWholeNameTypedCharacterByCharacterComputesThatRow) {
 // From 1 December a holiday plan of a year without a notice ends with the notice that the next
 // year's arrangement is missing, whether asked or computed.
 TEST_F(UsageTest, AQuestionShowsTheNotesComputeShows) {
-    clock_.Now = MakeDate(2027, 12, 16);
-    const QString notice = QStringLiteral("2028年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入");
-    Ask(QStringLiteral("2027年国庆节放几天"));
+    clock_.Now = MakeDate(2040, 12, 16);
+    const QString notice = QStringLiteral("2041年放假安排尚未收录，可用 datecalc-cli --import-holidays 导入");
+    Ask(QStringLiteral("2040年国庆节放几天"));
     ASSERT_EQ(form_->SelectedIndex(), 45);
     EXPECT_EQ(LastLine(), notice) << U8(Result());
     const QString asked = Result();
     Click(form_->Button3);
     EXPECT_EQ(LastLine(), notice);
     EXPECT_TRUE(asked.endsWith(Result())) << "the question's answer is 计  算's under its own first line";
+}
+
+// A user holiday file left aside is noted under a question's answer as under 计  算's.
+TEST_F(UsageTest, AQuestionNotesAUserHolidayFileLeftAside) {
+    const fs::path user = folder_ / "holidays.txt";
+    {
+        std::ofstream out(user);
+        out << "[0000]\n";
+    }
+    ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, user.string()})));
+    const QString note = QStringLiteral("用户节假日文件有误，仍用内置数据：") + QString::fromStdString(user.string()) +
+                         QStringLiteral(":1: 年份应写作“[YYYY]”：“[0000]”");
+    Ask(QStringLiteral("2027年国庆节放几天"));
+    ASSERT_EQ(form_->SelectedIndex(), 45);
+    EXPECT_EQ(LastLine(), note) << U8(Result());
+    Click(form_->Button3);
+    EXPECT_EQ(LastLine(), note);
+    ReplaceHolidays(std::make_shared<const THolidaySetup>(LoadHolidays({DATECALC_SHIPPED_HOLIDAYS, ""})));
 }
 
 // A question not understood: the whole message in the result area (which scrolls), in place of
