@@ -54,6 +54,7 @@ namespace {
 constexpr int kClientWidth = 680;
 constexpr int kClientHeight = 562;
 constexpr int kFontPixelHeight = 16;
+constexpr int kLeastGridPixelHeight = 12;  // the smallest font a month grid shrinks to
 
 const char16_t kCaption[] = u"青松白鹤大全日期计算器";
 const char16_t kStatusText1[] = u"本软件由青松白鹤软件工作室设计,专业定做各类软件";
@@ -112,17 +113,24 @@ qreal AnswerTabStop(const QFont& font) {
 // The list text of the row whose answers are month grids.
 constexpr std::u16string_view kMonthGridRowText = u"指定月份农历月历";
 
-// The tab stop of a month grid: its widest cell (of the lines of seven cells, a week or the weekday
-// heads) and two blanks.
-qreal GridTabStop(const QFont& font, const QString& text) {
+// A month grid's columns in `font`: the widest cell (of the lines of seven cells, a week or the
+// weekday heads), and the tab stop one such cell and two blanks apart.
+struct TGridColumns {
+    qreal Widest = 0;
+    qreal Stop = 0;
+    qreal Width() const { return 6 * Stop + Widest; }
+};
+
+TGridColumns GridColumns(const QFont& font, const QString& text) {
     const QFontMetricsF metrics(font);
-    qreal widest = 0;
+    TGridColumns columns;
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const QList<QStringView> cells = line.split(u'\t');
         if (cells.size() != 7) continue;
-        for (const QStringView cell : cells) widest = std::max(widest, metrics.horizontalAdvance(cell.toString()));
+        for (const QStringView cell : cells) columns.Widest = std::max(columns.Widest, metrics.horizontalAdvance(cell.toString()));
     }
-    return std::ceil(widest + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    columns.Stop = std::ceil(columns.Widest + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    return columns;
 }
 
 // The least width of a panel whose controls stand at fixed places: its frame around the right
@@ -603,14 +611,31 @@ void TForm_main::ShowOutcome(std::int32_t index, const TText& answer, const TPre
 }
 
 // The month calendars of 指定月份农历月历 stand as a grid: every week on one line, the columns one
-// cell wide (the widest cell and a gap), the result area scrolling sideways where it is narrower.
-// Every other answer wraps at the area's width with the answer column's tab stop.
+// cell wide (the widest cell and a gap), in the window's font or a smaller one down to 12 pixels
+// so that the week fits the area's width, the area scrolling sideways where even that is too wide.
+// Every other answer wraps at the area's width in the window's font with the answer column's tab
+// stop.
 void TForm_main::FitAnswerLayout(std::int32_t index) {
     static const std::int32_t monthRow = FindCatalogueRow(kMonthGridRowText);
     const bool grid = index >= 0 && index == monthRow;
+    QFont wanted = font();
+    qreal stop = 0;
+    bool fits = true;
+    if (grid) {
+        const QString text = Memo1->toPlainText();
+        const qreal room = Memo1->viewport()->width() - 2 * Memo1->document()->documentMargin() - Memo1->cursorWidth();
+        for (int size = kFontPixelHeight; size >= kLeastGridPixelHeight; --size) {
+            wanted.setPixelSize(size);
+            const TGridColumns columns = GridColumns(wanted, text);
+            stop = columns.Stop;
+            fits = columns.Width() <= room;
+            if (fits) break;
+        }
+    }
+    if (Memo1->font() != wanted) Memo1->setFont(wanted);
     Memo1->setLineWrapMode(grid ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(grid ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    Memo1->setTabStopDistance(grid ? GridTabStop(Memo1->font(), Memo1->toPlainText()) : AnswerTabStop(Memo1->font()));
+    Memo1->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    Memo1->setTabStopDistance(grid ? stop : AnswerTabStop(wanted));
 }
 
 // The whole result, selected and copied as plain text; an empty result leaves the clipboard alone.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QListWidget>
@@ -374,8 +375,15 @@ TEST_F(UsageTest, TheMonthGridStandsAsAGridAtTheFirstSize) {
         EXPECT_EQ(starts, columns) << U8(block.text());
     }
     EXPECT_EQ(rows, 6) << "the heads and five weeks";
+    // The whole week in sight, Sunday's column too, in a font no smaller than 12 pixels.
+    const QTextBlock week = document->findBlockByNumber(2);
+    const qreal sundayEnd = week.layout()->lineAt(0).cursorToX(week.length() - 1);
+    EXPECT_LE(sundayEnd + document->documentMargin(), form_->Memo1->viewport()->width()) << U8(week.text());
+    EXPECT_GE(QFontInfo(form_->Memo1->font()).pixelSize(), 12);
+    EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
     PressRow(12, QStringLiteral("20200523"));
     EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "other answers wrap again";
+    EXPECT_EQ(form_->Memo1->font(), form_->font()) << "in the window's font";
 }
 
 // At the least width every help text still shows whole.
