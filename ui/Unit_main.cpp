@@ -618,7 +618,7 @@ void TForm_main::ShowOutcome(std::int32_t index, const TText& answer, const TPre
 void TForm_main::FitAnswerLayout(std::int32_t index) {
     static const std::int32_t monthRow = FindCatalogueRow(kMonthGridRowText);
     const bool grid = index >= 0 && index == monthRow;
-    QFont wanted = font();
+    QFont wanted = QApplication::font();  // the window's font (WindowFont)
     qreal stop = 0;
     bool fits = true;
     if (grid) {

@@ -383,7 +383,7 @@ TEST_F(UsageTest, TheMonthGridStandsAsAGridAtTheFirstSize) {
     EXPECT_FALSE(form_->Memo1->horizontalScrollBar()->isVisible());
     PressRow(12, QStringLiteral("20200523"));
     EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "other answers wrap again";
-    EXPECT_EQ(form_->Memo1->font(), form_->font()) << "in the window's font";
+    EXPECT_EQ(form_->Memo1->font(), QApplication::font()) << "in the window's font";
 }
 
 // At the least width every help text still shows whole.
