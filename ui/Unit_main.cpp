@@ -161,13 +161,14 @@ int WrappedLineCount(const QString& text, const QFont& font, qreal width) {
 
 // The least width of the help area at which every row's help text shows whole in its height.
 int HelpAreaLeastWidth(const QPlainTextEdit* memo, int height) {
+    const QFont font = QApplication::font();  // the window's font, which the memo shows its text in
     const int chrome = 2 * memo->frameWidth();
     const qreal margin = memo->document()->documentMargin();
-    const int lines = static_cast<int>((height - chrome - 2 * margin) / QFontMetricsF(memo->font()).lineSpacing());
+    const int lines = static_cast<int>((height - chrome - 2 * margin) / QFontMetricsF(font).lineSpacing());
     auto fits = [&](int width) {
         const qreal textWidth = width - chrome - 2 * margin - memo->cursorWidth();
         for (std::int32_t i = 0; i < kCatalogueSize; ++i) {
-            if (WrappedLineCount(ToQString(CatalogueRow(i).HelpText), memo->font(), textWidth) > lines) return false;
+            if (WrappedLineCount(ToQString(CatalogueRow(i).HelpText), font, textWidth) > lines) return false;
         }
         return true;
     };
