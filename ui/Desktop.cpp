@@ -14,9 +14,19 @@ std::unique_ptr<QMessageBox> QuestionBox(QWidget* owner, const QString& text) {
     return box;
 }
 
-std::unique_ptr<QMessageBox> FailureBox(QWidget* owner, const QString& message) {
+namespace {
+std::unique_ptr<QMessageBox> OkBox(QMessageBox::Icon icon, QWidget* owner, const QString& message) {
     const QString caption = owner != nullptr ? owner->window()->windowTitle() : QString();
-    return std::make_unique<QMessageBox>(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner);
+    return std::make_unique<QMessageBox>(icon, caption, message, QMessageBox::Ok, owner);
+}
+}  // namespace
+
+std::unique_ptr<QMessageBox> FailureBox(QWidget* owner, const QString& message) {
+    return OkBox(QMessageBox::Critical, owner, message);
+}
+
+std::unique_ptr<QMessageBox> InformationBox(QWidget* owner, const QString& message) {
+    return OkBox(QMessageBox::Information, owner, message);
 }
 
 bool TSystemDesktop::AskYesNo(QWidget* owner, const QString& text) {
@@ -24,6 +34,10 @@ bool TSystemDesktop::AskYesNo(QWidget* owner, const QString& text) {
 }
 
 void TSystemDesktop::ShowFailure(QWidget* owner, const QString& message) { FailureBox(owner, message)->exec(); }
+
+void TSystemDesktop::ShowInformation(QWidget* owner, const QString& message) {
+    InformationBox(owner, message)->exec();
+}
 
 // Desktop services take a URL (or a local file) and start its default handler; there is no
 // command-line text to pass and the handler decides how its window is shown.

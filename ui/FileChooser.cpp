@@ -9,10 +9,12 @@ namespace datecalc::ui {
 std::optional<QString> TSystemFileChooser::ChooseSaveFile(QWidget* owner, const QString& caption,
                                                           const QString& suggestedName) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(owner, caption, QDir(folder).filePath(suggestedName),
-                                                      QStringLiteral("iCalendar 日历文件 (*.ics)"));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    QFileDialog dialog(owner, caption, QDir(folder).filePath(suggestedName), QStringLiteral("iCalendar 日历文件 (*.ics)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ics"));  // a name typed without one is saved as NAME.ics
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace datecalc::ui

@@ -4,7 +4,8 @@
 //
 //   TSystemFileChooser chooser;
 //   chooser.ChooseSaveFile(&form, u"导出日历"_s, u"纪念日倒计时天数.ics"_s)
-//       // the desktop's save dialog in the documents folder, the name filled in, only *.ics shown;
+//       // the desktop's save dialog in the documents folder, the name filled in, only *.ics shown,
+//       // .ics added to a name typed without an extension;
 //       // the chosen path, or nullopt when the user cancelled
 #include <QString>
 #include <optional>
@@ -19,7 +20,7 @@ public:
     virtual std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& caption, const QString& suggestedName) = 0;
 };
 
-// Qt's save dialog (QFileDialog::getSaveFileName), which asks before replacing a file.
+// Qt's save dialog, which adds .ics to a name without an extension and asks before replacing a file.
 class TSystemFileChooser final : public TFileChooser {
 public:
     std::optional<QString> ChooseSaveFile(QWidget* owner, const QString& caption, const QString& suggestedName) override;

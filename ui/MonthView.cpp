@@ -239,6 +239,17 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
         belowColour.setAlpha(110);
     }
 
+    if (cell.FullMoon) {
+        // The full moon (望): a pale disc centred in the cell, behind the day and the text below it.
+        const qreal side = std::max(0.0, std::min(box.width(), box.height()) - 2.0 * kCellPadding);
+        QColor moonColour = kFullMoonColour;
+        moonColour.setAlpha(cell.InMonth ? 140 : 60);
+        QColor edgeColour = kFullMoonEdgeColour;
+        if (!cell.InMonth) edgeColour.setAlpha(110);
+        painter->setPen(QPen(edgeColour, 1));
+        painter->setBrush(moonColour);
+        painter->drawEllipse(QRectF(box).center(), side / 2, side / 2);
+    }
     const QRect inner = box.adjusted(kCellPadding, kCellPadding / 2, -kCellPadding, -kCellPadding / 2);
     const int half = inner.height() / 2;
     QFont dayFont = font();
@@ -251,15 +262,6 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
     painter->drawText(QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half), Qt::AlignCenter,
                       Q(cell.Below));
 
-    if (cell.FullMoon) {
-        // The full moon (望): a small disc in the top left corner, where the 休/班 badge is not.
-        const int side = std::max(6, QFontMetrics(font()).height() / 3);
-        QColor moonColour = kFullMoonColour;
-        if (!cell.InMonth) moonColour.setAlpha(110);
-        painter->setPen(QPen(kFullMoonEdgeColour, 1));
-        painter->setBrush(moonColour);
-        painter->drawEllipse(QRectF(box.left() + 3, box.top() + 3, side, side));
-    }
     if (!cell.Mark.empty()) {
         QFont markFont = font();
         markFont.setPixelSize(std::max(10, font().pixelSize() * 3 / 4));

@@ -15,8 +15,11 @@ TSpan PlaceSpan(int wanted, int minimum, int frameBefore, int frameAfter, int ro
     const int fits = roomLength - frameBefore - frameAfter;
     const int length = std::max(minimum, std::min(wanted, fits));
     const int outer = length + frameBefore + frameAfter;
-    const int start = outer <= roomLength ? roomStart + (roomLength - outer) / 2 : roomStart;
-    return {start, length};
+    if (outer <= roomLength) return {roomStart + (roomLength - outer) / 2, length};
+    // Too tall for the frame too: the client area keeps to the room (without a window manager there
+    // is no frame), its frame as far on it as the rest allows.
+    if (length + frameAfter <= roomLength) return {roomStart + roomLength - frameAfter - length - frameBefore, length};
+    return {roomStart, length};
 }
 
 }  // namespace

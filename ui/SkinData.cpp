@@ -47,6 +47,7 @@ QString TSkinData::StyleSheet() {
         "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c9dec0); }"
         "QPushButton:pressed { background: #bcd3b2; }"
         "QPushButton:focus { border: 2px solid #2f6b3e; }"
+        "QPushButton:disabled { color: #9aa597; border: 1px dashed #b8c3b3; background: #eef2ea; }"
         "QPlainTextEdit, QListWidget, QLineEdit {"
         "  border: 1px solid #9fb09a; background: #ffffff;"
         "  selection-background-color: #2f6b3e; selection-color: #ffffff; }"

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -17,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,12 +54,14 @@ namespace {
 constexpr int kClientWidth = 680;
 constexpr int kClientHeight = 562;
 constexpr int kFontPixelHeight = 16;
+constexpr int kLeastGridPixelHeight = 12;  // the smallest font a month grid shrinks to
 
 const char16_t kCaption[] = u"青松白鹤大全日期计算器";
 const char16_t kStatusText1[] = u"本软件由青松白鹤软件工作室设计,专业定做各类软件";
 const char16_t kStatusText2Tail[] = u"推荐客户可提成";  // after the address and two blanks
 const char16_t kAskFreeSoftware[] = u"需要查看官方网站有没有更多免费软件吗？";
 const char16_t kAskNewVersion[] = u"需要查看有没有新版软件吗？";
+const char16_t kExportedTo[] = u"已导出到";  // and the file's path
 
 // 宋体 where the desktop has it, else a CJK serif face, 16 pixels high. It is the program's font,
 // so that every control and box has it: a control under a style sheet takes its font from the
@@ -104,12 +110,75 @@ qreal AnswerTabStop(const QFont& font) {
     return std::ceil(std::max(date + gap, (dateTime + gap) / 2));
 }
 
+// The list text of the row whose answers are month grids.
+constexpr std::u16string_view kMonthGridRowText = u"指定月份农历月历";
+
+// A month grid's columns in `font`: the widest cell (of the lines of seven cells, a week or the
+// weekday heads), and the tab stop one such cell and two blanks apart.
+struct TGridColumns {
+    qreal Widest = 0;
+    qreal Stop = 0;
+    qreal Width() const { return 6 * Stop + Widest; }
+};
+
+TGridColumns GridColumns(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    TGridColumns columns;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QList<QStringView> cells = line.split(u'\t');
+        if (cells.size() != 7) continue;
+        for (const QStringView cell : cells) columns.Widest = std::max(columns.Widest, metrics.horizontalAdvance(cell.toString()));
+    }
+    columns.Stop = std::ceil(columns.Widest + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    return columns;
+}
+
 // The least width of a panel whose controls stand at fixed places: its frame around the right
 // edge of the rightmost control.
 int WidthToHold(const QFrame* panel, std::initializer_list<const QWidget*> placed) {
     int right = 0;
     for (const QWidget* w : placed) right = std::max(right, w->geometry().right() + 1);
     return right + panel->frameWidth();
+}
+
+// The lines `text` takes in a memo's text `width`, wrapped as the memos wrap.
+int WrappedLineCount(const QString& text, const QFont& font, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The least width of the help area at which every row's help text shows whole in its height.
+int HelpAreaLeastWidth(const QPlainTextEdit* memo, int height) {
+    const QFont font = QApplication::font();  // the window's font, which the memo shows its text in
+    const int chrome = 2 * memo->frameWidth();
+    const qreal margin = memo->document()->documentMargin();
+    const int lines = static_cast<int>((height - chrome - 2 * margin) / QFontMetricsF(font).lineSpacing());
+    auto fits = [&](int width) {
+        const qreal textWidth = width - chrome - 2 * margin - memo->cursorWidth();
+        for (std::int32_t i = 0; i < kCatalogueSize; ++i) {
+            if (WrappedLineCount(ToQString(CatalogueRow(i).HelpText), font, textWidth) > lines) return false;
+        }
+        return true;
+    };
+    int low = 0;      // too narrow
+    int high = 4096;  // wide enough (assumed; a help text that needs more keeps this)
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, Qt::ScrollBarPolicy verticalBar) {
@@ -282,6 +351,8 @@ void TForm_main::BuildControls() {
     Memo2 = MakeMemo(Panel2, "Memo2", Qt::ScrollBarAlwaysOff);
     Memo2->setPlaceholderText(ToQString(kHelpHint));  // shown while the help area is empty
     panel2Layout->addWidget(Memo2);
+    Memo2->ensurePolished();  // its frame as the style sheet draws it
+    Panel2->setMinimumWidth(2 * Panel2->frameWidth() + HelpAreaLeastWidth(Memo2, Panel2->height() - 2 * Panel2->frameWidth()));
 
     Panel3 = MakePanel(Panel1, "Panel3");
     Panel3->setFixedHeight(120);
@@ -334,7 +405,7 @@ void TForm_main::BuildControls() {
     Memo1 = MakeMemo(Panel1, "Memo1", Qt::ScrollBarAlwaysOn);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setTabStopDistance(AnswerTabStop(Memo1->font()));
+    FitAnswerLayout(-1);
     // At the window's least size the result area still shows two lines.
     Memo1->setMinimumHeight(static_cast<int>(std::ceil(2 * QFontMetricsF(Memo1->font()).lineSpacing() +
                                                        2 * Memo1->document()->documentMargin())) +
@@ -467,13 +538,22 @@ void TForm_main::Edit1Click() { Edit1->clear(); }
 
 void TForm_main::Edit1Enter() {
     const TText text = ToText(Edit1->text());
+    // A row's whole list text names that row, wherever the incremental search stopped.
+    if (const std::int32_t named = FindCatalogueRow(text); named >= 0 && named != SelectedIndex()) {
+        ListBox1->setCurrentRow(named);  // the selection change runs ListBox1Click
+        ListBox1->scrollToItem(ListBox1->item(named));
+    }
     if (Trim(text).empty() || text == kSearchPrompt || QuickSearch(-1, text) >= 0) {
         Button3Click();
         return;
     }
     const TQuestionReading reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
     if (!reading.Plan) {
-        Memo2->setPlainText(ToQString(reading.Understood + u"。" + TText(kQuestionForms)));
+        // In the result area, whose scroll bar shows all of it, in place of the answer it no longer
+        // goes with.
+        Memo1->setPlainText(ToQString(reading.Understood + u"。" + TText(kQuestionForms)));
+        FitAnswerLayout(-1);
+        SetExportable(std::nullopt);
         return;
     }
     const TQuestionPlan& plan = *reading.Plan;
@@ -486,8 +566,7 @@ void TForm_main::Edit1Enter() {
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
     const TPressOutcome outcome = PressWith(calculate_, plan.Row, frame);
-    Memo1->setPlainText(ToQString(ComposeAnswer(plan, result.Text(), outcome)));
-    if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
+    ShowOutcome(plan.Row, ComposeAnswer(plan, result.Text(), outcome), outcome, plan.Param1, plan.Param2);
 }
 
 void TForm_main::Button1Click() {
@@ -502,25 +581,62 @@ void TForm_main::Button2Click() {
 // Memo1 then gets the whole result at once, also when the calculation failed part way, with the
 // press's notes under it.
 void TForm_main::Button3Click() {
+    const std::int32_t index = SelectedIndex();
     TTextLines param1(ToText(Memo3->toPlainText()));
     TTextLines param2(ToText(Memo4->toPlainText()));
     TResultArea result;
     TCalcFrame frame{param1, param2, result, *clock_};
-    const TPressOutcome outcome = PressWith(calculate_, SelectedIndex(), frame);
-    for (const TText& note : outcome.Notes) result.AddLine(note);  // under the answer
+    const TPressOutcome outcome = PressWith(calculate_, index, frame);
+    ShowOutcome(index, result.Text(), outcome, param1.Text(), param2.Text());
+    if (!IsCatalogueIndex(index)) Memo2->clear();  // the hint shows again
+}
+
+void TForm_main::ShowOutcome(std::int32_t index, const TText& answer, const TPressOutcome& outcome, TText param1,
+                             TText param2) {
+    TResultArea shown;
+    shown.SetText(answer);
+    for (const TText& note : outcome.Notes) shown.AddLine(note);  // under the answer
     if (outcome.End == TPressEnd::Answered) {
-        const TText notice = HolidayRowNotice(SelectedIndex(), *clock_);  // rows 43 to 45 near a new year
-        if (!notice.empty()) result.AddLine(notice);
+        const TText notice = HolidayRowNotice(index, *clock_);  // rows 43 to 45 near a new year
+        if (!notice.empty()) shown.AddLine(notice);
     }
-    Memo1->setPlainText(ToQString(result.Text()));
-    if (outcome.End == TPressEnd::Answered && RowHasEvents(SelectedIndex())) {
-        SetExportable(TExportable{SelectedIndex(), param1.Text(), param2.Text(), clock_->NowDateTime(),
+    Memo1->setPlainText(ToQString(shown.Text()));
+    FitAnswerLayout(index);
+    if (outcome.End == TPressEnd::Answered && RowHasEvents(index)) {
+        SetExportable(TExportable{index, std::move(param1), std::move(param2), clock_->NowDateTime(),
                                   clock_->MillisecondsSinceStart()});
     } else {
         SetExportable(std::nullopt);
     }
-    if (!IsCatalogueIndex(SelectedIndex())) Memo2->clear();  // the hint shows again
     if (outcome.End != TPressEnd::Answered) desktop_->ShowFailure(this, ToQString(outcome.Message));
+}
+
+// The month calendars of 指定月份农历月历 stand as a grid: every week on one line, the columns one
+// cell wide (the widest cell and a gap), in the window's font or a smaller one down to 12 pixels
+// so that the week fits the area's width, the area scrolling sideways where even that is too wide.
+// Every other answer wraps at the area's width in the window's font with the answer column's tab
+// stop.
+void TForm_main::FitAnswerLayout(std::int32_t index) {
+    static const std::int32_t monthRow = FindCatalogueRow(kMonthGridRowText);
+    const bool grid = index >= 0 && index == monthRow;
+    QFont wanted = QApplication::font();  // the window's font (WindowFont)
+    qreal stop = 0;
+    bool fits = true;
+    if (grid) {
+        const QString text = Memo1->toPlainText();
+        const qreal room = Memo1->viewport()->width() - 2 * Memo1->document()->documentMargin() - Memo1->cursorWidth();
+        for (int size = kFontPixelHeight; size >= kLeastGridPixelHeight; --size) {
+            wanted.setPixelSize(size);
+            const TGridColumns columns = GridColumns(wanted, text);
+            stop = columns.Stop;
+            fits = columns.Width() <= room;
+            if (fits) break;
+        }
+    }
+    if (Memo1->font() != wanted) Memo1->setFont(wanted);
+    Memo1->setLineWrapMode(grid ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    Memo1->setTabStopDistance(grid ? stop : AnswerTabStop(wanted));
 }
 
 // The whole result, selected and copied as plain text; an empty result leaves the clipboard alone.
@@ -562,13 +678,19 @@ void TForm_main::Button8Click() {
         desktop_->ShowFailure(this, ToQString(calendar.Outcome.Message));
         return;
     }
+    // A name typed without an extension gets the one the dialog lists.
+    QString file = *path;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".ics");
     try {
-        SaveFileWhole(std::filesystem::path(path->toStdString()), calendar.Text);
+        SaveFileWhole(std::filesystem::path(file.toStdString()), calendar.Text);
     } catch (const TFailure& failure) {
         desktop_->ShowFailure(this, ToQString(failure.Message()));
+        return;
     } catch (const std::bad_alloc&) {
         desktop_->ShowFailure(this, ToQString(kOutOfMemoryMessage));
+        return;
     }
+    desktop_->ShowInformation(this, QString::fromUtf16(kExportedTo) + QDir::toNativeSeparators(file));
 }
 
 void TForm_main::Button6Click() { Memo3->clear(); }

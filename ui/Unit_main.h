@@ -15,8 +15,10 @@
 //   form.Button4->click();                   // the clipboard holds Memo1's text
 //   form.Button8->isEnabled()                // false: row 12's answer has no calendar events
 //   form.ListBox1->setCurrentRow(52); … form.Button3->click();
-//   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics)
-//                                            // and saves the answer there as an iCalendar file
+//   form.Button8->click();                   // asks the file chooser for a name (纪念日倒计时天数.ics),
+//                                            // saves the answer there as an iCalendar file (.ics
+//                                            // added to a name without an extension) and says
+//                                            // where: "已导出到/…/纪念日倒计时天数.ics"
 //   form.Edit1->setText(u"下周三是几号"); Enter  // row 5 selected, Memo3 "20200523", Memo4 "4",
 //                                            // Memo1 "2020-05-27\n"
 //
@@ -129,10 +131,11 @@ public:
     void ListBox1Click();
     void Edit1Change();
     void Edit1Click();
-    // Enter in the search box: a text that names a row computes it; any other text is read as a
-    // question (app/Question.h): its row is selected, the parameters filled, the press run and the
-    // answer shown. A question that cannot be read changes only the help area, which says what
-    // was understood and which forms are known.
+    // Enter in the search box: a text that names a row computes it (a row's whole list text selects
+    // that row first); any other text is read as a question (app/Question.h): its row is selected,
+    // the parameters filled, the press run and the answer shown with its notes, as 计  算 shows it,
+    // and 导  出 exports it. A question that cannot be read puts what was understood and the forms
+    // known in the result area in place of the answer; the row and parameters stay.
     void Edit1Enter();
     void Button1Click();  // 添加 beside parameter one
     void Button2Click();  // 添加 beside parameter two
@@ -169,6 +172,10 @@ private:
         std::uint64_t Uptime;
     };
     void SetExportable(std::optional<TExportable> press);
+    // Memo1 shows `answer` of row `index` with the press's notes under it, 导  出 follows it, and a
+    // failed press shows its message in the error box.
+    void ShowOutcome(std::int32_t index, const TText& answer, const TPressOutcome& outcome, TText param1, TText param2);
+    void FitAnswerLayout(std::int32_t index);
 
     std::unique_ptr<TDesktop> ownDesktop_;
     std::unique_ptr<TFileChooser> ownFileChooser_;

@@ -32,7 +32,9 @@ class TRecordingDesktop final : public TDesktop {
 public:
     std::vector<QString> Failures;
     bool AskYesNo(QWidget*, const QString&) override { return false; }
+    std::vector<QString> Informations;
     void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
+    void ShowInformation(QWidget*, const QString& message) override { Informations.push_back(message); }
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }
 };
 

@@ -71,6 +71,7 @@ public:
         return Answer;
     }
     void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
+    void ShowInformation(QWidget*, const QString&) override {}
     bool OpenDocument(const QString& target, const QString& parameters, std::int32_t showMode) override {
         EXPECT_TRUE(parameters.isEmpty());
         EXPECT_EQ(showMode, 1);
@@ -769,7 +770,7 @@ TEST(WindowPlacement, ShrinksToTheAvailableAreaAndKeepsTheTitleBarOnIt) {
     const TCase kCases[] = {
         {{0, 0, 1920, 1040}, {620, 252, 680, 562}},   // fits: centred
         {{0, 0, 960, 540}, {140, 30, 680, 506}},      // 1920 x 1080 at 200 %: shrunk to the height
-        {{0, 27, 960, 513}, {140, 57, 680, 485}},     // and a top bar: the least height, the top kept
+        {{0, 27, 960, 513}, {140, 51, 680, 485}},     // and a top bar: the least height, the client on the area
         {{100, 50, 683, 384}, {104, 80, 675, 485}},   // 1366 x 768 at 200 %: both ways
         {{1920, 0, 1280, 700}, {2220, 82, 680, 562}}, // a second screen
         {{0, 0, 0, 0}, {4, 30, 668, 485}},
@@ -780,7 +781,12 @@ TEST(WindowPlacement, ShrinksToTheAvailableAreaAndKeepsTheTitleBarOnIt) {
     }
 }
 
-// On the screen the tests run on; run a second time on a 1920 x 1080 screen at 200 % (DATECALC_
+std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// On the screen the tests run on; run again on 1920 x 1080 and 1600 x 1000 screens at 200 % (DATECALC_
 // TEST_SCREEN names the logical size the test expects, so a screen setting that did not take
 // effect fails).
 TEST(WindowOnScreen, FitsTheAvailableAreaNoSmallerThanItsLeastSize) {
@@ -803,18 +809,17 @@ TEST(WindowOnScreen, FitsTheAvailableAreaNoSmallerThanItsLeastSize) {
     EXPECT_GE(client.height(), form.minimumHeight());
     EXPECT_LE(client.width(), 680);
     EXPECT_LE(client.height(), 562);
-    // The client area with room for a title bar above it lies on the available area.
-    EXPECT_TRUE(available.contains(client.adjusted(0, -30, 0, 0))) << available.height() << " " << client.height();
+    // The client area lies on the available area, with room for a title bar above it where the
+    // least height leaves room for one.
+    EXPECT_TRUE(available.contains(client)) << Text(available) << " " << Text(client);
+    if (available.height() >= form.minimumHeight() + 36) {
+        EXPECT_TRUE(available.contains(client.adjusted(0, -30, 0, 0))) << available.height() << " " << client.height();
+    }
     if (available.height() >= 562 + 40) {
         EXPECT_EQ(client.size(), QSize(680, 562));
     } else {
         EXPECT_LT(client.height(), 562) << "shrunk to the screen";
     }
-}
-
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
 }
 
 // The month calendar drops down whole onto the screen, also at 200 %.

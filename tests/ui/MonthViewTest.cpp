@@ -31,6 +31,7 @@ class TSilentDesktop final : public TDesktop {
 public:
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     void ShowFailure(QWidget*, const QString&) override {}
+    void ShowInformation(QWidget*, const QString&) override {}
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
 };
 

@@ -40,6 +40,7 @@ public:
     void ShowFailure(QWidget*, const QString& message) override {
         std::fprintf(stderr, "failure: %s\n", qPrintable(message));
     }
+    void ShowInformation(QWidget*, const QString&) override {}
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return false; }
 };
 

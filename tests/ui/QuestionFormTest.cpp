@@ -1,6 +1,6 @@
 // Questions typed into the search box (快捷搜索功能) and answered by Enter, on the offscreen platform:
 // the table of questions (tests/support/QuestionTable.h) selects its row, fills both parameters and
-// shows the answer; a question not understood changes only the help area; a row's name still
+// shows the answer; a question not understood is said in the result area; a row's name still
 // computes that row.
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,6 +42,7 @@ public:
     std::vector<QString> Failures;
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
+    void ShowInformation(QWidget*, const QString&) override {}
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }
 };
 
@@ -114,20 +115,20 @@ TEST_F(QuestionForm, TheChosenRowCanBePressedAgainWithAnotherParameter) {
     EXPECT_EQ(U8(form_->Memo1->toPlainText()), "元旦\t2027-01-01\t星期五\t还有16天\t当天\n");
 }
 
-TEST_F(QuestionForm, AQuestionNotUnderstoodChangesOnlyTheHelpArea) {
+// The message takes the answer's place; the row, its help and the parameters stay.
+TEST_F(QuestionForm, AQuestionNotUnderstoodIsSaidInTheResultArea) {
     form_->ListBox1->setCurrentRow(12);
     form_->Memo3->setPlainText(QStringLiteral("20200523"));
     form_->Memo4->setPlainText(QStringLiteral("x"));
     form_->Button3->click();
-    const QString answer = form_->Memo1->toPlainText();
     for (const TRefused& r : kRefused) {
         if (r.Question.empty()) continue;
         Ask(r.Question);
         EXPECT_EQ(form_->SelectedIndex(), 12) << U8(r.Question);
         EXPECT_EQ(U8(form_->Memo3->toPlainText()), "20200523");
         EXPECT_EQ(U8(form_->Memo4->toPlainText()), "x");
-        EXPECT_EQ(form_->Memo1->toPlainText(), answer);
-        EXPECT_EQ(U8(form_->Memo2->toPlainText()), U8(r.Understood) + "。" + U8(kQuestionForms));
+        EXPECT_EQ(U8(form_->Memo2->toPlainText()), U8(CatalogueRow(12).HelpText));
+        EXPECT_EQ(U8(form_->Memo1->toPlainText()), U8(r.Understood) + "。" + U8(kQuestionForms));
     }
     EXPECT_TRUE(desktop_.Failures.empty());
 }
