@@ -544,7 +544,7 @@ TImportedFile ReadHolidayJson(std::string_view bytes, std::string_view fileName)
         if (off == nullptr || off->Kind != TJson::TKind::Bool) Fail(at + "：缺少true或false的“isOffDay”");
         raw.push_back({*day, off->Bool ? TDayKind::Off : TDayKind::Work, name->Text, place});
     }
-    TImportedFile result{file, {CheckYear(file, y, std::move(raw))}};
+    TImportedFile result{file, {CheckYear(file, y, std::move(raw))}, {}};
     if (const TJson* papers = doc.Find("papers"); papers != nullptr) {
         if (papers->Kind != TJson::TKind::Array) Fail(file + ": “papers”应为字符串数组");
         for (const TJson& p : papers->Items) {

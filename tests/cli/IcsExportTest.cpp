@@ -120,7 +120,7 @@ TEST_F(IcsExport, LunarBirthdaysOnTheThirtiethFallOnThe29thWhenTheMonthIsShort) 
         if (Field(e->second, "DESCRIPTION") == "农历腊月三十（当月无三十，按廿九）") ++short29;
         else EXPECT_EQ(Field(e->second, "DESCRIPTION"), "农历腊月三十");
     }
-    EXPECT_GT(short29, 30u);  // 42 of the 101 years
+    EXPECT_GT(short29, 30u);  // 39 of the 101 years
     EXPECT_EQ(r.Err, "");
 }
 
@@ -185,7 +185,7 @@ TEST_F(IcsExport, AlarmsOfInstantsRingAtNineChinaTimeWhateverTheZone) {
         ASSERT_EQ(r.Status, 0) << r.Err;
         const std::size_t lichun = r.Out.find("SUMMARY:立春\r\n");
         ASSERT_NE(lichun, std::string::npos);
-        EXPECT_EQ(r.Out.substr(r.Out.find("TRIGGER", lichun), 41), "TRIGGER;VALUE=DATE-TIME:20260203T010000Z\r\n");
+        EXPECT_EQ(r.Out.substr(r.Out.find("TRIGGER", lichun), 42), "TRIGGER;VALUE=DATE-TIME:20260203T010000Z\r\n");
     }
 }
 

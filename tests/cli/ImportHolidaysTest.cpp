@@ -335,8 +335,9 @@ TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "2026年：与现有安排相同\n已写入" + dir.User().string() + "：2026年\n");
     const std::string after = ReadWholeFile(dir.User());
-    EXPECT_EQ(after.substr(0, before.size()), before);
-    EXPECT_NE(after.find("\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n"), std::string::npos);
+    // 2026 goes before 2030 and the comment above it; 2030 and its comment stay as they were.
+    EXPECT_EQ(after.substr(after.size() - before.size() - 2), "\n\n" + before);
+    EXPECT_EQ(after.rfind("# 导入自holiday-cn-2026.ics（2026-12-16）\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n", 0), 0u);
     // Importing the same file again changes nothing and says so.
     const TRun again = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
     EXPECT_EQ(again.Out, "2026年：与现有安排相同\n没有变化，未写入" + dir.User().string() + "\n");
