@@ -279,7 +279,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
         try {
             shipped = ParseHolidayFile(bytes, request.ShippedFile);
         } catch (const TFailure& failure) {
-            return Refuse(err, std::string(failure.what()) + "，未导入");
+            return Refuse(err, Utf16ToUtf8(failure.Message()) + "，未导入");
         }
     }
 
@@ -317,7 +317,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
     try {
         inForce.emplace(MergeHolidayData(shipped, ParseOrRefuse(current, user)));
     } catch (const TFailure& failure) {
-        return Refuse(err, "用户节假日文件有误，未导入：" + std::string(failure.what()));
+        return Refuse(err, "用户节假日文件有误，未导入：" + Utf16ToUtf8(failure.Message()));
     }
 
     std::vector<TImportedYear> list;
@@ -330,7 +330,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
     try {
         MergeHolidayData(shipped, ParseHolidayFile(text, user));
     } catch (const TFailure& failure) {
-        return Refuse(err, "导入后的用户节假日文件与内置数据冲突，未写入：" + std::string(failure.what()));
+        return Refuse(err, "导入后的用户节假日文件与内置数据冲突，未写入：" + Utf16ToUtf8(failure.Message()));
     }
     Say(out, shown);
     if (request.DryRun) {

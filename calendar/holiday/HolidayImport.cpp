@@ -777,7 +777,7 @@ std::string ReplaceYears(std::string_view text, const std::vector<TImportedYear>
     // An imported year the text does not hold goes before the first section of a later year (and
     // the comment lines right above it), so the sections stay in year order.
     std::map<std::int32_t, bool> held;
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(at, end - at);
