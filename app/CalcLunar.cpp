@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/Calculations.h"
+#include "app/IcsYear.h"
 #include "app/Patterns.h"
+#include "app/StrictInput.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "core/Utf.h"
 #include "calendar/lunar/LunarToSolar.h"
@@ -21,34 +23,38 @@ TLunarDate LunarDateTyped(TDateTime value) noexcept {
 }
 
 // What rows 34 to 40 answer: the picture of the answer line, the festival's lunar month and day
-// (month 0: the Gregorian 4 April of 清明), and the festival as a calendar event.
+// (month 0: 清明, the day its term begins), and the festival whose event of the year's calendar
+// file (app/IcsYear.h) the row exports.
 struct TFestivalRow {
     std::u16string_view Picture;
     std::int32_t Month;
     std::int32_t Day;
-    std::string_view Summary;  // UTF-8
-    std::string_view Key;      // the UID's name of the festival
+    almanac::TFestival Festival;
 };
 
-// Layout: {picture, lunar month (0: 4 April), lunar day, summary, key}.
-constexpr TFestivalRow kSpringFestivalRow{u"%d年的大年初一为：", 1, 1, "大年初一", "spring-festival"};
-constexpr TFestivalRow kLanternFestivalRow{u"%d年的正月十五为：", 1, 15, "正月十五", "lantern-festival"};
-constexpr TFestivalRow kQingmingRow{u"%d年的清明节为：", 0, 0, "清明节", "qingming"};
-constexpr TFestivalRow kQixiRow{u"%d年的七夕为：", 7, 7, "七夕", "qixi"};
-constexpr TFestivalRow kMidAutumnRow{u"%d年的中秋节为：", 8, 15, "中秋节", "mid-autumn"};
-constexpr TFestivalRow kDoubleNinthRow{u"%d年的重阳节为：", 9, 9, "重阳节", "double-ninth"};
-constexpr TFestivalRow kDragonBoatRow{u"%d年的端午节为：", 5, 5, "端午节", "dragon-boat"};
+// Layout: {picture, lunar month (0: the 清明 term), lunar day, festival}.
+constexpr TFestivalRow kSpringFestivalRow{u"%d年的大年初一为：", 1, 1, almanac::kSpringFestival};
+constexpr TFestivalRow kLanternFestivalRow{u"%d年的正月十五为：", 1, 15, almanac::kLanternFestival};
+constexpr TFestivalRow kQingmingRow{u"%d年的清明节为：", 0, 0, almanac::kQingming};
+constexpr TFestivalRow kQixiRow{u"%d年的七夕为：", 7, 7, almanac::kQixi};
+constexpr TFestivalRow kMidAutumnRow{u"%d年的中秋节为：", 8, 15, almanac::kMidAutumn};
+constexpr TFestivalRow kDoubleNinthRow{u"%d年的重阳节为：", 9, 9, almanac::kDoubleNinth};
+constexpr TFestivalRow kDragonBoatRow{u"%d年的端午节为：", 5, 5, almanac::kDragonBoat};
 
 struct TFestivalDay {
     std::int32_t Year;
     TDateTime Date;  // kNoSolarDate for a lunar year outside the tables
 };
 
-// 清明 is taken as 4 April; a year that is no Gregorian year fails to build the date. The lunar
-// festivals are the Gregorian dates of their lunar month and day in the lunar year of parameter one.
+// 清明 is the civil day (Beijing time) its term begins on, as the computed calendar has it; a year
+// that is no Gregorian year fails to build the date. The lunar festivals are the Gregorian dates of
+// their lunar month and day in the lunar year of parameter one.
 TFestivalDay FestivalDayOf(TCalcFrame& frame, const TFestivalRow& row) {
     const std::int32_t year = ReadYear(frame);
-    if (row.Month == 0) return {year, MakeDate(year, 4, 4)};
+    if (row.Month == 0) {
+        const std::optional<TIcsEvent> qingming = IcsFestivalEvent(year, almanac::kQingming);  // every year has one
+        return {year, qingming ? static_cast<TDateTime>(qingming->FirstDay) : MakeDate(year, 4, 4)};
+    }
     return {year, LunarToSolar({year, row.Month, row.Day, false})};
 }
 
@@ -60,15 +66,12 @@ void AddFestivalLine(TCalcFrame& frame, const TFestivalRow& row) {
     frame.Memo1.AddLine(line);
 }
 
-// The same day as an all-day event; none for a year outside the lunar tables (its line shows
-// 0001-01-01). The UID names the year and the festival.
+// The festival's event of the year's calendar file (same day, summary and UID as `--ics YEAR`);
+// none for a year outside the lunar tables (its line shows 0001-01-01).
 void AddFestivalEvent(TCalcFrame& frame, TCalendarEvents& events, const TFestivalRow& row) {
     const TFestivalDay day = FestivalDayOf(frame, row);
-    if (row.Month != 0 && day.Date == kNoSolarDate) return;
-    TIcsEvent e = IcsAllDay(std::to_string(day.Year) + "-" + std::string(row.Key) + "@datecalc",
-                            std::string(row.Summary), DayNumberOf(day.Date));
-    e.Category = "节日";
-    events.push_back(std::move(e));
+    if (day.Date == kNoSolarDate) return;
+    if (std::optional<TIcsEvent> e = IcsFestivalEvent(day.Year, row.Festival)) events.push_back(std::move(*e));
 }
 
 }  // namespace
@@ -101,12 +104,18 @@ void CalcLunarBirthdays(TCalcFrame& frame) {
     }
 }
 
-// The same birthdays as all-day events, leaving out the years whose date does not exist (their
-// lines show 0001-01-01). The UID names the lunar birth date and the age.
+// The same birthdays as all-day events. A lunar birth date that does not exist is refused
+// (农历无此日) and gives no events; a birthday on a 三十 falls on the 廿九 in the years whose month
+// has 29 days, noted as anniversaries note it; only the years past the lunar tables are left out.
+// The UID names the lunar birth date and the age.
 void EventsLunarBirthdays(TCalcFrame& frame, TCalendarEvents& events) {
     const TDateTime birth = ReadSingle(frame);
     if (birth == 0) return;
     const TLunarDate born = LunarDateTyped(birth);
+    if (LunarToSolar(born) == kNoSolarDate && LunarToSolar({born.Year, born.Month, 1, false}) != kNoSolarDate) {
+        RefuseLine(frame, Trim(frame.Param1.Line(0)), u"农历无此日");
+        return;
+    }
     std::string key = std::to_string(born.Year * 10'000 + born.Month * 100 + born.Day);
     key.insert(0, 8 - std::min<std::size_t>(8, key.size()), '0');
     std::string description = "农历";
@@ -114,11 +123,13 @@ void EventsLunarBirthdays(TCalcFrame& frame, TCalendarEvents& events) {
     AppendUtf16ToUtf8(description, almanac::LunarDayName(born.Day));
     TLunarDate date = born;
     for (std::int32_t age = 0; age <= 100; ++age, ++date.Year) {
-        const TDateTime day = LunarToSolar(date);
+        TDateTime day = LunarToSolar(date);
+        const bool on29 = day == kNoSolarDate && date.Day == 30 &&
+                          (day = LunarToSolar({date.Year, date.Month, 29, false})) != kNoSolarDate;
         if (day == kNoSolarDate) continue;
         TIcsEvent e = IcsAllDay("lunar-birthday-" + key + "-" + std::to_string(age) + "@datecalc",
                                 age == 0 ? "出生" : "农历生日（" + std::to_string(age) + "岁）", DayNumberOf(day));
-        e.Description = description;
+        e.Description = on29 ? description + "（当月无三十，按廿九）" : description;
         e.Category = "生日";
         events.push_back(std::move(e));
     }
@@ -134,7 +145,7 @@ void EventsLanternFestival(TCalcFrame& frame, TCalendarEvents& events) {
     AddFestivalEvent(frame, events, kLanternFestivalRow);
 }
 
-// 指定年份的清明节: taken as 4 April.
+// 指定年份的清明节: the day the 清明 term begins.
 void CalcQingming(TCalcFrame& frame) { AddFestivalLine(frame, kQingmingRow); }
 void EventsQingming(TCalcFrame& frame, TCalendarEvents& events) { AddFestivalEvent(frame, events, kQingmingRow); }
 

@@ -129,21 +129,21 @@ std::int64_t LocalToUnixSeconds(TDateTime local) {
     return static_cast<std::int64_t>(seconds);
 }
 
-std::string IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays) {
+std::optional<std::string> IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays) {
     constexpr std::int32_t kRemindHour = 9;
+    const std::int32_t before = remindDays < 0 ? 0 : remindDays;
     if (event.AllDay) {
-        if (remindDays <= 0) return "PT" + std::to_string(kRemindHour) + "H";
+        if (event.FirstDay - before < kMinDayNumber) return std::nullopt;
+        if (before == 0) return "PT" + std::to_string(kRemindHour) + "H";
         std::string trigger = "-P";
-        if (remindDays > 1) trigger += std::to_string(remindDays - 1) + "D";
+        if (before > 1) trigger += std::to_string(before - 1) + "D";
         return trigger + "T" + std::to_string(24 - kRemindHour) + "H";
     }
-    // The local day of the instant, by the C library's time zone.
-    const auto instant = static_cast<std::time_t>(event.UnixSeconds);
-    std::tm local{};
-    std::int64_t day = FloorDiv(event.UnixSeconds, 86'400) + kUnixEpochDayNumber;  // UTC when TZ cannot say
-    if (localtime_r(&instant, &local) != nullptr) day = DayNumberFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    const std::int64_t remindDay = day - (remindDays < 0 ? 0 : remindDays);
-    return IcsUtcText(LocalToUnixSeconds(DateTimeOfDay(remindDay, kRemindHour * 3'600'000)));
+    // The day of the instant in China (UTC+8), whatever the machine's zone.
+    constexpr std::int64_t kChinaOffsetSeconds = 8 * 3600;
+    const std::int64_t remindDay = FloorDiv(event.UnixSeconds + kChinaOffsetSeconds, 86'400) + kUnixEpochDayNumber - before;
+    if (remindDay < kMinDayNumber) return std::nullopt;
+    return IcsUtcText(IcsUnixSeconds(remindDay, kRemindHour * 3600) - kChinaOffsetSeconds);
 }
 
 std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName,
@@ -178,13 +178,14 @@ std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSe
         AppendProperty(out, "SUMMARY", IcsEscapeText(e.Summary));
         if (!e.Description.empty()) AppendProperty(out, "DESCRIPTION", IcsEscapeText(e.Description));
         if (!e.Category.empty()) AppendProperty(out, "CATEGORIES", IcsEscapeText(e.Category));
-        AppendProperty(out, "TRANSP", e.Busy ? "OPAQUE" : "TRANSPARENT");
-        if (remindDays && *remindDays >= 0) {
+        AppendProperty(out, "TRANSP", "TRANSPARENT");
+        const std::optional<std::string> trigger =
+            remindDays && *remindDays >= 0 ? IcsAlarmTrigger(e, *remindDays) : std::nullopt;
+        if (trigger) {
             AppendProperty(out, "BEGIN", "VALARM");
             AppendProperty(out, "ACTION", "DISPLAY");
             AppendProperty(out, "DESCRIPTION", IcsEscapeText(e.Summary));
-            const std::string trigger = IcsAlarmTrigger(e, *remindDays);
-            AppendProperty(out, e.AllDay ? "TRIGGER" : "TRIGGER;VALUE=DATE-TIME", trigger);
+            AppendProperty(out, e.AllDay ? "TRIGGER" : "TRIGGER;VALUE=DATE-TIME", *trigger);
             AppendProperty(out, "END", "VALARM");
         }
         AppendProperty(out, "END", "VEVENT");

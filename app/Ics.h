@@ -10,8 +10,12 @@
 //   IcsEscapeText("a,b;c\\d\ne")            // "a\\,b\\;c\\\\d\\ne"
 //   FoldIcsLine("SUMMARY:" + 80 × "x")     // "SUMMARY:xxx…(75 octets)\r\n xxx…\r\n"
 //   WriteIcs(events, stamp, "日期计算器 2026")  // "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n…END:VCALENDAR\r\n"
-//   WriteIcs(events, stamp, "…", 3)         // each event with a display alarm at 09:00 local time
-//                                           // three days before its day (all-day: TRIGGER:-P2DT15H)
+//   WriteIcs(events, stamp, "…", 3)         // each event with a display alarm at 09:00 three days
+//                                           // before its day (all-day: TRIGGER:-P2DT15H, local time;
+//                                           // an instant: 09:00 China time, UTC+8)
+//
+// Every event is TRANSP:TRANSPARENT: a festival, a solar term or a day off takes no time from the
+// user's own calendar (a day off is free time), so none shows the user as busy.
 //
 // Error policy: none raised. Text that is not valid UTF-8 is written as given (the folding then cuts
 // only between whole sequences as far as they are well formed); control characters other than line
@@ -38,7 +42,6 @@ struct TIcsEvent {
     std::int64_t FirstDay = 0;
     std::int32_t DayCount = 1;  // [1, …]
     std::int64_t UnixSeconds = 0;
-    bool Busy = false;  // TRANSP: OPAQUE when the day is taken (days off), else TRANSPARENT
 };
 
 TIcsEvent IcsAllDay(std::string uid, std::string summary, std::int64_t firstDay, std::int32_t dayCount = 1);
@@ -63,13 +66,15 @@ std::int64_t LocalToUnixSeconds(TDateTime local);
 
 // The alarm's trigger for remindDays >= 0: of an all-day event, relative to its start (local
 // midnight of its day): "PT9H" on the day, "-PT15H" the day before, "-P{n-1}DT15H" n days before;
-// of a timed event, the UTC instant of 09:00 local time (TZ) on the local day of its instant, n days
-// earlier ("20260131T010000Z").
-std::string IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays);
+// of a timed event, the UTC instant of 09:00 China time (UTC+8) n days before the day the instant
+// falls on in China, whatever the machine's zone ("20260202T010000Z" for 立春 2026-02-04 04:02 +08
+// with n = 2). nullopt when that would be before 0001-01-01: no alarm is written then.
+std::optional<std::string> IcsAlarmTrigger(const TIcsEvent& event, std::int32_t remindDays);
 
 // The whole calendar: VCALENDAR with VERSION, PRODID, CALSCALE, METHOD:PUBLISH and the calendar's
 // name (X-WR-CALNAME), then one VEVENT per event in the given order, each with DTSTAMP = stamp and,
-// when remindDays is given (>= 0), a VALARM with ACTION:DISPLAY, the summary and its trigger.
+// when remindDays is given (>= 0) and the alarm falls in the year 1 or later, a VALARM with
+// ACTION:DISPLAY, the summary and its trigger.
 std::string WriteIcs(std::span<const TIcsEvent> events, std::int64_t stampUnixSeconds, std::string_view calendarName,
                      std::optional<std::int32_t> remindDays = std::nullopt);
 

@@ -77,6 +77,15 @@ void AddSolarTermEvents(std::int32_t year, std::vector<TIcsEvent>& events) {
 
 namespace {
 
+// The festival f on its day, the n-th time in the year.
+TIcsEvent FestivalEvent(std::int32_t year, std::int32_t f, std::int32_t n, std::int64_t day, const TShownLunarDay& lunar) {
+    const std::string name = Utf16ToUtf8(almanac::FestivalNames[f]);
+    TIcsEvent e = IcsAllDay(Uid(year, "festival", Hex(name) + '-' + std::to_string(n)), name, day);
+    e.Description = "农历" + Utf16ToUtf8(lunar.MonthName) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
+    e.Category = "节日";
+    return e;
+}
+
 // The festivals of the full lunar answer (row 49), each on its day; a festival that comes twice in
 // the year (腊八 in January and in December) is numbered by its occurrence.
 void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
@@ -87,18 +96,22 @@ void AddFestivals(std::int32_t year, std::vector<TIcsEvent>& events) {
         const std::optional<TShownAlmanacDay> facts = ShownAlmanacDay(day);  // issued months before 1912
         if (!facts || facts->Festivals == 0) continue;
         for (std::int32_t f = 0; f < almanac::kFestivalCount; ++f) {
-            if ((facts->Festivals & (1u << f)) == 0) continue;
-            const std::string name = Utf16ToUtf8(almanac::FestivalNames[f]);
-            TIcsEvent e = IcsAllDay(Uid(year, "festival", Hex(name) + '-' + std::to_string(++seen[f])), name, day);
-            const TShownLunarDay& lunar = facts->Lunar;
-            e.Description = "农历" + Utf16ToUtf8(lunar.MonthName) + Utf16ToUtf8(almanac::DayNames[lunar.Day]);
-            e.Category = "节日";
-            events.push_back(std::move(e));
+            if ((facts->Festivals & (1u << f)) != 0) events.push_back(FestivalEvent(year, f, ++seen[f], day, facts->Lunar));
         }
     }
 }
 
 }  // namespace
+
+std::optional<TIcsEvent> IcsFestivalEvent(std::int32_t year, almanac::TFestival festival) {
+    MakeDate(year, 1, 1);  // throws TFailure(kDateEncodeMessage) outside 1..9999
+    const std::int64_t last = DayNumberFromCivil(year, 12, 31);
+    for (std::int64_t day = DayNumberFromCivil(year, 1, 1); day <= last; ++day) {
+        const std::optional<TShownAlmanacDay> facts = ShownAlmanacDay(day);
+        if (facts && (facts->Festivals & (1u << festival)) != 0) return FestivalEvent(year, festival, 1, day, facts->Lunar);
+    }
+    return std::nullopt;
+}
 
 // The seasonal markers of row 53 that begin in the year: the three 伏 (each for its days), 入梅 and
 // 出梅, and 一九 (on 冬至) for its nine days; with everyNine also 二九 … 九九, each for its nine days

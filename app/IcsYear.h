@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "app/Ics.h"
+#include "calendar/almanac/Festivals.h"
 
 namespace datecalc {
 
@@ -54,6 +55,10 @@ TIcsYear IcsYearEvents(std::int32_t year, const THolidayCalendar* holidays);
 // that overlap the days first..last (row 45 takes them all). The latter throws TFailure where the
 // holiday calendar's Arrangement does.
 void AddSolarTermEvents(std::int32_t year, std::vector<TIcsEvent>& events);
+// The first event of `festival` in the year, as the year's file has it (same day, summary, UID):
+// what rows 34 to 40 export. nullopt when the year has none. Throws TFailure(kDateEncodeMessage)
+// for a year outside 1..9999.
+std::optional<TIcsEvent> IcsFestivalEvent(std::int32_t year, almanac::TFestival festival);
 // Rows 53 and 54, and the year's file with everyNine / everyQuarter false: the three 伏 over their
 // days, 入梅, 出梅 and the 九 over their nine days (UIDs "2026-dogdays-1", "2026-plumrain-in",
 // "2026-nines-3"); the quarters of the Moon at their instants, numbered by kind within the year

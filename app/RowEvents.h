@@ -16,8 +16,10 @@
 // Error policy: the events function runs under the press's policy (app/Press.h): a TFailure ends
 // it as Failed with the failure's message, as the row's own press would; input it refused is
 // written to the result area as the row writes it, and RefusedInput is set (the events of the
-// other lines are kept). A row without events, or an answer that holds no dated event, ends as
-// Failed with kNoEventsMessage and no text. Only TPressStop passes through.
+// other lines are kept), RefusedInput is set and Refused holds those lines. A UID is written once:
+// the events of a repeated line or year are left out. A row without events, or an answer that holds
+// no dated event, ends as Failed with kNoEventsMessage and no text (Refused still says why, line by
+// line). Only TPressStop passes through.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ inline constexpr std::u16string_view kNoEventsMessage = u"没有可导出的日�
 struct TRowCalendar {
     TPressOutcome Outcome;
     std::string Text;  // the iCalendar file (UTF-8, CRLF), empty unless answered with events
+    // What the row refused, "line<TAB>reason" a line (UTF-8, each ended by "\n"), also when no event
+    // is left; the headings the row writes between its answers ("2027年") are not among them.
+    std::string Refused;
     std::size_t EventCount = 0;
 };
 

@@ -31,7 +31,7 @@ constexpr std::string_view kUsage =
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] FILE...\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -40,14 +40,16 @@ constexpr std::string_view kUsage =
     "--ics (or --ics=YEAR) writes the solar terms, festivals and official days off of YEAR (1..9999)\n"
     "as an iCalendar file; followed by CALC and its parameters, the row's answer as calendar events\n"
     "(the rows that have them: EVENTS).\n"
-    "--remind DAYS (0..365) adds to every event an alarm at 09:00 local time DAYS days before it\n"
-    "(0: on the day).\n"
+    "--remind DAYS (0..365) adds to every event an alarm at 09:00 DAYS days before it (0: on the\n"
+    "day): local time for a whole day, China time (UTC+8) for an event at an instant; none before\n"
+    "the year 1.\n"
     "--ask (or --ask=QUESTION) answers a question in Chinese (下周三是几号, 距离春节还有几天) with the row it\n"
     "names on standard error; \"-\" reads one question a line from standard input. Exit status: 0 all\n"
     "answered, 2 some question not understood, 1 some calculation failed or refused its input.\n"
     "--import-holidays reads published arrangements of days off and make-up working days (the\n"
     "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
-    "writes those years into the user's holiday file; --dry-run only shows the changes.\n"
+    "writes those years into the user's holiday file; --dry-run only shows the changes; --force\n"
+    "takes a year with more than 40 or fewer than 5 weekdays off, which is otherwise refused.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -96,11 +98,11 @@ std::string UsageText() {
     return text;
 }
 
+// One line: what is wrong, and where the usage is told.
 int Usage(int err, std::string_view problem) {
     std::string text = "datecalc-cli: ";
     text += problem;
-    text += '\n';
-    text += UsageText();
+    text += "; see datecalc-cli --help\n";
     TryWrite(err, text);
     return kExitUsage;
 }
@@ -202,23 +204,19 @@ int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::option
         ReportFatal(err, "out of memory", "");
         return kExitFailed;
     }
-    if (calendar.Outcome.End == TPressEnd::Failed) {
-        TryWrite(err, Utf16ToUtf8(calendar.Outcome.Message) + "\n");
-        return kExitFailed;
-    }
-    WriteAll(out, calendar.Text);
-    // What the row refused, with the lines it wrote around it (a year's heading).
-    if (calendar.Outcome.RefusedInput) TryWrite(err, Utf16ToUtf8(memo1.Text()));
-    return calendar.Outcome.RefusedInput ? kExitFailed : kExitOk;
+    if (calendar.Outcome.End == TPressEnd::Answered) WriteAll(out, calendar.Text);
+    // What the row refused, each line with its reason as the row answers it, whether or not other
+    // lines gave events; then a failure's message (没有可导出的日期 when no line gave one).
+    std::string said = calendar.Refused;
+    if (calendar.Outcome.End == TPressEnd::Failed) said += Utf16ToUtf8(calendar.Outcome.Message) + "\n";
+    TryWrite(err, said);
+    return calendar.Outcome.End == TPressEnd::Answered && !calendar.Outcome.RefusedInput ? kExitOk : kExitFailed;
 }
 
 // What a press says beside its answer, on err: its notes, and for rows 43 to 45 near a new year the
 // notice that the coming year's arrangement is not yet in the data.
 void WriteNotes(const TPressOutcome& outcome, std::int32_t row, const TClock& clock, int err) {
-    for (const TText& note : outcome.Notes) {
-        TryWrite(err, Utf16ToUtf8(note));
-        TryWrite(err, "\n");
-    }
+    for (const TText& note : outcome.Notes) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(note) + "\n");
     if (outcome.End == TPressEnd::Answered) {
         const TText notice = HolidayRowNotice(row, clock);
         if (!notice.empty()) TryWrite(err, "datecalc-cli: " + Utf16ToUtf8(notice) + "\n");
@@ -289,7 +287,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     std::optional<std::string_view> ics;  // the value of --ics: a year, or CALC when parameters follow
     std::optional<std::int32_t> remind;
     std::optional<std::string_view> ask;
-    bool dryRun = false, importing = false;
+    bool dryRun = false, force = false, importing = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -311,6 +309,10 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         }
         if (a == "--dry-run") {
             dryRun = true;
+            continue;
+        }
+        if (a == "--force") {
+            force = true;
             continue;
         }
         if (a == "--import-holidays") {
@@ -352,7 +354,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     }
     if (ask) {
         if (ics || remind) return Usage(err, "--ask and --ics exclude each other");
-        if (importing || dryRun) return Usage(err, "--ask and --import-holidays exclude each other");
+        if (importing || dryRun || force) return Usage(err, "--ask and --import-holidays exclude each other");
         if (i < args.size()) return Usage(err, "--ask takes no CALC");
         const TSystemClock systemClock;
         const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
@@ -365,11 +367,13 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         bool filesOnly = false;
         for (; i < args.size(); ++i) {
             if (!filesOnly && args[i] == "--dry-run") request.DryRun = true;
+            else if (!filesOnly && args[i] == "--force") request.Force = true;
             else if (!filesOnly && args[i] == "--") filesOnly = true;
             else request.Files.emplace_back(args[i]);
         }
         if (request.Files.empty()) return Usage(err, "--import-holidays needs at least one FILE");
         request.DryRun = request.DryRun || dryRun;
+        request.Force = request.Force || force;
         const THolidayFiles found = FindHolidayFiles();
         request.ShippedFile = found.Shipped;
         request.UserFile = found.User;
@@ -380,10 +384,19 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         return ImportHolidays(request, SystemImportFiles(), out, err);
     }
     if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
+    if (force) return Usage(err, "--force goes with --import-holidays");
     if (remind && !ics) return Usage(err, "--remind needs --ics");
     if (ics && i >= args.size()) {
         const std::optional<std::int32_t> year = ParseIcsYear(*ics);
         if (!year) return Usage(err, "--ics takes a year 1..9999, or CALC and its parameters");
+        // "52" alone is the year 52 and row 52: only "0052" is the year without doubt.
+        if (const std::optional<std::int32_t> row = ParseCalc(*ics); ics->size() < 4 && row && RowHasEvents(*row)) {
+            const std::string n = std::to_string(*year);
+            char padded[8];
+            std::snprintf(padded, sizeof padded, "%04d", *year);
+            return Usage(err, "--ics " + std::string(*ics) + " names both the year " + n + " and row " + n +
+                                  ": write --ics " + padded + " for the year, --ics " + n + " PARAM1 for the row");
+        }
         TIcsFile file;
         try {
             file = IcsYearFile(*year, now ? *now : TSystemClock().NowDateTime(), remind);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -170,12 +171,31 @@ struct TWriteFailure {
     bool Replaced;  // the new file is in place (only the folder's flush failed)
 };
 
+// The file a symbolic link leads to, link after link (at most 40, as the system follows them); the
+// path itself when it is no link or cannot be read as one.
+std::string LinkTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    return path;
+}
+
 // Writes `text` over `path` through a temporary file in the same folder, with the old file's
-// permissions (0644 for a new file).
-std::optional<TWriteFailure> SafeWrite(TImportFiles& files, const std::string& path, const std::string& text) {
+// permissions (for a new file, 0666 less the umask, as any file the user creates). A symbolic
+// link stays a link: the file it leads to is written, beside itself.
+std::optional<TWriteFailure> SafeWrite(TImportFiles& files, const std::string& link, const std::string& text) {
+    const std::string path = LinkTarget(link);
     const std::string folder = FolderOf(path);
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
     std::string temp = path + ".XXXXXX";
     int fd = -1;
     if (const int e = files.CreateTemp(temp, fd); e != 0)
@@ -197,6 +217,16 @@ std::optional<TWriteFailure> SafeWrite(TImportFiles& files, const std::string& p
 
 THolidayData ParseOrRefuse(const std::string& text, const std::string& name) { return ParseHolidayFile(text, name); }
 
+constexpr std::int32_t kFewestWeekdaysOff = 5;
+constexpr std::int32_t kMostWeekdaysOff = 40;
+
+bool SameDays(const TImportedYear& a, const TImportedYear& b) {
+    return std::equal(a.Entries.begin(), a.Entries.end(), b.Entries.begin(), b.Entries.end(),
+                      [](const THolidayEntry& x, const THolidayEntry& y) {
+                          return x.Day == y.Day && x.Kind == y.Kind && x.Name == y.Name;
+                      });
+}
+
 }  // namespace
 
 int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, int err) {
@@ -204,17 +234,39 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
 
     // The files to import, every one read and checked before anything else.
     std::map<std::int32_t, TImportedYear> years;
+    std::map<std::int32_t, std::string> fileOf;  // the file each year came from
     for (const std::string& file : request.Files) {
         std::string bytes;
         bool tooLarge = false;
         if (const int e = files.Read(file, kMaxImportBytes, bytes, tooLarge); e != 0)
             return Refuse(err, file + ": 无法读取：" + ErrnoReason(e) + "，未导入");
         if (tooLarge) return Refuse(err, file + ": 文件超过10 MiB，未导入");
+        TImportedFile read;
         try {
-            for (TImportedYear& y : ReadHolidayImport(bytes, file).Years) years[y.Year] = std::move(y);
+            read = ReadHolidayImport(bytes, file);
         } catch (const TFailure& failure) {
-            return Refuse(err, std::string(failure.what()) + "，未导入");
+            return Refuse(err, Utf16ToUtf8(failure.Message()) + "，未导入");
         }
+        for (const std::string& note : read.Notes) Say(err, "datecalc-cli: " + note + "\n");
+        for (TImportedYear& y : read.Years) {
+            if (const auto had = years.find(y.Year); had != years.end()) {
+                if (!SameDays(had->second, y))
+                    return Refuse(err, fileOf[y.Year] + "与" + file + "都有" + std::to_string(y.Year) + "年的安排，两者不同，未导入");
+                continue;  // the same days twice: the first file names them
+            }
+            fileOf[y.Year] = file;
+            years.emplace(y.Year, std::move(y));
+        }
+    }
+    // A year whose count of weekdays off no published arrangement has is likely a wrong file.
+    for (const auto& [year, y] : years) {
+        const std::int32_t off = WeekdaysOff(y);
+        if (off >= kFewestWeekdaysOff && off <= kMostWeekdaysOff) continue;
+        const std::string what = fileOf[year] + ": " + std::to_string(year) + "年有" + std::to_string(off) +
+                                 "个工作日放假，通常在" + std::to_string(kFewestWeekdaysOff) + "至" +
+                                 std::to_string(kMostWeekdaysOff) + "个之间";
+        if (!request.Force) return Refuse(err, what + "，未导入（确认无误可加 --force）");
+        Say(err, "datecalc-cli: " + what + "（--force：照样导入）\n");
     }
 
     // The shipped data, for the arrangement in force and to check the result.
@@ -227,7 +279,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
         try {
             shipped = ParseHolidayFile(bytes, request.ShippedFile);
         } catch (const TFailure& failure) {
-            return Refuse(err, std::string(failure.what()) + "，未导入");
+            return Refuse(err, Utf16ToUtf8(failure.Message()) + "，未导入");
         }
     }
 
@@ -265,7 +317,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
     try {
         inForce.emplace(MergeHolidayData(shipped, ParseOrRefuse(current, user)));
     } catch (const TFailure& failure) {
-        return Refuse(err, "用户节假日文件有误，未导入：" + std::string(failure.what()));
+        return Refuse(err, "用户节假日文件有误，未导入：" + Utf16ToUtf8(failure.Message()));
     }
 
     std::vector<TImportedYear> list;
@@ -278,7 +330,7 @@ int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, 
     try {
         MergeHolidayData(shipped, ParseHolidayFile(text, user));
     } catch (const TFailure& failure) {
-        return Refuse(err, "导入后的用户节假日文件与内置数据冲突，未写入：" + std::string(failure.what()));
+        return Refuse(err, "导入后的用户节假日文件与内置数据冲突，未写入：" + Utf16ToUtf8(failure.Message()));
     }
     Say(out, shown);
     if (request.DryRun) {

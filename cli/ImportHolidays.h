@@ -13,12 +13,21 @@
 // for the first, saying so on err, and then reads the file the first one wrote), the new text goes
 // into a temporary file in the same folder, which is flushed (fsync), renamed over the old file, and
 // the folder flushed. A failure at any step removes the temporary file and leaves the old file as it
-// was. --dry-run reads and shows, and neither creates nor locks nor writes anything.
+// was. The file keeps its permissions (a new one gets 0666 less the umask). A user file that is a
+// symbolic link stays one: the file it leads to is written, its temporary file beside it. --dry-run
+// reads and shows, and neither creates nor locks nor writes anything.
+//
+// Two files that both hold a year must give it the same days, or nothing is imported:
+//   "datecalc-cli: a.json与b.ics都有2027年的安排，两者不同，未导入"
+// A year with fewer than 5 or more than 40 days off on Monday to Friday is refused unless Force:
+//   "datecalc-cli: a.json: 2027年有1个工作日放假，通常在5至40个之间，未导入（确认无误可加 --force）"
+// (with Force the same words end "（--force：照样导入）" and the import goes on). What a file's reader
+// passed over (an iCalendar day off at a time of day) is said on err, "datecalc-cli: <file>:<line>: …".
 //
 // Error policy: returns the exit status, 0 done (also when nothing changed), 1 refused or failed,
 // with the reason on err as "datecalc-cli: <file>: …" in Chinese. Nothing is written when any file
 // is refused: too large (over 10 MiB), unreadable, malformed, a year outside 2000..9999, a day
-// outside its year, a date with two marks, the user's file malformed, or the result not readable
+// outside its year, two files differing on a year, a count of weekdays off out of range, a date with two marks, the user's file malformed, or the result not readable
 // with the shipped data. Writing to out or err may throw TWriteError (cli/Io.h).
 #include <cstdint>
 #include <string>
@@ -56,6 +65,7 @@ struct TImportRequest {
     std::string ShippedFile;  // the shipped data, read for the arrangement in force
     std::string UserFile;     // empty: no user folder known (refused)
     std::string Today;        // "yyyy-mm-dd", written into the new sections' comment
+    bool Force = false;       // take a year whose count of weekdays off looks wrong
 };
 
 int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, int err);

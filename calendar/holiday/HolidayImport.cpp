@@ -15,7 +15,25 @@ namespace {
 
 constexpr std::int32_t kMaxJsonDepth = 64;
 
-[[noreturn]] void Fail(std::string_view utf8) { throw TFailure(Utf8ToUtf16(utf8)); }
+// A message that shows every character it names: a control character (a NUL in a name) is written
+// as "\u0000" rather than cutting or bending the line.
+std::string Printable(std::string_view utf8) {
+    std::string out;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F) {
+            out += c;
+            continue;
+        }
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        out += "\\u00";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0xF];
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(std::string_view utf8) { throw TFailure(Utf8ToUtf16(Printable(utf8))); }
 
 std::string Quoted(std::string_view s) { return "“" + std::string(s) + "”"; }
 
@@ -69,6 +87,9 @@ bool IsNameText(std::string_view name) {
     }
     return name.find("\xE3\x80\x80") == std::string_view::npos;  // U+3000, a blank to the file's reader
 }
+
+// A holiday's name, which also must not hold what the data file reads as a comment or a header.
+bool IsHolidayName(std::string_view name) { return IsNameText(name) && name.find_first_of("#[]") == std::string_view::npos; }
 
 // ---------------------------------------------------------------------------------------------
 // JSON
@@ -328,13 +349,16 @@ TImportedYear CheckYear(const std::string& file, std::int32_t year, std::vector<
         if (d.Day < first || d.Day > last)
             Fail(file + ": " + DayText(d) + "：日期不在" + std::to_string(year) + "年或" + std::to_string(year - 1) + "年12月");
         if (d.Kind == TDayKind::Work && !IsWeekendDay(d.Day)) Fail(file + ": " + DayText(d) + "：调休上班日应为星期六或星期日");
-        if (!IsNameText(d.Name)) Fail(file + ": " + IsoText(d.Day) + "：节日名称" + Quoted(d.Name) + "为空或含有空白");
+        if (!IsHolidayName(d.Name))
+            Fail(file + ": " + IsoText(d.Day) + "：节日名称" + Quoted(d.Name) + "为空、含有空白或含有“#”“[”“]”");
         if (i > 0 && days[i - 1].Day == d.Day) {
             if (days[i - 1].Kind != d.Kind) Fail(file + ": " + IsoText(d.Day) + "：同一日期既标为休又标为班");
             continue;
         }
         out.Entries.push_back({d.Day, d.Kind, Utf8ToUtf16(d.Name), d.Place});
     }
+    if (CivilFromDayNumber(out.Entries.back().Day).Year < year)
+        Fail(file + ": " + std::to_string(year) + "年没有一天在该年之内（只有" + std::to_string(year - 1) + "年12月的日期）");
     return out;
 }
 
@@ -520,7 +544,7 @@ TImportedFile ReadHolidayJson(std::string_view bytes, std::string_view fileName)
         if (off == nullptr || off->Kind != TJson::TKind::Bool) Fail(at + "：缺少true或false的“isOffDay”");
         raw.push_back({*day, off->Bool ? TDayKind::Off : TDayKind::Work, name->Text, place});
     }
-    TImportedFile result{file, {CheckYear(file, y, std::move(raw))}};
+    TImportedFile result{file, {CheckYear(file, y, std::move(raw))}, {}};
     if (const TJson* papers = doc.Find("papers"); papers != nullptr) {
         if (papers->Kind != TJson::TKind::Array) Fail(file + ": “papers”应为字符串数组");
         for (const TJson& p : papers->Items) {
@@ -541,6 +565,7 @@ TImportedFile ReadHolidayIcs(std::string_view bytes, std::string_view fileName) 
     std::vector<std::pair<std::string, std::int32_t>> open;  // components, with their BEGIN lines
     std::optional<TIcsEventFields> event;
     std::map<std::int32_t, std::vector<TRawDay>> years;
+    std::vector<std::string> notes;
     bool ended = false;
     for (const TIcsLine& l : lines) {
         const std::string where = file + ":" + std::to_string(l.Line) + ": ";
@@ -572,7 +597,11 @@ TImportedFile ReadHolidayIcs(std::string_view bytes, std::string_view fileName) 
                                 e.Start->Params.find("VALUE=DATE-TIME") == std::string::npos;
             if (!first) {
                 if (allDay) Fail(what + "DTSTART应为有效的日期yyyymmdd");
-                continue;  // an event at a time of day: not a day off
+                // An event at a time of day is no day off; one that reads as a day off is reported.
+                const bool ours = e.Uid.find("@datecalc") != std::string::npos;
+                if (ours ? DatecalcUid(e.Uid).has_value() : SummaryDay(e.Summary).has_value())
+                    notes.push_back(Printable(what + "不是全天事件（有具体时刻），未导入"));
+                continue;
             }
             std::int64_t days = 1;
             if (e.End) {
@@ -624,7 +653,7 @@ TImportedFile ReadHolidayIcs(std::string_view bytes, std::string_view fileName) 
         }
     }
     if (!ended) Fail(file + ": iCalendar格式有误：缺少“END:VCALENDAR”");
-    TImportedFile result{file, {}};
+    TImportedFile result{file, {}, std::move(notes)};
     for (auto& entry : years) {
         const std::int32_t year = entry.first;
         std::vector<TRawDay>& days = entry.second;
@@ -691,6 +720,12 @@ TYearDiff DiffArrangement(const THolidayCalendar& calendar, const TImportedYear&
     return diff;
 }
 
+std::int32_t WeekdaysOff(const TImportedYear& year) {
+    std::int32_t count = 0;
+    for (const THolidayEntry& e : year.Entries) count += e.Kind == TDayKind::Off && !IsWeekendDay(e.Day) ? 1 : 0;
+    return count;
+}
+
 std::vector<TText> DiffLines(const TYearDiff& diff) {
     std::vector<TText> lines;
     TText year;
@@ -739,6 +774,34 @@ std::string ReplaceYears(std::string_view text, const std::vector<TImportedYear>
     };
     std::string out;
     std::map<std::int32_t, bool> written;
+    // An imported year the text does not hold goes before the first section of a later year (and
+    // the comment lines right above it), so the sections stay in year order.
+    std::map<std::int32_t, bool> held;
+    for (std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        const std::size_t lead = line.find_first_not_of(" \t");
+        if (lead != std::string_view::npos && line[lead] == '[') held[std::stoi(std::string(line.substr(lead + 1, 4)))] = true;
+        at = end + 1;
+    }
+    const auto insertBefore = [&](std::int32_t later) {
+        std::string pending;
+        for (const auto& [year, y] : byYear) {
+            if (year >= later || held[year] || written[year]) continue;
+            pending += section(*y) + "\n";
+            written[year] = true;
+        }
+        if (pending.empty()) return;
+        std::size_t cut = out.size();
+        while (cut > 0) {
+            const std::size_t lineStart = cut >= 2 ? out.rfind('\n', cut - 2) : std::string::npos;
+            const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+            if (out.compare(from, 1, "#") != 0) break;
+            cut = from;
+        }
+        out.insert(cut, pending);
+    };
     bool dropping = false;  // inside a section of an imported year
     std::size_t pos = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -756,6 +819,7 @@ std::string ReplaceYears(std::string_view text, const std::vector<TImportedYear>
         if (lead == '[') {
             const std::int32_t year = std::stoi(std::string(line.substr(first + 1, 4)));
             dropping = byYear.count(year) != 0;
+            if (!dropping) insertBefore(year);
             if (dropping) {
                 // The comment an earlier import wrote above this header goes with its section.
                 const std::size_t lineStart = out.empty() ? 0 : out.rfind('\n', out.size() - 2);

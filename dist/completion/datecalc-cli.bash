@@ -19,8 +19,8 @@ _datecalc_cli() {
         if ((options_end)); then calc_at=$i; break; fi
         case ${words[i]} in
             --import-holidays)
-                # Every word after it is a file to import, or --dry-run.
-                if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run' -- "$cur")); else _filedir; fi
+                # Every word after it is a file to import, or --dry-run or --force.
+                if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run --force' -- "$cur")); else _filedir; fi
                 return ;;
             --now | --uptime-ms | --ics | --remind | --ask) ((i++)) ;;
             --) options_end=1 ;;
@@ -42,7 +42,7 @@ _datecalc_cli() {
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
             --uptime-ms=* | --remind=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --ask --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --force --ask --' -- "$cur"))
                 return ;;
         esac
     fi

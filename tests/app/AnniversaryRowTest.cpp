@@ -331,7 +331,7 @@ TEST(AnniversaryRow, CommandLineExportReportsRefusedLinesAndFailures) {
     const TCliRun none = RunCli({"--now", "20260101", "--ics", "52", "abc"});
     EXPECT_EQ(none.Status, 1);
     EXPECT_TRUE(none.Out.empty());
-    EXPECT_EQ(none.Err, "没有可导出的日期\n");
+    EXPECT_EQ(none.Err, "abc\t输入格式有误\n没有可导出的日期\n");
     for (const std::vector<std::string_view>& usage :
          {std::vector<std::string_view>{"--ics", "12", "20200101"}, {"--remind", "1", "52", "20000101"},
           {"--remind", "366", "--ics", "52", "20000101"}, {"--remind", "x", "--ics", "2026"},

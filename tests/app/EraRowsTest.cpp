@@ -132,7 +132,7 @@ TEST_F(EraRows, ThroughTheCommandLine) {
     const TCliRun back = RunCli({"年号纪年转公历", "萬曆十年正月初一"});
     EXPECT_EQ(back.Out, "萬曆十年正月初一\t1582-01-24（儒略历）\t明神宗\n");
     // a question answered by a lunar row carries the row's note, as the row itself does
-    const std::string note = Utf16ToUtf8(kIssuedMonthsNote) + "\n";
+    const std::string note = "datecalc-cli: " + Utf16ToUtf8(kIssuedMonthsNote) + "\n";
     const TCliRun asked = RunCli({"--ask", "1673年农历十月初一是哪天"});
     EXPECT_EQ(asked.Status, 0);
     EXPECT_EQ(asked.Out, "16731001\t1673-11-09\n");

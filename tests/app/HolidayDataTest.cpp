@@ -168,7 +168,7 @@ TEST_F(HolidayData, AUserFileLeftAsideIsANoteBesideTheAnswerOfEveryUser) {
         const TCliRun between = RunCli({"44", "20261001", "20261010"});
         EXPECT_EQ(between.Status, 0);
         EXPECT_EQ(between.Out, "2026-10-01至2026-10-10\t3个工作日\n");
-        EXPECT_EQ(between.Err, note + "\n");
+        EXPECT_EQ(between.Err, "datecalc-cli: " + note + "\n");  // as --ics says it
         const TCliRun ics = RunCli({"--now", "20260101", "--ics", "2026"});
         EXPECT_EQ(ics.Status, 0);
         EXPECT_EQ(ics.Err, "datecalc-cli: " + note + "\n");

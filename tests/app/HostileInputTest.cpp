@@ -236,7 +236,7 @@ const TCase kYearEnds[] = {
     {"Lantern Festival 9999", 35, u"9999", u"", u"9999年的正月十五为：0001-01-01\n", u""},
     {"Lantern Festival -001", 35, u"-001", u"", u"-1年的正月十五为：0001-01-01\n", u""},
     {"Qingming 0000", 36, u"0000", u"", u"", kEncode},
-    {"Qingming 9999", 36, u"9999", u"", u"9999年的清明节为：9999-04-04\n", u""},
+    {"Qingming 9999", 36, u"9999", u"", u"9999年的清明节为：9999-04-02\n", u""},  // the term day: the Gregorian year outruns the tropical one by ~3 days in 8000 years
     {"Qingming -001", 36, u"-001", u"", u"", kEncode},
     {"Qixi 0000", 37, u"0000", u"", u"0年的七夕为：0001-01-01\n", u""},
     {"Qixi 9999", 37, u"9999", u"", u"9999年的七夕为：0001-01-01\n", u""},

@@ -35,7 +35,21 @@ TEST(CommandLine, RefusesBadUsageWithStatusTwo) {
         const TRun r = RunCli(args);
         EXPECT_EQ(r.Status, kExitUsage) << (args.empty() ? "" : args[0]);
         EXPECT_TRUE(r.Out.empty());
-        EXPECT_NE(r.Err.find("usage: datecalc-cli"), std::string::npos);
+        EXPECT_NE(r.Err.find("; see datecalc-cli --help\n"), std::string::npos);
+        // One line: what is wrong and where the usage is, not the usage itself.
+        EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << r.Err;
+        EXPECT_EQ(r.Err.rfind("datecalc-cli: ", 0), 0u) << r.Err;
+    }
+}
+
+// Notes beside an answer begin, like every line on standard error, with the program's name: the
+// note of row 49 for a day of 1900, whose lunar months are those issued then.
+TEST(CommandLine, NotesOnStandardErrorBeginWithTheProgramsName) {
+    const TRun r = RunCli({"49", "19000101"});
+    EXPECT_EQ(r.Status, kExitOk);
+    ASSERT_FALSE(r.Err.empty());
+    for (std::size_t at = 0; at < r.Err.size(); at = r.Err.find('\n', at) + 1) {
+        EXPECT_EQ(r.Err.compare(at, 14, "datecalc-cli: "), 0) << r.Err;
     }
 }
 

@@ -104,7 +104,7 @@ TEST(HostileStdin, IndicesOutsideTheListAreUsageErrorsAndMinusOneReadsNothing) {
         const TRun r = RunCli({calc, "-"}, "20200101\n");
         EXPECT_EQ(r.Status, kExitUsage) << calc;
         EXPECT_EQ(r.Out, "") << calc;
-        EXPECT_NE(r.Err.find("usage: datecalc-cli"), std::string::npos) << calc;
+        EXPECT_NE(r.Err.find("; see datecalc-cli --help\n"), std::string::npos) << calc;
     }
     const TRun none = RunCli({"-1", "-"}, "\xFF\xFE junk\n");
     EXPECT_EQ(none.Status, kExitOk);

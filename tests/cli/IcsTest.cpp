@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -139,7 +140,6 @@ TEST(IcsCalendar, AWholeCalendarIsTheTextTheFormatPrescribes) {
     term.Category = "节气";
     TIcsEvent off = IcsAllDay("2026-off-guoqing@datecalc", "国庆节、中秋节放假", DayNumberFromCivil(2026, 10, 1), 8);
     off.Description = Repeat("放假调休，共8天。", 3);
-    off.Busy = true;
     const std::vector<TIcsEvent> events = {term, off};
     const std::string ics = WriteIcs(events, IcsUnixSeconds(DayNumberFromCivil(2026, 1, 1), 0), "日期计算器 2026");
     EXPECT_EQ(ics,
@@ -165,7 +165,7 @@ TEST(IcsCalendar, AWholeCalendarIsTheTextTheFormatPrescribes) {
               "SUMMARY:国庆节、中秋节放假\r\n"
               "DESCRIPTION:放假调休，共8天。放假调休，共8天。放假调休\r\n"
               " ，共8天。\r\n"
-              "TRANSP:OPAQUE\r\n"
+              "TRANSP:TRANSPARENT\r\n"
               "END:VEVENT\r\n"
               "END:VCALENDAR\r\n");
     for (const std::string& l : PhysicalLines(ics)) EXPECT_LE(l.size(), 75u) << l;
@@ -182,6 +182,41 @@ TEST(IcsAlarm, AllDayTriggersAreNineOClockTheGivenDaysBefore) {
     EXPECT_NE(text.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:生日\r\nTRIGGER:-PT15H\r\nEND:VALARM\r\nEND:VEVENT"),
               std::string::npos);
     EXPECT_EQ(WriteIcs(std::span(&day, 1), 0, "x").find("VALARM"), std::string::npos);
+}
+
+// No alarm falls before 0001-01-01: an all-day event on 0001-01-04 has its alarm 3 days before
+// (0001-01-01 09:00) but none 4 or 365 days before; an instant at 0001-01-04 00:00 UTC (08:00 in
+// China) rings at 0001-01-01 09:00 China time, 01:00 UTC, 3 days before, and not 4 days before.
+TEST(IcsAlarm, NoneBeforeTheYearOne) {
+    const TIcsEvent day = IcsAllDay("d@datecalc", "望", DayNumberFromCivil(1, 1, 4));
+    EXPECT_EQ(IcsAlarmTrigger(day, 3), std::optional<std::string>("-P2DT15H"));
+    EXPECT_EQ(IcsAlarmTrigger(day, 4), std::nullopt);
+    EXPECT_EQ(IcsAlarmTrigger(day, 365), std::nullopt);
+    const TIcsEvent instant = IcsInstant("i@datecalc", "望", IcsUnixSeconds(DayNumberFromCivil(1, 1, 4), 0));
+    EXPECT_EQ(IcsAlarmTrigger(instant, 3), std::optional<std::string>("00010101T010000Z"));
+    EXPECT_EQ(IcsAlarmTrigger(instant, 4), std::nullopt);
+    const TIcsEvent events[] = {day, instant};
+    const std::string text = WriteIcs(events, 0, "x", 365);
+    EXPECT_EQ(text.find("VALARM"), std::string::npos) << text;
+    EXPECT_EQ(WriteIcs(events, 0, "x", 3).find("TRIGGER;VALUE=DATE-TIME:00010101T010000Z\r\n") != std::string::npos, true);
+}
+
+// An instant's alarm is 09:00 China time n days before the day the instant falls on in China:
+// 2026-02-03 20:02:08 UTC is 2026-02-04 04:02 in China, so one day before is 2026-02-03 01:00 UTC;
+// 2026-02-03 15:59:59 UTC is still 2026-02-03 in China, 16:00 UTC already the 4th.
+TEST(IcsAlarm, InstantsRingAtNineChinaTime) {
+    const std::int64_t day = DayNumberFromCivil(2026, 2, 3);
+    const struct {
+        std::int64_t At;
+        std::int32_t Days;
+        std::string_view Trigger;
+    } kCases[] = {{IcsUnixSeconds(day, 72'128), 1, "20260203T010000Z"}, {IcsUnixSeconds(day, 72'128), 0, "20260204T010000Z"},
+                  {IcsUnixSeconds(day, 57'599), 0, "20260203T010000Z"}, {IcsUnixSeconds(day, 57'600), 0, "20260204T010000Z"},
+                  {IcsUnixSeconds(day, 72'128), 365, "20250204T010000Z"}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(IcsAlarmTrigger(IcsInstant("t@datecalc", "立春", c.At), c.Days), std::optional<std::string>(c.Trigger))
+            << c.At << " " << c.Days;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // output with an independent parser (ics_check.py). Input, one record per line, fields split by tabs,
 // "\n", "\t" and "\\" standing for a line break, a tab and a backslash inside text fields:
 //   line 1:       stamp (Unix seconds), calendar name
-//   other lines:  A|T, uid, summary, description, category, busy (0|1), then for A the first day
+//   other lines:  A|T, uid, summary, description, category, then for A the first day
 //                 (day number from 1899-12-30) and the count of days, for T the Unix seconds
 #include <cstdio>
 #include <iostream>
@@ -38,12 +38,11 @@ int main() {
     std::vector<datecalc::TIcsEvent> events;
     while (std::getline(std::cin, line)) {
         const std::vector<std::string> f = Fields(line);
-        if (f.size() < 7) return 2;
-        datecalc::TIcsEvent e = f[0] == "A" ? datecalc::IcsAllDay(f[1], f[2], std::stoll(f[6]), std::stoi(f.at(7)))
-                                            : datecalc::IcsInstant(f[1], f[2], std::stoll(f[6]));
+        if (f.size() < 6) return 2;
+        datecalc::TIcsEvent e = f[0] == "A" ? datecalc::IcsAllDay(f[1], f[2], std::stoll(f[5]), std::stoi(f.at(6)))
+                                            : datecalc::IcsInstant(f[1], f[2], std::stoll(f[5]));
         e.Description = f[3];
         e.Category = f[4];
-        e.Busy = f[5] == "1";
         events.push_back(std::move(e));
     }
     const std::string ics = datecalc::WriteIcs(events, std::stoll(head[0]), head[1]);

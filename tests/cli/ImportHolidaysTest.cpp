@@ -6,6 +6,7 @@
 // year used by rows 43 to 45 and the month calendar as the shipped one is.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -147,7 +148,17 @@ TEST(ImportRead, RefusalsNameTheFileAndTheEntry) {
         {std::string(kJsonHead) + R"({"name": "春节", "date": "2027-02-04", "isOffDay": false}]})",
          "t.json: 2027-02-04 班 春节：调休上班日应为星期六或星期日"},
         {std::string(kJsonHead) + R"({"name": "春 节", "date": "2027-02-05", "isOffDay": true}]})",
-         "t.json: 2027-02-05：节日名称“春 节”为空或含有空白"},
+         "t.json: 2027-02-05：节日名称“春 节”为空、含有空白或含有“#”“[”“]”"},
+        // A name the data file would read as a comment or a header, and a NUL shown, not cutting.
+        {std::string(kJsonHead) + R"({"name": "春节#1", "date": "2027-02-05", "isOffDay": true}]})",
+         "t.json: 2027-02-05：节日名称“春节#1”为空、含有空白或含有“#”“[”“]”"},
+        {std::string(kJsonHead) + R"({"name": "[2030]", "date": "2027-02-05", "isOffDay": true}]})",
+         "t.json: 2027-02-05：节日名称“[2030]”为空、含有空白或含有“#”“[”“]”"},
+        {std::string(kJsonHead) + R"({"name": "春\u0000节", "date": "2027-02-05", "isOffDay": true}]})",
+         "t.json: 2027-02-05：节日名称“春\\u0000节”为空、含有空白或含有“#”“[”“]”"},
+        // Its only day in the December before: no day of the year itself.
+        {std::string(kJsonHead) + R"({"name": "元旦", "date": "2026-12-31", "isOffDay": true}]})",
+         "t.json: 2027年没有一天在该年之内（只有2026年12月的日期）"},
         {std::string(kJsonHead) + "\"\xE5\x85\"]}", "t.json: 不是有效的UTF-8文本"},
         {std::string(100, '[') + std::string(100, ']'), "t.json: 无法识别的文件：应为放假安排的JSON（{\"year\": …, \"days\": […]}）或iCalendar（BEGIN:VCALENDAR）"},
         {"{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}", "t.json:1:70: JSON格式有误：嵌套过深"},
@@ -181,6 +192,14 @@ TEST(ImportRead, CalendarRefusals) {
         {Ics("BEGIN:VEVENT\r\nSUMMARY:立春\r\nDTSTART:20270204T015000Z\r\nEND:VEVENT\r\n"), "t.ics: 没有可导入的放假或调休日期（推算的日期不导入）"},
     };
     for (const TRefusal& c : cases) EXPECT_EQ(Refusal(c.Bytes, "t.ics"), c.Message) << c.Bytes;
+    // A day off at a time of day is not imported, and is said; a solar term at its instant is not.
+    const TImportedFile timed = ReadHolidayImport(
+        Ics("BEGIN:VEVENT\r\nSUMMARY:春节假期\r\nDTSTART;VALUE=DATE:20270205\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nSUMMARY:国庆节假期\r\nDTSTART:20271001T000000Z\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nSUMMARY:立春\r\nDTSTART:20270204T015000Z\r\nEND:VEVENT\r\n"),
+        "t.ics");
+    EXPECT_EQ(EntriesText(timed.Years.at(0).Entries), "2027-02-05 休 春节\n");
+    EXPECT_EQ(timed.Notes, std::vector<std::string>{"t.ics:7: 事件“国庆节假期”：不是全天事件（有具体时刻），未导入"});
     // Folded lines, LF endings, 元旦 beginning in December: the year is the next one.
     const TImportedFile f = ReadHolidayImport(
         "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:元旦\n 假期\nDTSTART;VALUE=DATE:20221231\nDTEND;VALUE=DATE:20230103\nEND:VEVENT\nEND:VCALENDAR\n",
@@ -236,8 +255,8 @@ TEST(ImportDiff, ReplacesOnlyTheImportedYearsAndKeepsComments) {
               "\n# 2027年按通知\n"
               "# 导入自a.json（2026-12-16）；https://x/a\n[2027] 导入自a.json\n2027-01-01 休 元旦\n"
               "# 旧年中的注释\n"
-              "\n# 2030年\n[2030] 我的\n2030-01-01 休 元旦\n"
-              "\n# 导入自b.ics（2026-12-16）\n[2028] 导入自b.ics\n2028-01-01 休 元旦\n");
+              "\n# 导入自b.ics（2026-12-16）\n[2028] 导入自b.ics\n2028-01-01 休 元旦\n"
+              "\n# 2030年\n[2030] 我的\n2030-01-01 休 元旦\n");
     EXPECT_EQ(ReplaceYears("", {z}, "2026-12-16"), "# 导入自b.ics（2026-12-16）\n[2028] 导入自b.ics\n2028-01-01 休 元旦\n");
 }
 
@@ -316,8 +335,9 @@ TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "2026年：与现有安排相同\n已写入" + dir.User().string() + "：2026年\n");
     const std::string after = ReadWholeFile(dir.User());
-    EXPECT_EQ(after.substr(0, before.size()), before);
-    EXPECT_NE(after.find("\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n"), std::string::npos);
+    // 2026 goes before 2030 and the comment above it; 2030 and its comment stay as they were.
+    EXPECT_EQ(after.substr(after.size() - before.size() - 2), "\n\n" + before);
+    EXPECT_EQ(after.rfind("# 导入自holiday-cn-2026.ics（2026-12-16）\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n", 0), 0u);
     // Importing the same file again changes nothing and says so.
     const TRun again = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
     EXPECT_EQ(again.Out, "2026年：与现有安排相同\n没有变化，未写入" + dir.User().string() + "\n");
@@ -520,6 +540,127 @@ TEST(ImportNotice, FromTheFirstOfDecemberWhenTheNextYearIsMissing) {
     EXPECT_EQ(RunCli({"--now", "20271130", "45", "2027"}).Err, "");
     EXPECT_EQ(RunCli({"--now", "20271201", "12", "20271201"}).Err, "");  // not a holiday row
     ReplaceHolidays(nullptr);
+}
+
+
+// ----------------------------------------------------------------------------------------------
+// The user's file over several imports
+
+TRun ImportForced(const TTempDir& dir, std::vector<std::string> files, bool force) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    TImportRequest r{std::move(files), false, DATECALC_SHIPPED_HOLIDAYS, dir.User().string(), "2026-12-16", force};
+    const int status = ImportHolidays(r, SystemImportFiles(), fileno(out), fileno(err));
+    std::string o = ReadBackAndClose(out);
+    return {status, std::move(o), ReadBackAndClose(err)};
+}
+
+// The published 2027 with its 元旦 renamed 新年: the same days, each a change of name.
+TEST(ImportDiff, ARenamedDayIsAChange) {
+    std::string json = ReadWholeFile(kFixtures + "/holiday-cn-2027.json");
+    for (std::size_t at = json.find("\"元旦\""); at != std::string::npos; at = json.find("\"元旦\"")) json.replace(at, 8, "\"新年\"");
+    const TImportedFile f = ReadHolidayImport(json, "2027.json");
+    std::string lines;
+    for (const TText& l : DiffLines(DiffArrangement(THolidayCalendar(Shipped()), f.Years.at(0)))) lines += Utf16ToUtf8(l) + "\n";
+    EXPECT_EQ(lines,
+              "2027年（此前：国务院办公厅关于2027年部分节假日安排的通知）\n"
+              "改动\t2027-01-01\t星期五\t休 元旦 → 休 新年\n"
+              "改动\t2027-01-02\t星期六\t休 元旦 → 休 新年\n"
+              "改动\t2027-01-03\t星期日\t休 元旦 → 休 新年\n"
+              "共新增0天、删除0天、改动3天\n");
+}
+
+// An existing file keeps its permissions (640 stays 640); a new one follows the umask.
+TEST(ImportWrite, TheFileKeepsItsPermissions) {
+    const TTempDir dir("mode");
+    fs::create_directories(dir.User().parent_path());
+    WriteText(dir.User(), "[2030] 我的\n2030-01-01 休 元旦\n");
+    fs::permissions(dir.User(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles()).Status, 0);
+    EXPECT_EQ(fs::status(dir.User()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::pair<mode_t, fs::perms> kMasks[] = {{027, fs::perms{0640}}, {022, fs::perms{0644}}, {077, fs::perms{0600}}};
+    for (const auto& [mask, mode] : kMasks) {
+        fs::remove(dir.User());
+        const mode_t old = ::umask(mask);
+        const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles());
+        ::umask(old);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(fs::status(dir.User()).permissions() & fs::perms::all, mode) << std::oct << mask;
+    }
+}
+
+// A user file that is a symbolic link (into a dotfiles folder) stays a link, and the file it leads
+// to gets the import; the temporary file was beside that file, and none is left.
+TEST(ImportWrite, ASymbolicLinkStaysALink) {
+    const TTempDir dir("link");
+    fs::create_directories(dir.User().parent_path());
+    fs::create_directories(dir.Path / "dotfiles" / "config");
+    const fs::path target = dir.Path / "dotfiles" / "config" / "holidays.txt";
+    WriteText(target, "[2030] 我的\n2030-01-01 休 元旦\n");
+    fs::create_symlink("../dotfiles/config/holidays.txt", dir.User());
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_TRUE(fs::is_symlink(dir.User()));
+    EXPECT_EQ(fs::read_symlink(dir.User()), "../dotfiles/config/holidays.txt");
+    EXPECT_NE(ReadWholeFile(target).find("[2026] 导入自holiday-cn-2026.ics\n"), std::string::npos);
+    for (const fs::path& folder : {dir.User().parent_path(), target.parent_path()}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "holidays.txt" || name == "holidays.txt.lock") << name;
+        }
+    }
+}
+
+// Two files that give one year differently are refused, naming both; the same days twice are one
+// year. Years imported into a file go in year order among its sections.
+TEST(ImportWrite, TwoFilesOfOneYearMustAgree) {
+    const TTempDir dir("twice");
+    fs::create_directories(dir.User().parent_path());
+    WriteText(dir.User(), "# 我的\n[2030] 我的\n2030-01-01 休 元旦\n");
+    std::string json = ReadWholeFile(kFixtures + "/holiday-cn-2027.json");
+    const fs::path same = dir.Path / "same.json", other = dir.Path / "other.json";
+    WriteText(same, json);
+    json.replace(json.find("2027-01-31"), 10, "2027-01-30");
+    WriteText(other, json);
+    const std::string published = kFixtures + "/holiday-cn-2027.json";
+    const TRun differ = Import(dir, {published, other.string()}, false, SystemImportFiles());
+    EXPECT_EQ(differ.Status, 1);
+    EXPECT_EQ(differ.Err, "datecalc-cli: " + published + "与" + other.string() + "都有2027年的安排，两者不同，未导入\n");
+    EXPECT_EQ(differ.Out, "");
+    const TRun agree = Import(dir, {published, same.string(), kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    ASSERT_EQ(agree.Status, 0) << agree.Err;
+    const std::string text = ReadWholeFile(dir.User());
+    const std::size_t y2026 = text.find("[2026]"), y2027 = text.find("[2027]"), y2030 = text.find("[2030]");
+    EXPECT_LT(y2026, y2027);
+    EXPECT_LT(y2027, y2030);
+    EXPECT_EQ(text.find("[2027]", y2027 + 1), std::string::npos);
+    EXPECT_EQ(text.substr(text.rfind("\n# 我的\n")), "\n# 我的\n[2030] 我的\n2030-01-01 休 元旦\n");
+}
+
+// A year with fewer than 5 or more than 40 weekdays off is no published arrangement (2027 has 13):
+// refused, unless --force, which imports it with the same words.
+TEST(ImportWrite, AnImplausibleCountOfWeekdaysOffNeedsForce) {
+    const TTempDir dir("count");
+    const fs::path few = dir.Path / "few.json", many = dir.Path / "many.json";
+    WriteText(few, R"({"year": 2031, "days": [{"name": "元旦", "date": "2031-01-01", "isOffDay": true}]})");
+    std::string days;
+    for (std::int64_t d = DayNumberFromCivil(2031, 3, 1); d < DayNumberFromCivil(2031, 5, 1); ++d) {
+        days += std::string(days.empty() ? "" : ", ") + R"({"name": "春假", "date": ")" +
+                Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd", static_cast<TDateTime>(d))) + R"(", "isOffDay": true})";
+    }
+    WriteText(many, R"({"year": 2031, "days": [)" + days + "]}");
+    const TRun refusedFew = ImportForced(dir, {few.string()}, false);
+    EXPECT_EQ(refusedFew.Status, 1);
+    EXPECT_EQ(refusedFew.Err, "datecalc-cli: " + few.string() + ": 2031年有1个工作日放假，通常在5至40个之间，未导入（确认无误可加 --force）\n");
+    EXPECT_FALSE(fs::exists(dir.User()));
+    const TRun refusedMany = ImportForced(dir, {many.string()}, false);
+    EXPECT_EQ(refusedMany.Status, 1);
+    EXPECT_EQ(refusedMany.Err, "datecalc-cli: " + many.string() + ": 2031年有43个工作日放假，通常在5至40个之间，未导入（确认无误可加 --force）\n");
+    const TRun forced = ImportForced(dir, {few.string()}, true);
+    EXPECT_EQ(forced.Status, 0) << forced.Err;
+    EXPECT_EQ(forced.Err, "datecalc-cli: " + few.string() + ": 2031年有1个工作日放假，通常在5至40个之间（--force：照样导入）\n");
+    EXPECT_NE(ReadWholeFile(dir.User()).find("[2031] 导入自few.json\n2031-01-01 休 元旦\n"), std::string::npos);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(AskCli, AskTakesNoCalcAndNoCalendarExport) {
          {std::vector<std::string_view>{"--ask", "明天", "12"}, {"--ask"}, {"--ask", "明天", "--ics", "2026"}}) {
         const TCliRun r = RunCli(args);
         EXPECT_EQ(r.Status, kExitUsage);
-        EXPECT_NE(r.Err.find("usage: datecalc-cli"), std::string::npos);
+        EXPECT_NE(r.Err.find("; see datecalc-cli --help\n"), std::string::npos);
     }
     const TCliRun empty = RunCli({"--ask", ""});
     EXPECT_EQ(empty.Status, kExitUsage);

@@ -48,21 +48,21 @@ def writer(tool):
     stamp = dt.datetime(2026, 1, 1, 8, 30, 5, tzinfo=dt.timezone.utc)
     long_cjk = "国务院办公厅关于二〇二六年部分节假日安排的通知，" * 7
     events = [
-        # kind, uid, summary, description, category, busy, start, days
-        ("T", "2026-term-02@datecalc", "立春", "", "节气", False,
+        # kind, uid, summary, description, category, start, days
+        ("T", "2026-term-02@datecalc", "立春", "", "节气",
          dt.datetime(2026, 2, 3, 20, 2, 7, tzinfo=dt.timezone.utc), None),
-        ("A", "2026-festival-chunjie@datecalc", "春节", "农历正月初一", "传统节日", False, dt.date(2026, 2, 17), 1),
-        ("A", "2026-off-guoqing@datecalc", "国庆节、中秋节放假", long_cjk, "法定节假日", True, dt.date(2026, 10, 1), 8),
-        ("A", "2026-work-1@datecalc", "commas, semicolons; back\\slash", "two\nlines\tand a tab", "", False,
+        ("A", "2026-festival-chunjie@datecalc", "春节", "农历正月初一", "传统节日", dt.date(2026, 2, 17), 1),
+        ("A", "2026-off-guoqing@datecalc", "国庆节、中秋节放假", long_cjk, "法定节假日", dt.date(2026, 10, 1), 8),
+        ("A", "2026-work-1@datecalc", "commas, semicolons; back\\slash", "two\nlines\tand a tab", "",
          dt.date(2026, 9, 20), 1),
-        ("A", "x" * 90 + "@datecalc", "😀" * 30 + "a" + "é" * 40, "x" * 200, "x", False, dt.date(1, 1, 1), 1),
-        ("T", "9999@datecalc", "end", "", "", False, dt.datetime(9999, 12, 31, 23, 59, 59, tzinfo=dt.timezone.utc),
+        ("A", "x" * 90 + "@datecalc", "😀" * 30 + "a" + "é" * 40, "x" * 200, "x", dt.date(1, 1, 1), 1),
+        ("T", "9999@datecalc", "end", "", "", dt.datetime(9999, 12, 31, 23, 59, 59, tzinfo=dt.timezone.utc),
          None),
-        ("A", "leap@datecalc", "闰日", "", "", False, dt.date(2000, 2, 29), 2),
+        ("A", "leap@datecalc", "闰日", "", "", dt.date(2000, 2, 29), 2),
     ]
     lines = [f"{int(stamp.timestamp())}\t日期计算器, 测试; 2026"]
-    for kind, uid, summary, desc, cat, busy, start, days in events:
-        fields = [kind, uid, summary, desc, cat, "1" if busy else "0"]
+    for kind, uid, summary, desc, cat, start, days in events:
+        fields = [kind, uid, summary, desc, cat]
         if kind == "A":
             fields += [str((start - EPOCH_DAY).days), str(days)]
         else:
@@ -75,7 +75,7 @@ def writer(tool):
     check(str(cal["X-WR-CALNAME"]) == "日期计算器, 测试; 2026", f"calendar name {cal['X-WR-CALNAME']!r}")
     got = cal.walk("VEVENT")
     check(len(got) == len(events), f"{len(got)} events, {len(events)} written")
-    for e, (kind, uid, summary, desc, cat, busy, start, days) in zip(got, events):
+    for e, (kind, uid, summary, desc, cat, start, days) in zip(got, events):
         check(str(e["UID"]) == uid, f"UID {e['UID']!r}")
         check(str(e["SUMMARY"]) == summary, f"{uid}: SUMMARY {str(e['SUMMARY'])!r}")
         check(str(e.get("DESCRIPTION", "")) == desc, f"{uid}: DESCRIPTION {str(e.get('DESCRIPTION', ''))!r}")
@@ -87,7 +87,7 @@ def writer(tool):
             check(e.decoded("DTEND") == start + dt.timedelta(days=days), f"{uid}: DTEND {e.decoded('DTEND')}")
         else:
             check("DTEND" not in e and "DURATION" not in e, f"{uid}: an instant with an end")
-        check(str(e["TRANSP"]) == ("OPAQUE" if busy else "TRANSPARENT"), f"{uid}: TRANSP")
+        check(str(e["TRANSP"]) == "TRANSPARENT", f"{uid}: TRANSP")  # a day off is free time too
 
 
 def run_ics(cli, year, now):
