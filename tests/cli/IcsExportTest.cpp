@@ -131,7 +131,8 @@ TEST_F(IcsExport, RefusedLinesAreSaidWithTheirReasons) {
     EXPECT_EQ(none.Status, 1);
     EXPECT_EQ(none.Out, "");
     EXPECT_EQ(none.Err,
-              "1999\t没有1999年的法定节假日数据\nabc\t输入格式有误\n没有可导出的日期\n");
+              "1999\t没有1999年的法定节假日数据\nabc\t输入格式有误：年份写作2026或2026年（公元1年至9999年）\n"
+              "没有可导出的日期\n");
     const TCliRun some = RunCli({"--now", "20260101", "--ics", "45", "2026\n1999"});
     EXPECT_EQ(some.Status, 1);
     EXPECT_NE(some.Out.find("BEGIN:VEVENT"), std::string::npos);
@@ -202,7 +203,8 @@ TEST_F(IcsExport, NoAlarmBeforeTheYearOne) {
 }
 
 // The tenth 候 of 2024 is 雨水's first, 獭祭鱼, from 2024-02-19 (雨水 that year); its UID is
-// 2024-pentad-10 and the last is 2024-pentad-72.
+// 2024-pentad-10 and the last is 2024-pentad-72. 2024's list begins with 冬至 2023's 末候 on
+// 2024-01-01, under its own UID.
 TEST_F(IcsExport, PentadsAreNumberedToSeventyTwo) {
     const TCliRun r = RunCli({"--now", "20260101", "--ics", "55", "2024"});
     ASSERT_EQ(r.Status, 0) << r.Err;
@@ -212,7 +214,8 @@ TEST_F(IcsExport, PentadsAreNumberedToSeventyTwo) {
     EXPECT_EQ(Field(events.at("2024-pentad-10@datecalc"), "DTSTART;VALUE=DATE"), "20240219");
     EXPECT_EQ(Field(events.at("2024-pentad-07@datecalc"), "SUMMARY"), "东风解冻");
     EXPECT_EQ(events.count("2024-pentad-72@datecalc"), 1u);
-    EXPECT_EQ(events.size(), 72u);
+    EXPECT_EQ(Field(events.at("2023-pentad-72@datecalc"), "DTSTART;VALUE=DATE"), "20240101");
+    EXPECT_EQ(events.size(), 73u);
 }
 
 // "52" alone is the year 52 and row 52: refused in one line naming both spellings; "0052" is the
