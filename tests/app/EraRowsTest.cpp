@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Eras.h"
@@ -91,6 +92,21 @@ TEST_F(EraRows, LinesThatCannotBeAnsweredAreRefused) {
             EXPECT_EQ(run.Out, U8(c.Line) + "\t" + c.Answer + "\n");
         }
     }
+}
+
+// The examples the help texts of the two rows give are answered.
+TEST_F(EraRows, TheHelpTextsExamplesAreAnswered) {
+    const std::pair<std::u16string_view, std::u16string_view> examples[] = {
+        {u"56", u"崇祯三年四月初三"}, {u"56", u"唐贞观四年三月丙子"}, {u"56", u"汉武帝后元元年"},
+        {u"56", u"秦始皇帝二十七年"}, {u"57", u"16300514"},          {u"57", u"儒略02370413"},
+        {u"57", u"公元前221-12-01"},
+    };
+    for (const auto& [row, example] : examples) {
+        const TCliRun run = RunCli({U8(row), U8(example)});
+        EXPECT_EQ(run.Status, 0) << U8(example) << run.Out;
+    }
+    TTestPress press{u"唐贞观四年三月丙子"};  // 三月 began 丙寅 (0630-04-18); 丙子 is its 十一
+    EXPECT_EQ(U8(press.Run(toWestern)), "唐贞观四年三月丙子\t0630-04-28（儒略历）\t唐太宗\n");
 }
 
 // Row 57 marks a Gregorian date before the reform as extrapolated and reads back the Julian dates
