@@ -68,19 +68,20 @@ RESTART = {
           (2, '十二', None, 2277704, ''),
           (3, '正', None, 2277733, '嘉靖三年正月丙寅朔'), (3, '四', None, 2277822, ''), (3, '六', None, 2277881, ''),
           (3, '八', None, 2277940, ''), (3, '九', None, 2277969, ''), (3, '十一', None, 2278028, '')],
-    # 唐 元和四年 (809): the leap month is 閏三月, not 閏二月 (《资治通鉴》卷二三七 and 《旧唐书·宪宗纪》
-    # date events 閏三月 in 元和四年 and have no 閏二月). The month the database calls 閏二月 is 三月,
-    # and 閏三月 begins with the new moon a day before its 三月 (the 乙卯朔 of 閏三月).
+    # 唐 元和四年 (809): the leap month is 閏三月, not 閏二月 (《资治通鉴》 and 《旧唐书·宪宗纪》 date
+    # events in 閏三月 of 元和四年 and none in a 閏二月). The month the database calls 閏二月
+    # (丁丑朔) is 三月, and 閏三月 begins on 丙午, the day before the database's 三月 (丁未).
     384: [(4, '閏二', '三', 2016624, '元和四年三月'), (4, '三', '閏三', 2016653, '元和四年閏三月')],
     # 明 景泰八年正月 (1457): recorded from 乙丑 (2253252), the last day of 景泰七年十二月, though
-    # 英宗's 天顺元年正月 of the same month is recorded from 丙寅 (2253253). 《明史·英宗后纪》: 景泰八年
-    # 正月壬午 (夺门, 正月十七) puts 初一 on 丙寅.
+    # 英宗's 天顺元年正月 of the same month is recorded from 丙寅 (2253253). 《明史·英宗后纪》 dates
+    # 英宗's restoration (夺门, 正月十七) 正月壬午, which puts 初一 on 丙寅.
     640: [(8, '正', None, 2253253, '景泰八年正月丙寅朔')],
-    # 唐 武德四年 (621): 七月, 九月, 閏十月 and 十二月 recorded a day late. 《资治通鉴》卷一八九:
-    # 武德四年 九月乙卯 (朔); the database begins 九月 on 丙辰. Corrected with the months about it.
+    # 唐 武德四年 (621): 七月, 九月, 閏十月 and 十二月 recorded a day late. 《资治通鉴》 (唐纪) dates
+    # 武德四年九月乙卯, the new moon's day; the database begins 九月 on 丙辰, making 乙卯 the last
+    # day of 八月. Corrected with the months about it (each a day earlier, 29 and 30 days in turn).
     330: [(4, '七', None, 1948083, '武德四年七月'), (4, '九', None, 1948142, '武德四年九月乙卯朔'),
           (4, '閏十', None, 1948201, '武德四年閏十月'), (4, '十二', None, 1948260, '武德四年十二月')],
-    # 后汉 (and 吴越, on the same calendar) 天福十二年六月 (947): 六月甲寅朔 (《旧五代史·汉高祖纪》);
+    # 后汉 (and 吴越, on the same calendar) 天福十二年六月 (947): the annals of 后汉 give 六月甲寅朔;
     # the database begins it on 乙卯.
     419: [(12, '六', None, 2067121, '天福十二年六月甲寅朔')],
     756: [(12, '六', None, 2067121, '天福十二年六月甲寅朔')],
