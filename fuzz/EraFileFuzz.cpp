@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<TEraAnswer> answers;
     const TText asText = Utf8ToUtf16(bytes);
     const TEraLookup kind = LookUpEraDate(SmallTable(), asText, answers);
-    if ((kind == TEraLookup::Found) == answers.empty()) fuzz::Fail("answers disagree with the kind");
+    const bool answered = kind == TEraLookup::Found || kind == TEraLookup::BeforeEra || kind == TEraLookup::AfterEra;
+    if (answered == answers.empty()) fuzz::Fail("answers disagree with the kind");
     TEraTable table;
     try {
         table = ParseEraFile(bytes, "f.txt");

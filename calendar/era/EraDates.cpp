@@ -9,6 +9,7 @@ namespace datecalc {
 namespace {
 
 static_assert(kRepublicFirstDay == DayNumberFromCivil(1912, 1, 1));
+static_assert(kRepublicLastDay == DayNumberFromCivil(1949, 9, 30));
 
 constexpr std::u16string_view kStems = u"甲乙丙丁戊己庚辛壬癸";
 constexpr std::u16string_view kBranches = u"子丑寅卯辰巳午未申酉戌亥";
@@ -223,43 +224,55 @@ std::int32_t FindMonth(const TEraTable& t, std::int32_t begin, std::int32_t end,
     return find(TEraMonthKind::Plain, r.Number);
 }
 
-// The answer of one era for the year, month and day read; false when that date did not exist.
-bool Resolve(const TEraTable& t, std::int32_t eraIndex, std::int32_t year, const TMonthDay& r, TEraAnswer& a) {
+// How one era answers the year, month and day read.
+enum class TResolved : std::uint8_t { Found, NoSuchDay, BeforeEra, AfterEra };
+
+TResolved Resolve(const TEraTable& t, std::int32_t eraIndex, std::int32_t year, const TMonthDay& r, TEraAnswer& a) {
     const TEra& era = t.Eras[static_cast<std::size_t>(eraIndex)];
     const auto [begin, end] = t.YearMonths(eraIndex, year);
-    if (begin == end) return false;
+    if (begin == end) return TResolved::NoSuchDay;
     a.Era = eraIndex;
+    std::int64_t first = 0, last = 0;
     if (!r.HasMonth) {
-        const TEraMonth& last = t.Months[static_cast<std::size_t>(end - 1)];
-        a.First = std::max(era.First, t.Months[static_cast<std::size_t>(begin)].First);
-        a.Last = std::min(era.Last, last.First + last.Length - 1);
-        return a.First <= a.Last;
-    }
-    const std::int32_t k = FindMonth(t, begin, end, r);
-    if (k < 0) return false;
-    const TEraMonth& m = t.Months[static_cast<std::size_t>(k)];
-    std::int64_t first = m.First, last = m.First + m.Length - 1;
-    switch (r.Day) {
-        case TDayForm::None:
-            break;
-        case TDayForm::Number:
-            if (r.DayValue > m.Length) return false;
-            first = last = m.First + r.DayValue - 1;
-            break;
-        case TDayForm::Last:
-            first = last;
-            break;
-        case TDayForm::StemBranch: {
-            const std::int32_t offset = ((r.DayValue - DayStemBranch(m.First)) % 60 + 60) % 60;
-            if (offset >= m.Length) return false;
-            first = last = m.First + offset;
-            break;
+        const TEraMonth& lastMonth = t.Months[static_cast<std::size_t>(end - 1)];
+        first = t.Months[static_cast<std::size_t>(begin)].First;
+        last = lastMonth.First + lastMonth.Length - 1;
+    } else {
+        const std::int32_t k = FindMonth(t, begin, end, r);
+        if (k < 0) return TResolved::NoSuchDay;
+        const TEraMonth& m = t.Months[static_cast<std::size_t>(k)];
+        first = m.First, last = m.First + m.Length - 1;
+        switch (r.Day) {
+            case TDayForm::None:
+                break;
+            case TDayForm::Number:
+                if (r.DayValue > m.Length) return TResolved::NoSuchDay;
+                first = last = m.First + r.DayValue - 1;
+                break;
+            case TDayForm::Last:
+                first = last;
+                break;
+            case TDayForm::StemBranch: {
+                const std::int32_t offset = ((r.DayValue - DayStemBranch(m.First)) % 60 + 60) % 60;
+                if (offset >= m.Length) return TResolved::NoSuchDay;
+                first = last = m.First + offset;
+                break;
+            }
         }
+    }
+    // a day (or a whole month) of the era's months on the wrong side of its first or last day
+    const bool day = r.Day != TDayForm::None;
+    if (day ? first < era.First : last < era.First) {
+        a.First = a.Last = era.First;
+        return TResolved::BeforeEra;
+    }
+    if (day ? last > era.Last : first > era.Last) {
+        a.First = a.Last = era.Last;
+        return TResolved::AfterEra;
     }
     a.First = std::max(first, era.First);
     a.Last = std::min(last, era.Last);
-    if (r.Day != TDayForm::None && (first < era.First || last > era.Last)) return false;
-    return a.First <= a.Last;
+    return TResolved::Found;
 }
 
 bool IsRepublic(std::u16string_view name) {
@@ -279,7 +292,7 @@ TEraLookup Republic(std::int32_t n, const TMonthDay& r, std::vector<TEraAnswer>&
             first = last = first + r.DayValue - 1;
         }
     }
-    out.push_back({kRepublicEra, first, last});
+    out.push_back({n <= 38 ? kRepublicEra : kRepublicReckoning, first, last});
     return TEraLookup::Found;
 }
 
@@ -301,6 +314,8 @@ TEraLookup LookUpEraDate(const TEraTable& t, std::u16string_view text, std::vect
     if (!ReadMonthDay(text.substr(nian + 1), r)) return TEraLookup::BadInput;
     const std::u16string_view head = text.substr(0, nian);
     bool someYear = false, someEra = false;
+    TEraLookup boundary = TEraLookup::NoSuchDay;  // the first era whose own first or last day is the reason
+    TEraAnswer boundaryAnswer{};
     // the year is written in the trailing run of numeral characters; an era name may end in some
     // of them (建元二年, 建武中元元年), so the shortest year that names an era is taken
     std::size_t run = head.size();
@@ -328,13 +343,22 @@ TEraLookup LookUpEraDate(const TEraTable& t, std::u16string_view text, std::vect
                 if (split > 0 && std::find(dynasties.begin(), dynasties.end(), d) == dynasties.end()) continue;
                 someEra = true;
                 TEraAnswer a{};
-                if (Resolve(t, e, *year, r, a) &&
+                const TResolved resolved = Resolve(t, e, *year, r, a);
+                if (resolved == TResolved::Found &&
                     std::none_of(out.begin(), out.end(), [&](const TEraAnswer& o) { return o.Era == a.Era; }))
                     out.push_back(a);
+                if (boundary == TEraLookup::NoSuchDay && resolved != TResolved::Found && resolved != TResolved::NoSuchDay) {
+                    boundary = resolved == TResolved::BeforeEra ? TEraLookup::BeforeEra : TEraLookup::AfterEra;
+                    boundaryAnswer = a;
+                }
             }
         }
     }
     if (!out.empty()) return TEraLookup::Found;
+    if (boundary != TEraLookup::NoSuchDay) {
+        out.push_back(boundaryAnswer);
+        return boundary;
+    }
     if (someEra) return TEraLookup::NoSuchDay;
     return someYear ? TEraLookup::NoSuchEra : TEraLookup::BadInput;
 }
@@ -402,21 +426,47 @@ void AppendEraMonth(TText& out, const TEraMonth& m) {
 }
 
 void AppendEraRuler(TText& out, const TEraTable& t, std::int32_t era) {
+    if (era == kRepublicReckoning) return;
     if (era == kRepublicEra) {
         out.append(u"中华民国");
         return;
     }
     const TEraEmperor& e = t.Emperors[static_cast<std::size_t>(t.Eras[static_cast<std::size_t>(era)].Emperor)];
     out.append(t.Dynasties[static_cast<std::size_t>(e.Dynasty)].Names[0]);
-    out.append(e.Names[0]);
+    const std::u16string_view name = e.Names[0], own = EmperorOwnName(name);
+    out.append(own);
+    if (own.size() < name.size()) {  // 景帝（武帝） -> 景帝、武帝
+        out.push_back(u'、');
+        std::u16string_view reigning = name.substr(own.size() + 1);
+        if (reigning.ends_with(u'）')) reigning.remove_suffix(1);
+        out.append(reigning);
+    }
+}
+
+void AppendEraName(TText& out, const TEraTable& t, std::int32_t eraIndex) {
+    const TEra& era = t.Eras[static_cast<std::size_t>(eraIndex)];
+    if (era.Names[0].empty() || era.AfterEmperor)
+        out.append(EmperorOwnName(t.Emperors[static_cast<std::size_t>(era.Emperor)].Names[0]));
+    out.append(era.Names[0]);
+}
+
+bool EraMonthOfDay(const TEraTable& t, std::int32_t eraIndex, std::int64_t day, TEraHit& hit) {
+    const TEra& era = t.Eras[static_cast<std::size_t>(eraIndex)];
+    for (std::int32_t i = era.MonthBegin; i < era.MonthEnd; ++i) {
+        const TEraMonth& m = t.Months[static_cast<std::size_t>(i)];
+        if (day >= m.First && day < m.First + m.Length) {
+            hit = {eraIndex, i, static_cast<std::int32_t>(day - m.First + 1)};
+            return true;
+        }
+    }
+    return false;
 }
 
 void AppendEraYear(TText& out, const TEraTable& t, std::int32_t eraIndex, std::int32_t year) {
     const TEra& era = t.Eras[static_cast<std::size_t>(eraIndex)];
     const TEraEmperor& emperor = t.Emperors[static_cast<std::size_t>(era.Emperor)];
     out.append(t.Dynasties[static_cast<std::size_t>(emperor.Dynasty)].Short);
-    if (era.Names[0].empty() || era.AfterEmperor) out.append(emperor.Names[0]);
-    out.append(era.Names[0]);
+    AppendEraName(out, t, eraIndex);
     if (year == 1) out.push_back(u'元');
     else AppendChineseNumber(out, year);
     out.push_back(IsZai(t, era, year) ? u'载' : u'年');

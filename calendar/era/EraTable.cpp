@@ -231,6 +231,14 @@ bool TEraTable::BuildIndex() {
         for (const TText& n : Eras[i].Names) {
             if (!n.empty() && !Eras[i].AfterEmperor) add(byName_, n, id);
         }
+        if (era.Names[0].empty() || era.AfterEmperor) {  // 始皇帝, 武帝后元: as AppendEraYear writes them
+            for (const TText& emperor : Emperors[static_cast<std::size_t>(era.Emperor)].Names) {
+                for (const TText& n : era.Names) {
+                    const TText key = TText(EmperorOwnName(emperor)) + n;
+                    if (!key.empty()) add(byName_, key, id);
+                }
+            }
+        }
         for (const TText& n : Eras[i].Variants) add(byVariant_, n, id);
     }
     for (std::size_t i = 0; i < Dynasties.size(); ++i) {
@@ -320,10 +328,17 @@ std::pair<std::int32_t, std::int32_t> TEraTable::YearMonths(std::int32_t era, st
     return {begin, end};
 }
 
+namespace {
+// Division rounded down (the day numbers and years below may be negative).
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+}  // namespace
+
 TYmd JulianFromDay(std::int64_t day) noexcept {
     const std::int64_t c = day + kJdnOfDayZero + 32'082;
-    const std::int64_t d = (4 * c + 3) / 1461;
-    const std::int64_t e = c - 1461 * d / 4;
+    const std::int64_t d = FloorDiv(4 * c + 3, 1461);
+    const std::int64_t e = c - FloorDiv(1461 * d, 4);
     const std::int64_t m = (5 * e + 2) / 153;
     return {d - 4800 + m / 10, static_cast<std::int32_t>(m + 3 - 12 * (m / 10)),
             static_cast<std::int32_t>(e - (153 * m + 2) / 5 + 1)};
@@ -333,7 +348,7 @@ std::int64_t DayFromJulian(std::int64_t year, std::int32_t month, std::int32_t d
     const std::int64_t a = (14 - month) / 12;
     const std::int64_t y = year + 4800 - a;
     const std::int64_t m = month + 12 * a - 3;
-    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32'083 - kJdnOfDayZero;
+    return day + (153 * m + 2) / 5 + 365 * y + FloorDiv(y, 4) - 32'083 - kJdnOfDayZero;
 }
 
 bool IsJulianDateValid(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {

@@ -53,9 +53,16 @@ struct TEraDynasty {
 };
 
 struct TEraEmperor {
-    std::vector<TText> Names;  // [0] the name written, then other spellings
+    std::vector<TText> Names;  // [0] the name written, then other spellings; 景帝（武帝）: 景帝's era
+                               // counted on in the reign of 武帝 (EmperorOwnName gives 景帝)
     std::int32_t Dynasty;
 };
+
+// The name before the brackets: "景帝" for "景帝（武帝）".
+inline std::u16string_view EmperorOwnName(std::u16string_view name) noexcept {
+    const std::size_t bracket = name.find(u'（');
+    return bracket == std::u16string_view::npos ? name : name.substr(0, bracket);
+}
 
 struct TEra {
     std::vector<TText> Names;     // [0] the name written (empty: years counted without a name), then spellings
@@ -82,7 +89,9 @@ public:
     std::vector<TEra> Eras;
     std::vector<TEraMonth> Months;
 
-    // Eras whose name or spelling is `name`; when none, those that have it as a variant.
+    // Eras whose name or spelling is `name`; when none, those that have it as a variant. An era
+    // counted without a name, or with one written after the emperor (后元), is named by its
+    // emperor's name and its own: 始皇帝, 武帝后元, 景帝后元 (for 景帝（武帝）).
     std::span<const std::int32_t> ErasNamed(std::u16string_view name) const;
     // Dynasties whose short name, name or spelling is `name`.
     std::span<const std::int32_t> DynastiesNamed(std::u16string_view name) const;

@@ -6,7 +6,7 @@
 //   TIssuedCalendar c = BuildIssuedCalendar(table);
 //   c.MonthOfDay(DayNumberFromCivil(1673, 11, 9))   // 清 康熙十二年十月, first day 1673-11-09
 //                                                   // (computed today's way it begins 11-08)
-//   c.YearMonths(1630)                              // the thirteen months of 崇祯三年 (闰十一月)
+//   c.YearMonths(1631)                              // the thirteen months of 崇祯四年 (闰十一月)
 //   c.YearMonths(700)                               // 武周 久视元年: 正月 (建子), 腊月, 一月, 二月 … 十月
 //   IssuedMonthName(m)                              // u"正月" … u"腊月", u"闰四月", u"一月", u"建子月"
 //
@@ -14,9 +14,9 @@
 // Names[0]) and the Julian date from which it leads. Months are taken whole, in time order: at each
 // month start the leading dynasty's month that begins there, else the month the leader before or
 // after it begins there, else another regime's (where the leaders' data has a gap: 317 between 西晋
-// and 东晋 from 前凉, 552 and 555 from 西魏, 947 and 951 from 辽, 1127 from 西夏),
+// and 东晋 from 前凉, 552 and 555 from 西魏, 947 and 951 from 辽),
 // else, where no regime's data has a month, the months computed today's way (calendar/almanac),
-// cut to fit the gap (a few months of 元, TIssuedMonth::Dynasty -1); a gap longer than 400 days
+// cut to fit the gap (元's 1328 正月, TIssuedMonth::Dynasty -1); a gap longer than 400 days
 // ends the line. A record the data gives an odd
 // length (the same month begun a day apart in two eras) is taken with the length that meets the
 // next month.

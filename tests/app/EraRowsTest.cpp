@@ -2,13 +2,18 @@
 // own line, the parallel regimes of a day, and a missing or malformed era data file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Eras.h"
 #include "app/LunarDays.h"
 #include "app/Rows.h"
+#include "calendar/era/EraTable.h"
+#include "core/DateTime.h"
 #include "core/Utf.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/TestPress.h"
@@ -49,6 +54,7 @@ TEST_F(EraRows, EveryLineAnswered) {
               "hello\t输入格式有误\n"
               "民国38年10月1日\t1949-10-01\t中华民国\n");
     EXPECT_EQ(U8(press.Failure()), "");
+    EXPECT_TRUE(press.Outcome.RefusedInput);
 }
 
 TEST_F(EraRows, ParallelRegimesOfADay) {
@@ -60,7 +66,117 @@ TEST_F(EraRows, ParallelRegimesOfADay) {
               "1582-01-24（儒略历）\t明万历十年正月初一（明神宗）\n"
               "公元前300-01-01（儒略历）\t无年号纪年\n"
               "20260230\t输入格式有误\n"
-              "1949-10-01\t民国三十八年十月一日（中华民国）\n");
+              "1949-10-01\t公元纪年\n");
+}
+
+// Every line a row cannot answer is refused on its own line and makes the exit status 1.
+TEST_F(EraRows, LinesThatCannotBeAnsweredAreRefused) {
+    struct Case { std::u16string_view Row, Line; std::string Answer; };
+    const Case cases[] = {
+        {u"56", u"崇祯九十年", "无此日"},
+        {u"56", u"无名年号三年", "无此年号"},
+        {u"56", u"崇祯三年", ""},
+        {u"56", u"洪武元年正月初一", "洪武始于正月初四（1368-01-23，儒略历）"},
+        {u"56", u"建隆元年正月初一", "建隆始于正月初五（0960-02-04，儒略历）"},
+        {u"56", u"明崇祯十七年三月二十", "崇祯止于十七年三月十九（1644-04-25）"},
+        {u"56", u"hello", "输入格式有误"},
+        {u"57", u"15821005", "格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）"},
+        {u"57", u"1582-10-14", "格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）"},
+        {u"57", u"儒略99991231", "日期超出范围：公元1年至9999年"},
+        {u"57", u"16300514", ""},
+    };
+    for (const Case& c : cases) {
+        const TCliRun run = RunCli({U8(c.Row), U8(c.Line)});
+        EXPECT_EQ(run.Status, c.Answer.empty() ? 0 : 1) << U8(c.Line);
+        if (!c.Answer.empty()) {
+            EXPECT_EQ(run.Out, U8(c.Line) + "\t" + c.Answer + "\n");
+        }
+    }
+}
+
+// The examples the help texts of the two rows give are answered.
+TEST_F(EraRows, TheHelpTextsExamplesAreAnswered) {
+    const std::pair<std::u16string_view, std::u16string_view> examples[] = {
+        {u"56", u"崇祯三年四月初三"}, {u"56", u"唐贞观四年三月丙子"}, {u"56", u"汉武帝后元元年"},
+        {u"56", u"秦始皇帝二十七年"}, {u"57", u"16300514"},          {u"57", u"儒略02370413"},
+        {u"57", u"公元前221-12-01"},
+    };
+    for (const auto& [row, example] : examples) {
+        const TCliRun run = RunCli({U8(row), U8(example)});
+        EXPECT_EQ(run.Status, 0) << U8(example) << run.Out;
+    }
+    TTestPress press{u"唐贞观四年三月丙子"};  // 三月 began 丙寅 (0630-04-18); 丙子 is its 十一
+    EXPECT_EQ(U8(press.Run(toWestern)), "唐贞观四年三月丙子\t0630-04-28（儒略历）\t唐太宗\n");
+}
+
+// Row 57 marks a Gregorian date before the reform as extrapolated and reads back the Julian dates
+// the era rows write; 民国 runs to 1949-09-30, later days have no era.
+TEST_F(EraRows, WesternDatesAroundTheReformAndAfter1949) {
+    TTestPress press{u"15820101\n儒略15821004\n1582-10-04（儒略历）\n15821015\n19490930\n19491001\n20261217\n"
+                     u"公元前4801-01-01\n公元前9999-12-31\n儒略99991019\n儒略99991020"};
+    EXPECT_EQ(U8(press.Run(toEra)),
+              "1582-01-01（格里历外推）\t明万历九年十一月廿七（明神宗）\n"
+              "1582-10-04（儒略历）\t明万历十年九月十八（明神宗）\n"
+              "1582-10-04（儒略历）\t明万历十年九月十八（明神宗）\n"
+              "1582-10-15\t明万历十年九月十九（明神宗）\n"
+              "1949-09-30\t民国三十八年九月三十日（中华民国）\n"
+              "1949-10-01\t公元纪年\n"
+              "2026-12-17\t公元纪年\n"
+              "公元前4801-01-01（儒略历）\t无年号纪年\n"
+              "公元前9999-12-31（儒略历）\t无年号纪年\n"
+              "9999-10-19（儒略历）\t公元纪年\n"  // 9999-12-31 in the Gregorian calendar (73 days apart)
+              "儒略99991020\t日期超出范围：公元1年至9999年\n");
+    const TCliRun asked = RunCli({"--now", "20261217", "--ask", "今天是什么年号"});
+    EXPECT_EQ(asked.Status, 0);
+    EXPECT_EQ(asked.Out, "2026-12-17\t公元纪年\n");
+}
+
+// Every era date row 57 writes, read back by row 56, gives the day again: days sampled over the
+// whole data, 221 BCE to 1912.
+TEST_F(EraRows, EraDatesRoundTripThroughBothRows) {
+    std::string days;
+    std::vector<std::int64_t> sampled;
+    for (std::int64_t day = DayFromJulian(-220, 11, 10); day < DayNumberFromCivil(1912, 2, 12); day += 211) {
+        const TYmd j = JulianFromDay(day);  // 公元前221-11-10, 儒略0009-03-05
+        char year[24];
+        std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(j.Year < 1 ? 1 - j.Year : j.Year));
+        days += (j.Year < 1 ? "公元前" + std::to_string(1 - j.Year) : "儒略" + std::string(year)) + "-" +
+                std::to_string(j.Month) + "-" + std::to_string(j.Day) + "\n";
+        sampled.push_back(day);
+    }
+    TTestPress forth{Utf8ToUtf16(days)};
+    const std::u16string written = forth.Run(toEra);
+    std::u16string eraDates, expected;
+    std::size_t checked = 0, k = 0;
+    for (std::size_t at = 0; at < written.size(); ++k) {
+        const std::size_t end = written.find(u'\n', at);
+        const std::u16string_view line = std::u16string_view(written).substr(at, end - at);
+        at = end + 1;
+        ASSERT_LT(k, sampled.size());
+        const TText date = WesternDateText(sampled[k]);  // as row 56 writes it
+        std::u16string_view rest = line.substr(line.find(u'\t') + 1);
+        if (rest == u"无年号纪年") continue;
+        while (!rest.empty()) {
+            const std::size_t sep = rest.find(u'；');
+            const std::u16string_view one = rest.substr(0, sep);
+            rest = sep == std::u16string_view::npos ? std::u16string_view() : rest.substr(sep + 1);
+            const std::u16string_view eraDate = one.substr(0, one.find(u'（'));
+            const std::u16string_view ruler = one.substr(eraDate.size() + 1, one.size() - eraDate.size() - 2);
+            eraDates.append(eraDate) += u'\n';
+            expected.append(eraDate).append(u"\t").append(date).append(u"\t").append(ruler) += u'\n';
+            ++checked;
+        }
+    }
+    TTestPress back{eraDates};
+    const std::u16string read = back.Run(toWestern);
+    // each line's own answer is among the lines row 56 gives for it
+    for (std::size_t at = 0; at < expected.size();) {
+        const std::size_t end = expected.find(u'\n', at);
+        const std::u16string line = expected.substr(at, end - at + 1);
+        at = end + 1;
+        EXPECT_NE(read.find(line), std::u16string::npos) << U8(line);
+    }
+    EXPECT_GT(checked, 400u);
 }
 
 TEST_F(EraRows, AMissingOrMalformedDataFileStopsTheRowNamingFileAndLine) {
@@ -93,9 +209,11 @@ TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
     EXPECT_NE(text.find("十月\t1673-11-09\t小\t朔 1673-11-08 23:42:57 北京地方平时\n"), std::string::npos) << text;
     EXPECT_EQ(listing.Outcome.Notes, std::vector<TText>{issuedNote});
 
-    TTestPress days{u"16300403\n16731001\n16731030\n20200401"};
+    // 崇祯三年四月 was a 30-day month: its 三十 is 1630-06-10
+    TTestPress days{u"16300403\n16300430\n16731001\n16731030\n20200401"};
     EXPECT_EQ(U8(days.Run(toSolar)),
-              "16300403\t1630-05-14\n16731001\t1673-11-09\n16731030\t农历无此日\n20200401\t2020-04-23\n");
+              "16300403\t1630-05-14\n16300430\t1630-06-10\n16731001\t1673-11-09\n16731030\t农历无此日\n"
+              "20200401\t2020-04-23\n");
     EXPECT_EQ(days.Outcome.Notes, std::vector<TText>{issuedNote});
 
     TTestPress dates{u"16731109\n16731108\n07000129"};  // 武周 counted 一月 after 腊月

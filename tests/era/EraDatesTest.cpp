@@ -1,6 +1,7 @@
 // Era dates both ways against published conversions, and round trips over every month of the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -65,12 +66,58 @@ TEST(EraToWestern, PublishedConversions) {
         // issued leap months the computed calendar places elsewhere (闰五月 1645, 七月 1805)
         {u"顺治二年闰六月初一", {u"1645-07-23\t清世祖"}},
         {u"嘉庆十年闰六月初一", {u"1805-07-26\t清仁宗"}},
-        // 民国N年 = 1911 + N with Gregorian months and days
+        // 民国N年 = 1911 + N with Gregorian months and days; after 民国三十八年 a reckoning, no regime
         {u"民国三十八年十月一日", {u"1949-10-01\t中华民国"}},
         {u"民国元年", {u"1912-01-01至1912-12-31\t中华民国"}},
         {u"中華民國38年2月", {u"1949-02-01至1949-02-28\t中华民国"}},
+        {u"民国三十九年", {u"1950-01-01至1950-12-31\t"}},
+        {u"民国一百一十五年十二月十七日", {u"2026-12-17\t"}},
+        // years written with the emperor, as the era dates of those years are written
+                // (the first days of the data's months)
+        {u"秦始皇帝二十七年十月初一", {u"公元前221-11-18（儒略历）\t秦始皇帝"}},
+        {u"汉武帝后元元年", {u"公元前88-01-26（儒略历）至公元前87-02-13（儒略历）\t西汉武帝"}},
+        // 景帝 died in 正月 of his 后元三年; the rest of the month was counted on in 武帝's reign
+        {u"汉景帝后元三年正月",
+         {u"公元前141-02-12（儒略历）至公元前141-03-08（儒略历）\t西汉景帝",
+          u"公元前141-03-09（儒略历）至公元前141-03-12（儒略历）\t西汉景帝、武帝"}},
+        // 崇祯十七年 was counted on in the south after 思宗's death until 弘光元年 (1645)
+        {u"崇祯十七年五月", {u"1644-06-05至1644-07-03\t南明福王"}},
+        {u"崇祯十七年三月", {u"1644-04-07至1644-04-25\t明思宗", u"1644-04-26至1644-05-05\t南明福王"}},
+        // 靖康 ran until 建炎 began (五月初一, 1127-06-12); 至顺 until 元统 (至顺四年十月)
+        {u"靖康二年四月初一", {u"1127-05-13（儒略历）\t北宋钦宗"}},
+        {u"至顺四年正月初一", {u"1333-01-17（儒略历）\t元顺帝"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Answers(c.Text), c.Expected) << Utf16ToUtf8(c.Text);
+}
+
+// A day of an era's first or last month outside the era: the era and its first or last day.
+TEST(EraToWestern, DaysBeforeAnEraBeganOrAfterItEnded) {
+    // 洪武 was proclaimed on 正月初四 (1368-01-23); 建隆 on 初五 after the mutiny at 陈桥 (初四)
+    EXPECT_EQ(Answers(u"洪武元年正月初一", TEraLookup::BeforeEra), Lines{u"1368-01-23（儒略历）\t明太祖"});
+    EXPECT_EQ(Answers(u"宋建隆元年正月初四", TEraLookup::BeforeEra), Lines{u"0960-02-04（儒略历）\t北宋太祖"});
+    EXPECT_EQ(Answers(u"宋建隆元年正月初五"), Lines{u"0960-02-04（儒略历）\t北宋太祖"});
+    EXPECT_EQ(Answers(u"后周显德七年正月初四"), Lines{u"0960-02-03（儒略历）\t后周恭帝"});
+    // 明's 崇祯 ended with 思宗's death on 三月十九 (1644-04-25); 南明 counted it on
+    EXPECT_EQ(Answers(u"明崇祯十七年三月二十", TEraLookup::AfterEra), Lines{u"1644-04-25\t明思宗"});
+    EXPECT_EQ(Answers(u"南明崇祯十七年三月二十"), Lines{u"1644-04-26\t南明福王"});
+}
+
+// Month beginnings the annals name by their day (干支), where the data once went against them: the
+// day the stem-branch names is the month's first (or the day the annals give).
+TEST(EraToWestern, MonthsBeginOnTheDaysTheAnnalsName) {
+    struct Case { std::u16string_view ByName, ByNumber; };
+    const Case cases[] = {
+        {u"嘉靖二年五月庚午", u"嘉靖二年五月初一"},    // 《明史·世宗纪》
+        {u"嘉靖二年十一月丁卯", u"嘉靖二年十一月初一"},
+        {u"嘉靖三年正月丙寅", u"嘉靖三年正月初一"},    // 三年春正月丙寅朔
+        {u"武德四年九月乙卯", u"武德四年九月初一"},    // 《资治通鉴》
+        {u"后汉天福十二年六月甲寅", u"后汉天福十二年六月初一"},  // 六月甲寅朔
+        {u"景泰八年正月壬午", u"景泰八年正月十七"},    // 夺门, 正月十七
+    };
+    for (const Case& c : cases) EXPECT_EQ(Answers(c.ByName), Answers(c.ByNumber)) << Utf16ToUtf8(c.ByName);
+    // 元和四年's leap month is 闰三月 (《资治通鉴》, 《旧唐书·宪宗纪》)
+    EXPECT_EQ(Answers(u"元和四年闰三月"), Lines{u"0809-04-18（儒略历）至0809-05-17（儒略历）\t唐宪宗"});
+    Answers(u"元和四年闰二月", TEraLookup::NoSuchDay);
 }
 
 TEST(EraToWestern, AnEraNameOfSeveralRegimesGivesOneAnswerEach) {
@@ -92,6 +139,29 @@ TEST(EraToWestern, DatesThatDidNotExist) {
         Answers(text, TEraLookup::BadInput);
 }
 
+// Julian dates far before the year 1 (the conversions once divided negative numbers towards zero):
+// JDN 0 is 4713 BCE (astronomical -4712) January 1, and a Julian four years are 1461 days.
+TEST(WesternToEra, JulianDatesFarBack) {
+    struct Case { std::int64_t Year; std::int32_t Month, Day; std::int64_t Jdn; };
+    const Case cases[] = {
+        {-4712, 1, 1, 0},
+        {-4800, 1, 1, -32'142},         // 22 × 1461 days before
+        {-10000, 1, 1, -1'931'442},     // 1322 × 1461
+        {-9998, 12, 31, -1'930'347},    // -10000 a leap year: + 366 + 365 + 364
+        {-4801, 12, 31, -32'143},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t day = c.Jdn - kJdnOfDayZero;
+        EXPECT_EQ(DayFromJulian(c.Year, c.Month, c.Day), day) << c.Year;
+        const TYmd back = JulianFromDay(day);
+        EXPECT_EQ(back.Year, c.Year);
+        EXPECT_EQ(back.Month, c.Month) << c.Year;
+        EXPECT_EQ(back.Day, c.Day) << c.Year;
+    }
+    EXPECT_EQ(WesternDateText(-32'142 - kJdnOfDayZero), u"公元前4801-01-01（儒略历）");
+    EXPECT_EQ(WesternDateText(-1'930'347 - kJdnOfDayZero), u"公元前9999-12-31（儒略历）");
+}
+
 TEST(WesternToEra, PublishedConversions) {
     // 237-04-13 (Julian): the first day of 四月 in 魏, of 三月 in 蜀 and 吴
     EXPECT_EQ(EraDatesOf(DayFromJulian(237, 4, 13)),
@@ -99,6 +169,11 @@ TEST(WesternToEra, PublishedConversions) {
     EXPECT_EQ(EraDatesOf(DayNumberFromCivil(1630, 5, 14)),
               (Lines{u"明崇祯三年四月初三（明思宗）", u"后金天聪四年四月初三（后金太宗）"}));
     EXPECT_EQ(EraDatesOf(DayFromJulian(755, 12, 16)), (Lines{u"唐天宝十四载十一月初九（唐玄宗）"}));
+    // 陈桥兵变, 显德七年正月初四: still 后周's 显德
+    const Lines chenqiao = EraDatesOf(DayFromJulian(960, 2, 3));
+    EXPECT_NE(std::find(chenqiao.begin(), chenqiao.end(), u"后周显德七年正月初四（后周恭帝）"), chenqiao.end());
+    // 景帝's 后元 counted on in 武帝's first months: one pair of brackets
+    EXPECT_EQ(EraDatesOf(1'670'000 - kJdnOfDayZero), (Lines{u"汉景帝后元三年二月初六（西汉景帝、武帝）"}));
     EXPECT_TRUE(EraDatesOf(DayFromJulian(-300, 1, 1)).empty());
 }
 
@@ -124,7 +199,6 @@ TEST(EraRoundTrip, EveryMonthOfTheData) {
                 ASSERT_NE(hit, nullptr) << Utf16ToUtf8(WesternDateText(day));
                 EXPECT_EQ(hit->Month, k);
                 EXPECT_EQ(hit->Day, day - m.First + 1);
-                if (era.Names[0].empty() || era.AfterEmperor) continue;  // not written with an era name
                 TText text = EraDateText(t, *hit);
                 text.resize(text.find(u'（'));
                 ASSERT_EQ(LookUpEraDate(t, text, out), TEraLookup::Found) << Utf16ToUtf8(text);

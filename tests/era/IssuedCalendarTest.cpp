@@ -37,8 +37,9 @@ TEST(IssuedCalendar, IsContiguousWithUsualLengthsAndWholeYearsToTheEndOfQing) {
         }
         computed += m.Dynasty < 0;
     }
-    // Only the months no regime's data holds are computed: 元 1328 正月, 1332 九月, 1332-33.
-    EXPECT_EQ(computed, 10);
+    // Only the months no regime's data holds are computed: 元 1328 正月 (至顺 counted on under 宁宗
+    // and 顺帝 fills 1332 九月 and 1332-12 .. 1333-07).
+    EXPECT_EQ(computed, 1);
     // The computed calendar goes on from the day after 宣统三年十二月: 1912 正月初一.
     EXPECT_EQ(c.EndDay(), Day(1912, 2, 18));
     EXPECT_EQ(c.EndDay(), almanac::LunarYearOf(1912).Months[0].FirstDay);
@@ -49,9 +50,16 @@ TEST(IssuedCalendar, IsContiguousWithUsualLengthsAndWholeYearsToTheEndOfQing) {
         // 761 ends with 建亥月, ten months in (the next year began with 建子月); 700 runs 15 months
         // (武周's 建子 正月 to 十月, then 冬月 and 腊月 on the restored calendar)
         EXPECT_TRUE(months.size() >= 10 && months.size() <= 15) << year << ": " << months.size();
-        // the year's first month holds a day of the Gregorian year its number names, or ends just before
-        const std::int64_t begins = months.front().First;
-        EXPECT_LE(std::abs(CivilFromDayNumber(begins + 45).Year - year), 0) << year;
+        // a lunar year N begins (正月初一) between mid-January and the end of February of the year N,
+        // as every conversion table has it; where the year began a month earlier (建丑: 新 9-23,
+        // 魏 景初 238-239) in December of N - 1 or in January, two months earlier (建子: 武周
+        // 690-700, 唐肃宗's nameless year 762) in November or December of N - 1
+        const std::int64_t offset = months.front().First - Day(year, 1, 1);
+        const bool jianzi = (year >= 690 && year <= 700) || year == 762;
+        const bool jianchou = (year >= 9 && year <= 23) || year == 238 || year == 239;
+        const auto [earliest, latest] = jianzi ? std::pair{-61, -1} : jianchou ? std::pair{-31, 30} : std::pair{14, 59};
+        EXPECT_GE(offset, earliest) << year;
+        EXPECT_LE(offset, latest) << year;
     }
 }
 

@@ -15,7 +15,8 @@ every name is kept beside it so that input in either script is read.
 
 What is taken: every month the database marks standard (status S) with its era, emperor and
 dynasty. Months it marks proleptic (status P: an era counted on before or after its historical
-use) are left out. 民國 is not taken (the program counts 民国 years from the Gregorian calendar).
+use) are left out, except where the era was in fact counted on until the next began (RUN_ON, and
+南明's 崇祯十七年 after 思宗's death). 民國 is not taken (the program counts 民国 years from the Gregorian calendar).
 The corrections below follow the standard histories where the database's extents differ.
 """
 import collections
@@ -47,6 +48,80 @@ MONTH_NAME = {
     206: '五',
     43983: '五',
 }
+
+# Month records whose first days the annals contradict: {era id: [(year, month name in the
+# database, corrected name or None, corrected first day, why)]}. The day before a corrected month
+# ends the record that ended the day before its old first day. The day names (干支) quoted decide:
+# a month 丙寅朔 begins on a 丙寅 day, and a day named in a month lies within it.
+RESTART = {
+    # 明 嘉靖元年五月 .. 三年十一月 (1522-1524): 27 months recorded one or two days late. 《明史·世宗纪》
+    # dates 二年五月庚午 and 十一月丁卯 (with the database's months 庚午 is 四月廿九 and 丁卯 十月三十)
+    # and 三年春正月丙寅朔 (the database begins 正月 on 丁卯). Corrected: the true new moons of the
+    # 大统历, 五月 二年 庚午朔, 十一月 丁卯朔, 三年正月 丙寅朔.
+    645: [(1, '五', None, 2277113, '嘉靖元年五月'), (1, '六', None, 2277143, ''), (1, '七', None, 2277172, ''),
+          (1, '八', None, 2277201, ''), (1, '九', None, 2277231, ''), (1, '十', None, 2277260, ''),
+          (1, '十一', None, 2277290, ''), (1, '十二', None, 2277320, ''),
+          (2, '正', None, 2277350, '嘉靖二年'), (2, '二', None, 2277379, ''), (2, '三', None, 2277409, ''),
+          (2, '四', None, 2277439, ''), (2, '閏四', None, 2277468, ''), (2, '五', None, 2277497, '五月庚午朔'),
+          (2, '六', None, 2277527, ''), (2, '七', None, 2277556, ''), (2, '八', None, 2277585, ''),
+          (2, '九', None, 2277615, ''), (2, '十', None, 2277644, ''), (2, '十一', None, 2277674, '十一月丁卯朔'),
+          (2, '十二', None, 2277704, ''),
+          (3, '正', None, 2277733, '嘉靖三年正月丙寅朔'), (3, '四', None, 2277822, ''), (3, '六', None, 2277881, ''),
+          (3, '八', None, 2277940, ''), (3, '九', None, 2277969, ''), (3, '十一', None, 2278028, '')],
+    # 唐 元和四年 (809): the leap month is 閏三月, not 閏二月 (《资治通鉴》 and 《旧唐书·宪宗纪》 date
+    # events in 閏三月 of 元和四年 and none in a 閏二月). The month the database calls 閏二月
+    # (丁丑朔) is 三月, and 閏三月 begins on 丙午, the day before the database's 三月 (丁未).
+    384: [(4, '閏二', '三', 2016624, '元和四年三月'), (4, '三', '閏三', 2016653, '元和四年閏三月')],
+    # 明 景泰八年正月 (1457): recorded from 乙丑 (2253252), the last day of 景泰七年十二月, though
+    # 英宗's 天顺元年正月 of the same month is recorded from 丙寅 (2253253). 《明史·英宗后纪》 dates
+    # 英宗's restoration (夺门, 正月十七) 正月壬午, which puts 初一 on 丙寅.
+    640: [(8, '正', None, 2253253, '景泰八年正月丙寅朔')],
+    # 唐 武德四年 (621): 七月, 九月, 閏十月 and 十二月 recorded a day late. 《资治通鉴》 (唐纪) dates
+    # 武德四年九月乙卯, the new moon's day; the database begins 九月 on 丙辰, making 乙卯 the last
+    # day of 八月. Corrected with the months about it (each a day earlier, 29 and 30 days in turn).
+    330: [(4, '七', None, 1948083, '武德四年七月'), (4, '九', None, 1948142, '武德四年九月乙卯朔'),
+          (4, '閏十', None, 1948201, '武德四年閏十月'), (4, '十二', None, 1948260, '武德四年十二月')],
+    # 后汉 (and 吴越, on the same calendar) 天福十二年六月 (947): the annals of 后汉 give 六月甲寅朔;
+    # the database begins it on 乙卯.
+    419: [(12, '六', None, 2067121, '天福十二年六月甲寅朔')],
+    756: [(12, '六', None, 2067121, '天福十二年六月甲寅朔')],
+}
+
+# Eras whose months run on until the next era began where the database marks those months
+# proleptic (status P) though the era was in use: {era id: (first day, last day, why)}; the
+# proleptic months of the era within those days are taken.
+RUN_ON = {
+    # 北宋 靖康二年: 钦宗 was taken north in 三月, but 靖康 was counted until 高宗 began 建炎 on
+    # 五月初一 (1127-06-12); the database stops at 二月初六.
+    499: (2132774, 2132856, '靖康二年二月初七 .. 四月'),
+    # 元 至顺: after 文宗's death (至顺三年八月) the era was counted under 宁宗 and, after his death,
+    # until 顺帝 began 元统 in 至顺四年十月; the database marks the months between the reigns
+    # proleptic (至顺三年八月 .. 十月初三, 十一月廿七 .. 四年六月初七).
+    629: (2207817, 2207866, '至顺三年八月 .. 十月初三 (宁宗)'),
+    630: (2207920, 2208135, '至顺三年十一月廿七 .. 四年六月初七 (顺帝)'),
+}
+
+# Records whose day of the month they begin on is corrected: {month record id: (day, why)}.
+START_FROM = {
+    # 元 至顺四年六月 under 顺帝: the database's proleptic record of the month runs from its first day
+    # (2208129) to 2208135, and the standard one from 2208136 is recorded as beginning the month
+    # (a 23-day month); it begins on the month's 8th day.
+    52037: (8, '至顺四年六月初八'),
+}
+
+# Records whose last day is corrected: {month record id: (last day, why)}.
+LAST_DAY = {
+    # 后周 显德七年正月: 赵匡胤 took the throne after the mutiny at 陈桥 on 正月初四 (甲辰, 960-02-03)
+    # and 建隆 began on 初五 (the database's first day of 建隆); 显德 was in use to 初四 (吴越's
+    # record of 显德七年 runs to 初四), the database stops 后周's on 初三.
+    52519: (2071731, '后周显德七年正月初四'),
+}
+
+# 南明: 崇祯十七年 counted on after 思宗's death (三月十九) until 弘光元年 (1645) began; the database
+# marks those months of 明's 崇祯 proleptic. Taken as an era of 南明's first emperor:
+# (era id of 崇祯, era id of 弘光, first day, last day).
+SOUTHERN_MING_CHONGZHEN = (650, 651, 2321635, 2321911)
+SOUTHERN_MING_ERA = 1_000_650  # the era's id here (not one of the database's)
 
 DROP = {
     # 唐德宗: the database lists the rest of 大曆十四年 (779) after 代宗's death twice, as era 1507
@@ -153,6 +228,35 @@ def month_code(name, leap_flag):
     return '%d' % table[name]
 
 
+def restarted(records):
+    """The month records with the corrections of RESTART: a new first day (and name), and the day
+    before it as the last day of the record that ended the day before the old first day."""
+    records = [list(r) for r in records]
+    by_era = collections.defaultdict(list)
+    for r in records:
+        by_era[r[5]].append(r)
+    for era, fixes in RESTART.items():
+        ends = {}  # old first day -> new first day
+        targets = []
+        for year, name, new_name, new_first, _ in fixes:
+            found = [r for r in by_era[era] if r[1] == year and r[3] == name and r[9] == 1]
+            if len(found) != 1:
+                raise ValueError('era %d: no single record of month %s of year %d' % (era, name, year))
+            targets.append((found[0], new_name, new_first))
+        for r, new_name, new_first in targets:
+            ends[r[6]] = new_first
+            r[6] = new_first
+            if new_name:
+                r[3] = new_name
+        for r in by_era[era]:
+            if r[7] + 1 in ends and r[6] < ends[r[7] + 1]:
+                r[7] = ends[r[7] + 1] - 1
+        for r in by_era[era]:  # the months in order and whole again
+            if r[6] > r[7]:
+                raise ValueError('era %d: record %d left empty' % (era, r[0]))
+    return records
+
+
 def main():
     t = load(sys.argv[1])
     dyn_names = collections.defaultdict(list)
@@ -170,20 +274,30 @@ def main():
     emp_dyn = {e: d for e, d in t['t_emperor']}
     era_emp = {e: m for e, m in t['t_era']}
 
+    old_era, new_era, ming_first, ming_last = SOUTHERN_MING_CHONGZHEN
+    era_emp[SOUTHERN_MING_ERA] = era_emp[new_era]
+    era_names[SOUTHERN_MING_ERA] = era_names[old_era]
+
     months = collections.defaultdict(list)
     # every record of a month by its first day, to learn the full length of a month one record cuts short
     by_start = collections.defaultdict(list)
-    for mid, year, mon, mname, leap, era, first, last, gz, start_from, status, ecl in t['t_month']:
+    for mid, year, mon, mname, leap, era, first, last, gz, start_from, status, ecl in restarted(t['t_month']):
         if mid in FIRST_DAY:
             first = FIRST_DAY[mid][0]
             if mid == 29472:
                 last = 2131526
+        if mid in LAST_DAY:
+            last = LAST_DAY[mid][0]
+        if mid in START_FROM:
+            start_from = START_FROM[mid][0]
         if mid in MONTH_NAME:
             mname = MONTH_NAME[mid]
         day1 = first - start_from + 1
+        if status != 'S' and era == old_era and ming_first <= first and last <= ming_last:
+            era, status = SOUTHERN_MING_ERA, 'S'
         by_start[(emp_dyn[era_emp[era]], day1)].append(last)
         by_start[day1].append(last)
-        if status != 'S':
+        if status != 'S' and not (era in RUN_ON and RUN_ON[era][0] <= first and last <= RUN_ON[era][1]):
             continue
         months[era].append((day1, first, last, year, month_code(mname, leap)))
     for era in DROP:
@@ -302,8 +416,8 @@ HEADER = '''
 # converted by tools/eras/ddbc.py. Licence: Creative Commons Attribution-ShareAlike 3.0 Unported
 # (https://creativecommons.org/licenses/by-sa/3.0/); this file as a whole is under the same licence.
 # Changes: names converted to simplified characters (OpenCC t2s) with the original spelling kept;
-# only the months the database marks standard are kept (not its proleptic ones); the corrections
-# listed in tools/eras/ddbc.py.
+# only the months the database marks standard are kept (not its proleptic ones, except where an
+# era was counted on until the next began); the corrections listed in tools/eras/ddbc.py.
 #
 # Format (UTF-8, fields separated by one space; '#' starts a comment line; blank lines ignored):
 #   朝代 <short name> <name> [<other spelling>...]   a dynasty or state; the short name comes
