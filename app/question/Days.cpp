@@ -1,0 +1,559 @@
+// A day as a question names it (今天, 下周三, 春节前三天, 农历八月十五, 2026年10月1日), and the day it settles on.
+#include "app/question/Reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/LunarDays.h"
+#include "app/question/Words.h"
+#include "calendar/almanac/ChineseCalendar.h"
+
+namespace datecalc::question {
+
+using std::u16string_view;
+namespace {
+
+constexpr std::int32_t WeekdayOf(char16_t c) {  // 1 = Monday .. 7 = Sunday
+    switch (c) {
+        case u'一': return 1;
+        case u'二': return 2;
+        case u'三': return 3;
+        case u'四': return 4;
+        case u'五': return 5;
+        case u'六': return 6;
+        case u'日': case u'天': case u'七': return 7;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// YYYY年, 二〇二七年, 今年, 明年, 去年, 后年, 前年.
+std::optional<std::int32_t> TReader::YearPrefix() {
+    if (Eat(u"今年")) return year_;
+    if (Eat(u"明年")) return year_ + 1;
+    if (Eat(u"去年")) return year_ - 1;
+    if (Eat(u"后年")) return year_ + 2;
+    if (Eat(u"前年")) return year_ - 2;
+    const std::size_t start = pos_;
+    const auto n = Number();
+    if (n && Eat(u"年") && !Rest().starts_with(u"后") && !Rest().starts_with(u"前") &&
+        !Rest().starts_with(u"以") && !Rest().starts_with(u"之")) {
+        if (*n < kMinYear || *n > kMaxYear) {
+            pos_ = start;
+            Refuse(u"年份应为公元1年至9999年");
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(*n);
+    }
+    pos_ = start;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TReader::FestivalAt() {
+    std::size_t best = 0;
+    std::int32_t found = -1;
+    for (std::int32_t i = 0; i < kFestivalCount; ++i) {
+        u16string_view names = kFestivals[i].Names;
+        while (!names.empty()) {
+            const std::size_t bar = names.find(u'|');
+            const u16string_view name = names.substr(0, bar);
+            if (name.size() > best && Rest().starts_with(name)) {
+                best = name.size();
+                found = i;
+            }
+            names = bar == u16string_view::npos ? u16string_view() : names.substr(bar + 1);
+        }
+    }
+    if (found < 0) return std::nullopt;
+    pos_ += best;
+    return found;
+}
+
+std::optional<std::int32_t> TReader::TermAt() {
+    for (std::int32_t i = 0; i < 24; ++i) {
+        if (Eat(almanac::SolarTermNames[i])) {
+            Eat(u"节");  // 立春节, 冬至节
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// After a year (or none): a lunar date, a festival, a term, a Gregorian month and day, or nothing.
+std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
+    TDayRef day;
+    day.Type = TDayRef::TType::YearOnly;
+    day.Year = year;
+    const std::size_t start = pos_;
+    const bool lunar = EatAny({u"农历", u"阴历"});
+    if (lunar && !year) {
+        if (const auto y = YearPrefix()) day.Year = *y;
+    }
+    const bool leap = Eat(u"闰");
+    if (lunar || leap) {
+        const auto month = LunarMonth();
+        const auto d = month ? LunarDayNumber() : std::nullopt;
+        if (!d) {
+            pos_ = start;
+            if (lunar) return std::nullopt;
+            return year ? std::optional<TDayRef>(day) : std::nullopt;  // 2025年闰几月: the year alone
+        }
+        day.Type = TDayRef::TType::LunarDay;
+        day.Month = *month;
+        day.DayOfMonth = *d;
+        day.Leap = leap;
+        return day;
+    }
+    if (const auto f = FestivalAt()) {
+        day.Type = TDayRef::TType::Festival;
+        day.Index = *f;
+        return day;
+    }
+    if (const auto t = TermAt()) {
+        day.Type = TDayRef::TType::Term;
+        day.Index = *t;
+        return day;
+    }
+    if (const auto m = Number()) {
+        if (Eat(u"月")) {
+            const std::size_t afterMonth = pos_;
+            const auto d = Number();
+            if (d) {
+                EatAny({u"日", u"号"});
+                if (*m < 1 || *m > 12) {
+                    pos_ = start;
+                    Refuse(u"没有" + IntText(*m) + u"月（月份为1至12）");
+                    return std::nullopt;
+                }
+                if (*d < 1 || *d > 31 || *d > DaysInMonth(year.value_or(2000), static_cast<std::int32_t>(*m))) {
+                    pos_ = start;
+                    Refuse(year ? IntText(*year) + u"年" + IntText(*m) + u"月没有" + IntText(*d) + u"日"
+                                : IntText(*m) + u"月没有" + IntText(*d) + u"日");
+                    return std::nullopt;
+                }
+                day.Type = TDayRef::TType::MonthDay;
+                day.Month = static_cast<std::int32_t>(*m);
+                day.DayOfMonth = static_cast<std::int32_t>(*d);
+                return day;
+            }
+            pos_ = afterMonth;
+        }
+        pos_ = start;  // a number that is no month: the year alone, if there is one
+    }
+    if (year && Eat(u"年底")) {
+        day.Type = TDayRef::TType::Day;
+        day.Day = DayNumberFromCivil(*year, 12, 31);
+        day.FromToday = true;
+        return day;
+    }
+    if (year) {
+        day.Type = TDayRef::TType::YearOnly;
+        return day;
+    }
+    return std::nullopt;
+}
+
+// 2026-10-01, 2026/10/1, 2026.10.1, 20261001, 10.1.
+std::optional<TDayRef> TReader::NumericDate() {
+    const std::size_t start = pos_;
+    std::size_t end = start;
+    while (end < s_.size() && ((s_[end] >= u'0' && s_[end] <= u'9') || s_[end] == u'-' || s_[end] == u'/' || s_[end] == u'.')) ++end;
+    const u16string_view t = s_.substr(start, end - start);
+    if (t.empty() || t.size() > 10) return std::nullopt;
+    std::array<std::int64_t, 3> parts{};
+    std::array<std::size_t, 3> widths{};
+    std::size_t count = 0;
+    char16_t mark = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        if (count == 3) return std::nullopt;
+        std::size_t j = i;
+        while (j < t.size() && t[j] >= u'0' && t[j] <= u'9') ++j;
+        if (j == i) return std::nullopt;
+        std::int64_t v = 0;
+        for (std::size_t k = i; k < j; ++k) v = v * 10 + (t[k] - u'0');
+        parts[count] = v;
+        widths[count] = j - i;
+        ++count;
+        if (j < t.size()) {
+            if (mark != 0 && t[j] != mark) return std::nullopt;
+            mark = t[j];
+            ++j;
+            if (j == t.size()) return std::nullopt;
+        }
+        i = j;
+    }
+    TDayRef day;
+    std::int64_t y = 0, m = 0, d = 0;
+    if (count == 1 && widths[0] == 8) {
+        y = parts[0] / 10000;
+        m = parts[0] / 100 % 100;
+        d = parts[0] % 100;
+        day.Year = static_cast<std::int32_t>(y);
+    } else if (count == 3 && widths[0] == 4 && widths[1] <= 2 && widths[2] <= 2) {
+        y = parts[0];
+        m = parts[1];
+        d = parts[2];
+        day.Year = static_cast<std::int32_t>(y);
+    } else if (count == 2 && mark == u'.' && widths[0] <= 2 && widths[1] <= 2) {
+        m = parts[0];
+        d = parts[1];
+    } else {
+        return std::nullopt;
+    }
+    if (day.Year && (y < kMinYear || y > kMaxYear)) {
+        Refuse(u"年份应为公元1年至9999年");
+        return std::nullopt;
+    }
+    if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(day.Year.value_or(2000), static_cast<std::int32_t>(m))) {
+        Refuse(u"没有这个日期：" + TText(t));
+        return std::nullopt;
+    }
+    pos_ = end;
+    day.Type = TDayRef::TType::MonthDay;
+    day.Month = static_cast<std::int32_t>(m);
+    day.DayOfMonth = static_cast<std::int32_t>(d);
+    EatAny({u"日", u"号"});
+    return day;
+}
+
+// N天后, N天前, N周后, N个星期后, N个月后, N年后 (以后, 之后, 以前, 之前), from today.
+std::optional<TDayRef> TReader::Offset() {
+    const std::size_t start = pos_;
+    const auto n = Number();
+    if (!n) return std::nullopt;
+    enum { kDays, kWeeks, kMonths, kYears } unit;
+    if (EatAny({u"天", u"日"})) {
+        unit = kDays;
+    } else if (EatAny({u"周", u"个星期", u"星期", u"个礼拜", u"礼拜"})) {
+        unit = kWeeks;
+    } else if (EatAny({u"个月", u"月"})) {
+        unit = kMonths;
+    } else if (Eat(u"年")) {
+        unit = kYears;
+    } else {
+        pos_ = start;
+        return std::nullopt;
+    }
+    std::int64_t sign = 0;
+    if (EatAny({u"以后", u"之后", u"后"})) {
+        sign = 1;
+    } else if (EatAny({u"以前", u"之前", u"前"})) {
+        sign = -1;
+    } else {
+        pos_ = start;
+        return std::nullopt;
+    }
+    TDayRef day;
+    day.FromToday = true;
+    const std::int64_t k = *n * sign;
+    if (unit == kDays || unit == kWeeks) {
+        day.Day = today_ + (unit == kWeeks ? 7 * k : k);
+    } else {
+        const TDateParts p = CivilFromDayNumber(today_);
+        const std::int64_t months = static_cast<std::int64_t>(p.Year) * 12 + (p.Month - 1) + (unit == kYears ? 12 * k : k);
+        const std::int64_t y = months / 12;
+        const auto m = static_cast<std::int32_t>(months % 12 + 1);
+        if (months < 0 || y < kMinYear || y > kMaxYear) {
+            Refuse(u"日期超出范围：公元1年至9999年");
+            pos_ = start;
+            return std::nullopt;
+        }
+        day.Day = DayNumberFromCivil(y, m, std::min(p.Day, DaysInMonth(y, m)));
+    }
+    return day;
+}
+
+
+// 这周三, 本周五, 下周一, 下下周日, 上周六, 下个星期二, 周三; weeks run Monday to Sunday.
+std::optional<TDayRef> TReader::Week() {
+    const std::size_t start = pos_;
+    std::int64_t weeks = 0;
+    if (Rest().starts_with(u"下下下") || Rest().starts_with(u"上上上")) {
+        Refuse(u"只认得上上周、上周、这周、下周和下下周");
+        return std::nullopt;
+    }
+    if (Eat(u"下下")) {
+        weeks = 2;
+    } else if (Eat(u"上上")) {
+        weeks = -2;
+    } else if (Eat(u"下")) {
+        weeks = 1;
+    } else if (Eat(u"上")) {
+        weeks = -1;
+    } else {
+        EatAny({u"这", u"本"});
+    }
+    Eat(u"个");
+    if (!EatAny({u"周", u"星期", u"礼拜"})) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    const std::int32_t wd = AtEnd() ? 0 : WeekdayOf(s_[pos_]);
+    if (wd == 0) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    ++pos_;
+    const std::int64_t sundayBased = ((today_ + 6) % 7 + 7) % 7;  // 0 = Sunday: day 1 (1899-12-31) was one
+    const std::int64_t monday = today_ - (sundayBased + 6) % 7;
+    TDayRef day;
+    day.FromToday = true;
+    day.Day = monday + 7 * weeks + (wd - 1);
+    return day;
+}
+
+// 下个月N号, 这个月N号, 上个月N号, 月底, 下个月底, 月初.
+std::optional<TDayRef> TReader::MonthRelative() {
+    const std::size_t start = pos_;
+    std::int32_t shift = 0;
+    bool named = true;
+    if (EatAny({u"下个月", u"下月"})) {
+        shift = 1;
+    } else if (EatAny({u"上个月", u"上月"})) {
+        shift = -1;
+    } else if (EatAny({u"这个月", u"本月", u"这月"})) {
+        shift = 0;
+    } else {
+        named = false;
+    }
+    std::int32_t y = year_;
+    std::int32_t m = month_ + shift;
+    if (m > 12) { m -= 12; ++y; }
+    if (m < 1) { m += 12; --y; }
+    if (y < kMinYear || y > kMaxYear) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    TDayRef day;
+    day.FromToday = true;
+    if (EatAny({u"月底", u"月末"}) || (named && EatAny({u"底", u"末"}))) {
+        day.Day = DayNumberFromCivil(y, m, DaysInMonth(y, m));
+        return day;
+    }
+    if (!named) return std::nullopt;
+    const auto d = Number();
+    if (!d || !EatAny({u"号", u"日"})) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    if (*d < 1 || *d > DaysInMonth(y, m)) {
+        Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(*d) + u"日");
+        pos_ = start;
+        return std::nullopt;
+    }
+    day.Day = DayNumberFromCivil(y, m, static_cast<std::int32_t>(*d));
+    return day;
+}
+
+// A day before any shift.
+std::optional<TDayRef> TReader::BaseDay() {
+    const std::size_t start = pos_;
+    struct TWord {
+        u16string_view Text;
+        std::int32_t Days;
+    };
+    static constexpr TWord kWords[] = {{u"大后天", 3}, {u"后天", 2},  {u"明天", 1},  {u"明日", 1},   {u"今天", 0},
+                                       {u"今日", 0},   {u"昨天", -1}, {u"昨日", -1}, {u"大前天", -3}, {u"前天", -2}};
+    for (const TWord& w : kWords) {
+        if (Eat(w.Text)) {
+            TDayRef day;
+            day.Day = today_ + w.Days;
+            day.FromToday = true;
+            return day;
+        }
+    }
+    if (Eat(u"年底") || Eat(u"年末")) {
+        TDayRef day;
+        day.Day = DayNumberFromCivil(year_, 12, 31);
+        day.FromToday = true;
+        return day;
+    }
+    if (auto d = Week()) return d;
+    if (auto d = MonthRelative()) return d;
+    if (auto d = Offset()) return d;
+    if (auto d = NumericDate()) return d;
+    pos_ = start;
+    const auto year = YearPrefix();
+    if (auto d = DatedDay(year)) return d;
+    pos_ = start;
+    return std::nullopt;
+}
+
+// A base day, shifted at most once: 春节前三天, 国庆节后5天, 元旦3天后, 下周一之后两周.
+void TReader::Shift(TDayRef& day) {
+    if (day.Type == TDayRef::TType::YearOnly) return;
+    const std::size_t start = pos_;
+    std::int64_t sign = 0;
+    std::optional<std::int64_t> n;
+    std::int64_t unit = 1;
+    auto readCount = [&]() -> bool {
+        n = Number();
+        if (!n) return false;
+        if (EatAny({u"天", u"日"})) {
+            unit = 1;
+        } else if (EatAny({u"周", u"个星期", u"星期"})) {
+            unit = 7;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    if (EatAny({u"之后", u"以后", u"后"})) {
+        sign = 1;
+        if (!readCount()) sign = 0;
+    } else if (EatAny({u"之前", u"以前", u"前"})) {
+        sign = -1;
+        if (!readCount()) sign = 0;
+    } else if (readCount()) {
+        if (EatAny({u"之后", u"以后", u"后"})) {
+            sign = 1;
+        } else if (EatAny({u"之前", u"以前", u"前"})) {
+            sign = -1;
+        }
+    }
+    if (sign == 0) {
+        pos_ = start;
+        return;
+    }
+    day.Shift = sign * *n * unit;
+    day.Shifted = true;
+}
+
+std::optional<TDayRef> TReader::Day() {
+    auto day = BaseDay();
+    if (!day) return std::nullopt;
+    Reached();
+    Shift(*day);
+    Reached();
+    return day;
+}
+
+// --- settling the day -------------------------------------------------------------------------
+
+std::optional<std::int64_t> TReader::FestivalDay(std::int32_t index, std::int32_t year) {
+    const TFestivalForm& f = kFestivals[index];
+    switch (f.Rule) {
+        case TRule::Lunar:
+            return ShownDayOfLunarDate({year, f.A, f.B, false});
+        case TRule::LunarBefore:
+            if (year - 1 < kMinYear) return std::nullopt;
+            return ShownDayOfLunarDate({year - 1, f.A, f.B, false});
+        case TRule::Eve: {
+            const auto spring = ShownDayOfLunarDate({year, 1, 1, false});
+            if (!spring || *spring - 1 < kMinDayNumber) return std::nullopt;
+            return *spring - 1;
+        }
+        case TRule::Term:
+            return almanac::SolarTermsOf(year).Terms[static_cast<std::size_t>(f.A)].CivilDay;
+        case TRule::Gregorian:
+            return DayNumberFromCivil(year, f.A, f.B);
+        case TRule::NthSunday: {
+            const std::int64_t first = DayNumberFromCivil(year, f.A, 1);
+            const std::int64_t sundayBased = ((first + 6) % 7 + 7) % 7;  // 0 = Sunday
+            return first + (7 - sundayBased) % 7 + 7 * (f.B - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// The day in the given year (a lunar year for a lunar date), or nullopt when it has none.
+std::optional<std::int64_t> TReader::Occurrence(const TDayRef& day, std::int32_t year) {
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    switch (day.Type) {
+        case TDayRef::TType::MonthDay:
+            if (day.DayOfMonth > DaysInMonth(year, day.Month)) return std::nullopt;
+            return DayNumberFromCivil(year, day.Month, day.DayOfMonth);
+        case TDayRef::TType::LunarDay:
+            return ShownDayOfLunarDate({year, day.Month, day.DayOfMonth, day.Leap});
+        case TDayRef::TType::Festival:
+            return FestivalDay(day.Index, year);
+        case TDayRef::TType::Term:
+            return almanac::SolarTermsOf(year).Terms[static_cast<std::size_t>(day.Index)].CivilDay;
+        default:
+            return std::nullopt;
+    }
+}
+
+TText TReader::Described(const TDayRef& day) const {
+    TText t;
+    switch (day.Type) {
+        case TDayRef::TType::MonthDay:
+            t = IntText(day.Month) + u"月" + IntText(day.DayOfMonth) + u"日";
+            break;
+        case TDayRef::TType::LunarDay:
+            t = u"农历" + almanac::LunarMonthName(day.Month, day.Leap) + TText(almanac::LunarDayName(day.DayOfMonth));
+            break;
+        case TDayRef::TType::Festival: {
+            const u16string_view names = kFestivals[day.Index].Names;
+            t = TText(names.substr(0, names.find(u'|')));
+            break;
+        }
+        case TDayRef::TType::Term:
+            t = TText(almanac::SolarTermNames[day.Index]);
+            break;
+        default:
+            break;
+    }
+    return t;
+}
+
+// The day a reference names, with its shift; nullopt (and the reason) when there is none.
+std::optional<std::int64_t> TReader::Resolve(const TDayRef& day, bool toCome) {
+    std::optional<std::int64_t> found;
+    if (day.Type == TDayRef::TType::YearOnly) {
+        Refuse(u"请说出哪一天");
+        return std::nullopt;
+    }
+    if (day.Type == TDayRef::TType::Day) {
+        found = day.Day;
+    } else if (day.Year) {
+        found = Occurrence(day, *day.Year);
+        if (!found) {
+            Refuse(IntText(*day.Year) + u"年没有" + Described(day));
+            return std::nullopt;
+        }
+    } else if (!toCome) {
+        found = Occurrence(day, year_);
+        if (!found) {
+            Refuse(IntText(year_) + u"年没有" + Described(day));
+            return std::nullopt;
+        }
+    } else {
+        // The next occurrence: a leap month or 2月29日 may be years away.
+        std::int32_t from = year_;
+        if (day.Type == TDayRef::TType::LunarDay) {
+            const auto lunar = ShownLunarDay(today_);
+            if (lunar) from = lunar->Year;
+        }
+        const std::int32_t span = day.Type == TDayRef::TType::LunarDay && (day.Leap || day.DayOfMonth == 30) ? 200 : 9;
+        for (std::int32_t y = from - 1; y <= from + span && y <= kMaxYear; ++y) {
+            if (y < kMinYear) continue;
+            const auto d = Occurrence(day, y);
+            if (d && *d >= today_) {
+                found = d;
+                break;
+            }
+        }
+        if (!found) {
+            Refuse(u"此后二百年内没有" + Described(day));
+            return std::nullopt;
+        }
+    }
+    const std::int64_t shifted = *found + day.Shift;
+    if (shifted < kMinDayNumber || shifted > kMaxDayNumber) {
+        Refuse(u"日期超出范围：公元1年至9999年");
+        return std::nullopt;
+    }
+    return shifted;
+}
+
+// The year a year question is about: a year said, or the year of the day it names.
+std::optional<std::int32_t> TReader::YearOf(const TDayRef& day, bool toCome) {
+    if (day.Type == TDayRef::TType::YearOnly) return day.Year;
+    const auto d = Resolve(day, toCome);
+    if (!d) return std::nullopt;
+    return CivilFromDayNumber(*d).Year;
+}
+
+}  // namespace datecalc::question

@@ -1,0 +1,363 @@
+// The question forms: a day and what is asked of it, a countdown, two days, working days, an ID number,
+// the years of an animal, an era date, a seasonal marker, the fixed questions.
+#include "app/question/Reader.h"
+
+#include "app/question/Words.h"
+#include "calendar/seasons/Seasons.h"
+
+namespace datecalc::question {
+
+using std::u16string_view;
+// A day, then what is asked of it.
+std::optional<TQuestionPlan> TReader::AboutDay() {
+    pos_ = 0;
+    const auto day = Day();
+    if (!day) return std::nullopt;
+    const u16string_view rest = Rest();
+    for (const TTail& t : kTails) {
+        if (rest == t.Text) {
+            pos_ = s_.size();
+            return Plan(t.Ask, &*day, nullptr, 0);
+        }
+    }
+    for (const u16string_view born : kBorn) {
+        if (!rest.starts_with(born)) continue;
+        const u16string_view tail = rest.substr(born.size());
+        for (const u16string_view now : kAgeNow) {
+            if (!tail.starts_with(now)) continue;
+            for (const u16string_view w : kAgeWords) {
+                if (tail.substr(now.size()) == w) {
+                    pos_ = s_.size();
+                    return Plan(TAsk::Age, &*day, nullptr, 0);
+                }
+            }
+        }
+        for (const u16string_view w : kZodiacWords) {
+            if (tail == w) {
+                pos_ = s_.size();
+                return Plan(TAsk::Zodiac, &*day, nullptr, 0);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// 距离春节还有几天, 离元旦还有多少天, 到国庆还有几天.
+std::optional<TQuestionPlan> TReader::Countdown() {
+    pos_ = 0;
+    if (!EatAny({u"距离", u"距", u"离", u"到"})) return std::nullopt;
+    Eat(u"今天");
+    EatAny({u"距离", u"离", u"到"});
+    const auto day = Day();
+    if (!day) return std::nullopt;
+    if (!EatLongest({u"还有几天", u"还有多少天", u"还剩几天", u"还剩多少天", u"有几天", u"有多少天", u"几天",
+                     u"多少天", u"还有多久", u"有多久", u"还差几天", u"差几天", u"还要几天"}) ||
+        !AtEnd()) {
+        return std::nullopt;
+    }
+    return Plan(TAsk::Countdown, &*day, nullptr, 0);
+}
+
+// A到B相差多少天, 从A到B有几周, A和B相差几个月, A到B有几个工作日.
+std::optional<TQuestionPlan> TReader::TwoDays() {
+    pos_ = 0;
+    Eat(u"从");
+    const auto first = Day();
+    if (!first) return std::nullopt;
+    if (!EatAny({u"到", u"至", u"和", u"与", u"跟", u"距离", u"离", u"-", u"~"})) return std::nullopt;
+    Reached();
+    const auto second = Day();
+    if (!second) return std::nullopt;
+    EatAny({u"之间", u"中间"});
+    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有"});
+    struct TUnit {
+        u16string_view Text;
+        TAsk Ask;
+    };
+    static constexpr TUnit kUnits[] = {
+        {u"多少天", TAsk::DaysBetween}, {u"几天", TAsk::DaysBetween}, {u"多少日", TAsk::DaysBetween},
+        {u"天数", TAsk::DaysBetween}, {u"几周", TAsk::WeeksBetween}, {u"多少周", TAsk::WeeksBetween},
+        {u"几个星期", TAsk::WeeksBetween}, {u"多少个星期", TAsk::WeeksBetween}, {u"几个礼拜", TAsk::WeeksBetween},
+        {u"几星期", TAsk::WeeksBetween}, {u"几个月", TAsk::MonthsBetween}, {u"多少个月", TAsk::MonthsBetween},
+        {u"多少月", TAsk::MonthsBetween}, {u"几个工作日", TAsk::WorkingBetween},
+        {u"多少个工作日", TAsk::WorkingBetween}, {u"多少工作日", TAsk::WorkingBetween},
+        {u"工作日", TAsk::WorkingBetween}, {u"几天班", TAsk::WorkingBetween}, {u"要上几天班", TAsk::WorkingBetween},
+    };
+    const u16string_view rest = Rest();
+    for (const TUnit& u : kUnits) {
+        if (rest == u.Text) {
+            pos_ = s_.size();
+            return Plan(u.Ask, &*first, &*second, 0);
+        }
+    }
+    return std::nullopt;
+}
+
+// N个工作日后(是哪天), 从A起N个工作日后, A后N个工作日, N个工作日前.
+std::optional<TQuestionPlan> TReader::WorkingLater() {
+    pos_ = 0;
+    Eat(u"从");
+    const std::size_t at = pos_;
+    std::optional<TDayRef> from = BaseDay();
+    if (from) {
+        Reached();
+        EatAny({u"开始", u"算起", u"起"});
+    } else {
+        pos_ = at;
+    }
+    std::int64_t sign = 0;
+    if (from && EatAny({u"之后", u"以后", u"后"})) sign = 1;
+    if (from && sign == 0 && EatAny({u"之前", u"以前", u"前"})) sign = -1;
+    const auto n = Number();
+    if (!n) return std::nullopt;
+    if (!EatAny({u"个工作日", u"工作日"})) return std::nullopt;
+    Reached();
+    if (sign == 0) {
+        if (EatAny({u"之后", u"以后", u"后"})) {
+            sign = 1;
+        } else if (EatAny({u"之前", u"以前", u"前"})) {
+            sign = -1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const u16string_view rest = Rest();
+    bool dateTail = false;
+    for (const TTail& t : kTails) dateTail = dateTail || (t.Ask == TAsk::Date && rest == t.Text);
+    if (!dateTail) return std::nullopt;
+    pos_ = s_.size();
+    return Plan(TAsk::WorkingLater, from ? &*from : nullptr, nullptr, sign * *n);
+}
+
+// 身份证号110101199003071234出生日期, or the number alone.
+std::optional<TQuestionPlan> TReader::IdNumber() {
+    pos_ = 0;
+    const bool named = EatAny({u"身份证号码", u"身份证号", u"身份证"});
+    EatAny({u"是", u"为"});
+    const std::size_t start = pos_;
+    while (!AtEnd() && ((s_[pos_] >= u'0' && s_[pos_] <= u'9') || s_[pos_] == u'X' || s_[pos_] == u'x')) ++pos_;
+    const std::size_t length = pos_ - start;
+    if (length != 15 && length != 18) {
+        if (named) Reached(u"身份证号应为15位或18位");
+        return std::nullopt;
+    }
+    const u16string_view number = s_.substr(start, length);
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        if (number[i] < u'0' || number[i] > u'9') return std::nullopt;
+    }
+    // The birth date inside: yyyymmdd from the seventh character, or yymmdd of 1910..2009; row 42
+    // answers the days after 1899-12-30.
+    auto digits = [&](std::size_t at, std::size_t count) {
+        std::int32_t v = 0;
+        for (std::size_t i = at; i < at + count; ++i) v = v * 10 + (number[i] - u'0');
+        return v;
+    };
+    std::int32_t year = 0;
+    if (length == 18) {
+        year = digits(6, 4);
+    } else {
+        year = digits(6, 2);
+        year += year >= 10 ? 1900 : 2000;
+    }
+    const std::size_t monthAt = length == 18 ? 10 : 8;
+    TCivilDay birth;
+    if (!TryCivilDay(year, digits(monthAt, 2), digits(monthAt + 2, 2), birth) || birth.Number <= 0) {
+        Reached(u"身份证号中的出生日期不存在");
+        return std::nullopt;
+    }
+    Reached();
+    if (!Rest().empty() && !EatLongest({u"出生日期", u"生日", u"是哪天出生", u"哪天出生", u"出生年月日", u"是哪年出生",
+                                        u"出生", u"的出生日期", u"出生日期是多少", u"是什么时候出生", u"生日是哪天",
+                                        u"出生年月", u"哪年出生"})) {
+        return std::nullopt;
+    }
+    if (!AtEnd()) return std::nullopt;
+    TQuestionPlan plan;
+    plan.Row = RowOf(TAsk::IdNumber);
+    plan.Param1 = TText(number);
+    return plan;
+}
+
+// 属龙的年份, 属龙的是哪些年, 哪些年属龙, 龙年有哪些年.
+std::optional<TQuestionPlan> TReader::ZodiacYears() {
+    pos_ = 0;
+    const bool asks = EatAny({u"哪些年份属", u"哪些年属", u"哪几年属", u"哪年属"});
+    const bool shu = asks || Eat(u"属");
+    std::int32_t animal = -1;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        if (Eat(kAnimals[i])) {
+            animal = i;
+            break;
+        }
+    }
+    if (animal < 0) return std::nullopt;
+    if (asks) {
+        if (!AtEnd()) return std::nullopt;
+    } else {
+        if (!shu && !Eat(u"年")) return std::nullopt;
+        if (shu) Eat(u"人");
+        if (!EatLongest({u"年份", u"是哪些年", u"是哪几年", u"有哪些年", u"哪些年", u"年份有哪些", u"哪年",
+                         u"是哪年", u"有哪些年份", u"的年份", u"都是哪些年", u"是哪些年份"}) ||
+            !AtEnd()) {
+            return std::nullopt;
+        }
+    }
+    TQuestionPlan plan;
+    plan.Row = RowOf(TAsk::ZodiacYears);
+    plan.Param1 = TText(kAnimals[animal]);
+    return plan;
+}
+
+// An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
+// before the question goes to the era row as it is, whose own reader reads or refuses it.
+std::optional<TQuestionPlan> TReader::EraDate() {
+    static constexpr u16string_view kWestern[] = {
+        u"是公历哪天", u"是公历几号", u"是公历哪一天", u"是公历什么时候", u"公历是哪天", u"公历是几号",
+        u"是公历哪年", u"是公元哪年", u"是公元几年", u"是公元多少年", u"是公历多少年", u"换算成公历",
+        u"转公历", u"转成公历", u"对应公历", u"相当于公历哪天", u"相当于公元哪年", u"是阳历哪天", u"是西历哪年",
+        u"是哪一年", u"是哪年"};
+    pos_ = 0;
+    for (const u16string_view tail : kWestern) {
+        if (!s_.ends_with(tail) || s_.size() == tail.size()) continue;
+        const u16string_view date = s_.substr(0, s_.size() - tail.size());
+        const char16_t first = date.front();
+        if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
+        if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
+        TQuestionPlan plan;
+        plan.Row = RowOf(TAsk::EraToWestern);
+        if (plan.Row < 0) return std::nullopt;
+        plan.Param1 = TText(date);
+        pos_ = s_.size();
+        return plan;
+    }
+    return std::nullopt;
+}
+
+// --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
+
+
+// The day a marker falls on for the row year, nullopt outside 1..9999.
+std::optional<std::int64_t> MarkerDay(std::int32_t kind, u16string_view line, std::int32_t year) {
+    if (year < kMinYear || year > kMaxYear) return std::nullopt;
+    std::int64_t day = 0;
+    if (kind == 0) {
+        const seasons::TDogDays dog = seasons::DogDaysOf(year);
+        day = line == u"初伏" ? dog.Chu : line == u"中伏" ? dog.Zhong : line == u"末伏" ? dog.Mo : dog.End;
+    } else if (kind == 1) {
+        const seasons::TPlumRains plum = seasons::PlumRainsOf(year);
+        day = line == u"入梅" ? plum.Start : plum.End;
+    } else {
+        const seasons::TNines nines = seasons::NinesOf(year);
+        day = kind == 11 ? nines.End() : nines.Start(kind - 1);
+    }
+    if (day > kMaxDayNumber) return std::nullopt;
+    return day;
+}
+
+// 今年什么时候入伏, 2024年中伏是几号, 几号数九, 明年三九是哪天. A year said is the year the marker falls
+// in (2027年出九: March 2027, of the winter from 冬至 2026); none is the next one from today (today
+// counts). Answered by row 53 on its row year, its line of the marker first.
+std::optional<TQuestionPlan> TReader::SeasonMarker() {
+    pos_ = 0;
+    std::optional<std::int32_t> year;
+    if (Eat(u"今年")) {
+        year = year_;
+    } else if (Eat(u"明年")) {
+        year = year_ + 1;
+    } else if (Eat(u"去年")) {
+        year = year_ - 1;
+    } else {
+        year = YearPrefix();
+    }
+    const std::size_t afterYear = pos_;
+    static constexpr u16string_view kBefore[] = {u"什么时候", u"哪天", u"哪一天", u"几号", u"几月几号", u"几月几日", u""};
+    static constexpr u16string_view kAfter[] = {
+        u"", u"是几号", u"几号", u"是哪天", u"哪天", u"是哪一天", u"哪一天", u"是什么时候", u"什么时候",
+        u"是几月几号", u"几月几号", u"是几月几日", u"几月几日", u"日期", u"是哪日", u"从哪天开始", u"什么时候开始",
+        u"哪天开始", u"开始", u"是什么日子"};
+    for (const u16string_view before : kBefore) {
+        pos_ = afterYear;
+        if (!Eat(before)) continue;
+        std::size_t best = 0;
+        const TMarkerWord* marker = nullptr;
+        for (const TMarkerWord& m : kMarkerWords) {
+            if (m.Word.size() > best && Rest().starts_with(m.Word)) {
+                best = m.Word.size();
+                marker = &m;
+            }
+        }
+        if (marker == nullptr) continue;
+        pos_ += best;
+        Reached();
+        const u16string_view rest = Rest();
+        bool asked = false;
+        for (const u16string_view after : kAfter) {
+            if (rest == after && (before.empty() || after.empty())) asked = true;
+        }
+        if (!asked) continue;
+        pos_ = s_.size();
+        const std::int32_t row = RowOf(TAsk::SeasonMarker);
+        std::optional<std::int32_t> rowYear;
+        // The row years whose marker may fall in the year asked, or from today on.
+        const std::int32_t from = year ? *year - 1 : year_ - 1;
+        const std::int32_t to = year ? *year : year_ + 1;
+        for (std::int32_t y = from; y <= to && !rowYear; ++y) {
+            const auto d = MarkerDay(marker->Kind, marker->Line, y);
+            if (!d) continue;
+            if (year ? CivilFromDayNumber(*d).Year == *year : *d >= today_) rowYear = y;
+        }
+        if (!rowYear) {
+            Refuse(u"日期超出范围：公元1年至9999年");
+            return std::nullopt;
+        }
+        TQuestionPlan plan;
+        plan.Row = row;
+        plan.Param1 = IntText(*rowYear);
+        plan.Pick = TText(marker->Line) + u"\t";
+        return plan;
+    }
+    return std::nullopt;
+}
+
+// Questions about today's year or month, and a year's plan without a year.
+std::optional<TQuestionPlan> TReader::Fixed() {
+    struct TFixed {
+        u16string_view Text;
+        TAsk Ask;
+    };
+    static constexpr TFixed kFixed[] = {
+        {u"今年还剩多少天", TAsk::DaysLeftInYear}, {u"今年还剩几天", TAsk::DaysLeftInYear},
+        {u"今年还有多少天", TAsk::DaysLeftInYear}, {u"今年还有几天", TAsk::DaysLeftInYear},
+        {u"今年过去了多少天", TAsk::DaysPassedInYear}, {u"今年已经过去多少天", TAsk::DaysPassedInYear},
+        {u"今年已经过去了多少天", TAsk::DaysPassedInYear}, {u"今天是今年第几天", TAsk::DaysPassedInYear},
+        {u"本月还剩多少天", TAsk::DaysLeftInMonth}, {u"本月还剩几天", TAsk::DaysLeftInMonth},
+        {u"这个月还剩几天", TAsk::DaysLeftInMonth}, {u"这个月还剩多少天", TAsk::DaysLeftInMonth},
+        {u"本月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月还有几天", TAsk::DaysLeftInMonth},
+        {u"放假安排", TAsk::Holiday}, {u"节假日安排", TAsk::Holiday}, {u"法定节假日安排", TAsk::Holiday},
+        {u"闰几月", TAsk::LeapMonth},
+    };
+    for (const TFixed& f : kFixed) {
+        if (s_ == f.Text) {
+            pos_ = s_.size();
+            TDayRef year;
+            year.Type = TDayRef::TType::YearOnly;
+            year.Year = year_;
+            return Plan(f.Ask, &year, nullptr, 0);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TQuestionPlan> TReader::Read() {
+    using TForm = std::optional<TQuestionPlan> (TReader::*)();
+    static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
+                                       &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
+                                       &TReader::SeasonMarker, &TReader::AboutDay, &TReader::EraDate};
+    for (const TForm form : kForms) {
+        pos_ = 0;
+        if (auto plan = (this->*form)()) return plan;
+    }
+    return std::nullopt;
+}
+
+}  // namespace datecalc::question

@@ -1,0 +1,130 @@
+#pragma once
+// The words the question reader knows, as tables: festivals and named days, the animals, what may
+// follow a day (kTails), the words of an age or zodiac question, the seasonal markers. Adding a word
+// is one line here.
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "app/question/Asks.h"
+
+namespace datecalc::question {
+
+using std::u16string_view;
+
+// --- festivals --------------------------------------------------------------------------------
+
+enum class TRule {
+    Lunar,        // lunar month A day B of the lunar year named as the year
+    LunarBefore,  // lunar month A day B of the lunar year before (腊八, 小年: before the year's 春节)
+    Eve,          // the day before the year's 春节
+    Term,         // solar term A (index into SolarTermNames) of the year
+    Gregorian,    // month A day B
+    NthSunday,    // the B-th Sunday of month A
+};
+
+// Layout: {names separated by "|", rule, A, B, row of the date question (its parameter is the year;
+// -1: row 49 on the day), the name in row 45's answer ("" when it is no official holiday)}.
+struct TFestivalForm {
+    u16string_view Names;
+    TRule Rule;
+    std::int32_t A;
+    std::int32_t B;
+    std::int32_t Row;
+    u16string_view HolidayName;
+};
+inline constexpr TFestivalForm kFestivals[] = {
+    {u"春节|大年初一|过年", TRule::Lunar, 1, 1, 34, u"春节"},
+    {u"除夕|大年三十|年三十", TRule::Eve, 0, 0, -1, u"春节"},
+    {u"元宵节|元宵", TRule::Lunar, 1, 15, 35, u""},
+    {u"龙抬头", TRule::Lunar, 2, 2, -1, u""},
+    {u"清明节|清明", TRule::Term, 6, 0, -1, u"清明节"},  // not 36: it answers 04-04 every year
+    {u"端午节|端午", TRule::Lunar, 5, 5, 40, u"端午节"},
+    {u"七夕节|七夕", TRule::Lunar, 7, 7, 37, u""},
+    {u"中元节|中元", TRule::Lunar, 7, 15, -1, u""},
+    {u"中秋节|中秋", TRule::Lunar, 8, 15, 38, u"中秋节"},
+    {u"重阳节|重阳", TRule::Lunar, 9, 9, 39, u""},
+    {u"腊八节|腊八", TRule::LunarBefore, 12, 8, -1, u""},
+    {u"小年", TRule::LunarBefore, 12, 23, -1, u""},
+    {u"冬至", TRule::Term, 23, 0, -1, u""},
+    {u"元旦", TRule::Gregorian, 1, 1, -1, u"元旦"},
+    {u"五一劳动节|劳动节|五一", TRule::Gregorian, 5, 1, -1, u"劳动节"},
+    {u"国庆节|国庆", TRule::Gregorian, 10, 1, -1, u"国庆节"},
+    {u"母亲节", TRule::NthSunday, 5, 2, 30, u""},
+    {u"父亲节", TRule::NthSunday, 6, 3, 31, u""},
+};
+inline constexpr std::int32_t kFestivalCount = static_cast<std::int32_t>(std::size(kFestivals));
+
+// The animals of row 32, in its own words.
+inline constexpr u16string_view kAnimals[] = {u"鼠", u"牛", u"虎", u"兔", u"龙", u"蛇", u"马", u"羊", u"猴", u"鸡", u"狗", u"猪"};
+
+// --- the question forms ---------------------------------------------------------------------
+
+// Layout: {words after the day, question}; matched against the whole rest of the question.
+struct TTail {
+    u16string_view Text;
+    TAsk Ask;
+};
+inline constexpr TTail kTails[] = {
+    {u"", TAsk::Date}, {u"是几号", TAsk::Date}, {u"几号", TAsk::Date}, {u"是哪天", TAsk::Date},
+    {u"哪天", TAsk::Date}, {u"是哪一天", TAsk::Date}, {u"哪一天", TAsk::Date}, {u"是什么时候", TAsk::Date},
+    {u"什么时候", TAsk::Date}, {u"是几月几号", TAsk::Date}, {u"是几月几日", TAsk::Date}, {u"几月几号", TAsk::Date},
+    {u"几月几日", TAsk::Date}, {u"是多少号", TAsk::Date}, {u"日期", TAsk::Date}, {u"是哪日", TAsk::Date},
+    {u"在哪天", TAsk::Date}, {u"是在哪天", TAsk::Date}, {u"是公历几号", TAsk::Date}, {u"是阳历几号", TAsk::Date},
+    {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是几月几号星期几", TAsk::Date},
+    {u"是星期几", TAsk::Weekday}, {u"星期几", TAsk::Weekday}, {u"是周几", TAsk::Weekday}, {u"周几", TAsk::Weekday},
+    {u"是礼拜几", TAsk::Weekday}, {u"礼拜几", TAsk::Weekday},
+    {u"农历是多少", TAsk::Lunar}, {u"农历是几号", TAsk::Lunar}, {u"农历几号", TAsk::Lunar},
+    {u"是农历几号", TAsk::Lunar}, {u"农历是什么", TAsk::Lunar}, {u"是农历几月几日", TAsk::Lunar},
+    {u"是农历几月几号", TAsk::Lunar}, {u"农历是哪天", TAsk::Lunar}, {u"农历", TAsk::Lunar},
+    {u"是农历哪天", TAsk::Lunar}, {u"农历是几月几日", TAsk::Lunar}, {u"农历是几月几号", TAsk::Lunar},
+    {u"阴历是多少", TAsk::Lunar}, {u"阴历几号", TAsk::Lunar}, {u"是阴历几号", TAsk::Lunar}, {u"农历日期", TAsk::Lunar},
+    {u"还有几天", TAsk::Countdown}, {u"还有多少天", TAsk::Countdown}, {u"还剩几天", TAsk::Countdown},
+    {u"还剩多少天", TAsk::Countdown}, {u"还有多久", TAsk::Countdown}, {u"倒计时", TAsk::Countdown},
+    {u"放几天", TAsk::Holiday}, {u"放几天假", TAsk::Holiday}, {u"放假几天", TAsk::Holiday},
+    {u"放假安排", TAsk::Holiday}, {u"怎么放假", TAsk::Holiday}, {u"假期安排", TAsk::Holiday},
+    {u"放多少天", TAsk::Holiday}, {u"放多少天假", TAsk::Holiday}, {u"休几天", TAsk::Holiday},
+    {u"放假时间", TAsk::Holiday}, {u"法定节假日安排", TAsk::Holiday}, {u"节假日安排", TAsk::Holiday},
+    {u"是几点", TAsk::TermInstant}, {u"几点", TAsk::TermInstant}, {u"几点交节", TAsk::TermInstant},
+    {u"是几点几分", TAsk::TermInstant}, {u"几点几分", TAsk::TermInstant}, {u"交节时间", TAsk::TermInstant},
+    {u"交节时刻", TAsk::TermInstant}, {u"是什么时刻", TAsk::TermInstant}, {u"具体时间", TAsk::TermInstant},
+    {u"时刻", TAsk::TermInstant}, {u"几点开始", TAsk::TermInstant},
+    {u"闰几月", TAsk::LeapMonth}, {u"闰哪个月", TAsk::LeapMonth}, {u"有闰月吗", TAsk::LeapMonth},
+    {u"有没有闰月", TAsk::LeapMonth}, {u"闰月", TAsk::LeapMonth}, {u"闰月是几月", TAsk::LeapMonth},
+    {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth},
+    {u"是什么年号", TAsk::WesternToEra}, {u"是哪个年号", TAsk::WesternToEra}, {u"年号", TAsk::WesternToEra},
+    {u"年号是什么", TAsk::WesternToEra}, {u"年号纪年", TAsk::WesternToEra}, {u"是哪朝哪年", TAsk::WesternToEra},
+    {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
+    {u"节气", TAsk::TermList}, {u"二十四节气", TAsk::TermList}, {u"节气时间", TAsk::TermList},
+    {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
+};
+// Before an age or zodiac question: the birth.
+inline constexpr u16string_view kBorn[] = {u"出生人", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
+inline constexpr u16string_view kAgeWords[] = {u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了",
+                                        u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁", u"年龄多大"};
+inline constexpr u16string_view kZodiacWords[] = {u"属什么", u"属啥", u"是属什么", u"属什么生肖", u"是什么生肖",
+                                           u"生肖", u"生肖是什么", u"属相", u"属相是什么", u"是什么属相",
+                                           u"属什么的", u"是什么年"};
+
+
+// --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
+
+// The markers of row 53 (指定年份三伏数九). Layout: {word asked, the line of row 53 that answers it,
+// kind}. Kind 0: 三伏, 1: 入梅/出梅, 2..11: 一九..九九 and 出九 (the winter beginning at the row
+// year's 冬至, so its later days fall in the next year).
+struct TMarkerWord {
+    u16string_view Word;
+    u16string_view Line;
+    std::int32_t Kind;
+};
+inline constexpr TMarkerWord kMarkerWords[] = {
+    {u"入伏", u"初伏", 0},   {u"三伏", u"初伏", 0},   {u"头伏", u"初伏", 0},   {u"初伏", u"初伏", 0},
+    {u"中伏", u"中伏", 0},   {u"二伏", u"中伏", 0},   {u"末伏", u"末伏", 0},   {u"三伏天", u"初伏", 0},
+    {u"出伏", u"出伏", 0},   {u"入梅", u"入梅", 1},   {u"出梅", u"出梅", 1},   {u"数九", u"一九", 2},
+    {u"进九", u"一九", 2},   {u"入九", u"一九", 2},   {u"一九", u"一九", 2},   {u"二九", u"二九", 3},
+    {u"三九", u"三九", 4},   {u"四九", u"四九", 5},   {u"五九", u"五九", 6},   {u"六九", u"六九", 7},
+    {u"七九", u"七九", 8},   {u"八九", u"八九", 9},   {u"九九", u"九九", 10},  {u"出九", u"出九", 11},
+};
+
+}  // namespace datecalc::question
