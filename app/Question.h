@@ -65,6 +65,11 @@ struct TQuestionPlan {
     // 放假) is repeated above the answer; PickMissing stands there when no line holds it.
     TText Pick;
     TText PickMissing;
+    // When not empty, put before the first line of the row's answer (the day a weekday is of:
+    // "2027-02-20 " before "星期六").
+    TText Prefix;
+    // When not empty, a line of its own first: how the question was read (按2027年理解).
+    TText Note;
 };
 
 struct TQuestionReading {

@@ -15,6 +15,11 @@
 namespace datecalc::question {
 
 using std::u16string_view;
+TText DashedDayText(std::int64_t day) {
+    const TText t = DayText(day);
+    return t.substr(0, 4) + u"-" + t.substr(4, 2) + u"-" + t.substr(6, 2);
+}
+
 TText DayText(std::int64_t day) {
     const TDateParts p = CivilFromDayNumber(day);
     TText t;
@@ -101,12 +106,15 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 return std::nullopt;
             }
             if (ask == TAsk::Zodiac && first->Type == TDayRef::TType::YearOnly) {
-                plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 1, 1));
+                // The animal of a year is that of its lunar year, which holds 1 July (春节 falls in
+                // January or February).
+                plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));
                 return plan;
             }
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
+            if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
             return plan;
         }
@@ -129,7 +137,12 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         case TParams::TwoDays: {
             const auto a = Resolve(*first, toCome);
             if (!a) return std::nullopt;
-            const auto b = Resolve(*second, toCome);
+            // The second day takes the first's year when it names none (2024年3月1日到5月1日).
+            TDayRef b2 = *second;
+            if (!b2.Year && first->Year && b2.Type != TDayRef::TType::Day && b2.Type != TDayRef::TType::YearOnly) {
+                b2.Year = first->Year;
+            }
+            const auto b = Resolve(b2, toCome);
             if (!b) return std::nullopt;
             plan.Param1 = DayText(*a);
             plan.Param2 = DayText(*b);
@@ -198,29 +211,42 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
 
 // Blanks and 的 dropped, full-width digits, letters and marks made ASCII, a closing question mark,
 // full stop or particle dropped, and a leading 请问 or 我想知道.
-TText Normalized(u16string_view question) {
-    TText t;
-    for (const char16_t c : question) {
+TNormalized Normalized(u16string_view question) {
+    TNormalized n;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        char16_t c = question[i];
         if (c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\r' || c == u'\n' || c == u'的' || c == u'\uFEFF') continue;
-        if (c >= u'\uFF01' && c <= u'\uFF5E') {
-            t.push_back(static_cast<char16_t>(c - 0xFEE0));
-            continue;
+        if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);
+        for (const TVariant& v : kVariants) {
+            if (v.Written == c) c = v.Read;
         }
-        t.push_back(c);
+        n.Text.push_back(c);
+        n.From.push_back(i);
     }
-    for (const u16string_view lead : {u16string_view(u"请问"), u16string_view(u"我想知道"), u16string_view(u"问一下")}) {
-        if (u16string_view(t).starts_with(lead)) t.erase(0, lead.size());
-    }
-    while (!t.empty()) {
-        const char16_t c = t.back();
-        if (c == u'?' || c == u'。' || c == u'.' || c == u'!' || c == u'呢' || c == u'啊' || c == u'呀' || c == u'~' ||
-            c == u'？' || c == u'！') {
-            t.pop_back();
-        } else {
-            break;
+    for (const u16string_view lead : kLeads) {
+        if (u16string_view(n.Text).starts_with(lead)) {
+            n.Text.erase(0, lead.size());
+            n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(lead.size()));
         }
     }
-    return t;
+    while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
+        n.Text.pop_back();
+        n.From.pop_back();
+    }
+    return n;
+}
+
+TText TNormalized::TypedAfter(u16string_view question, std::size_t at) const {
+    if (at == 0 || at >= Text.size()) return Typed(question, at, Text.size());
+    std::size_t begin = From[at - 1] + 1;
+    while (begin < From[at] && (question[begin] == u' ' || question[begin] == u'\u3000' || question[begin] == u'\t')) ++begin;
+    return TText(question.substr(begin, From[Text.size() - 1] + 1 - begin));
+}
+
+TText TNormalized::Typed(u16string_view question, std::size_t begin, std::size_t end) const {
+    end = std::min(end, Text.size());
+    if (begin >= end) return {};
+    return TText(question.substr(From[begin], From[end - 1] + 1 - From[begin]));
 }
 
 }  // namespace datecalc::question
@@ -236,7 +262,8 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
             reading.Understood = u"问题太长（最多" + IntText(static_cast<std::int64_t>(kQuestionMaxLength)) + u"个字）";
             return reading;
         }
-        const TText text = Normalized(question);
+        const TNormalized normalized = Normalized(question);
+        const TText& text = normalized.Text;
         if (text.empty()) {
             reading.Understood = u"没有问题可读";
             return reading;
@@ -250,14 +277,17 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         if (reading.Plan) return reading;
         const TStop& stop = reader.Stop();
         const std::size_t at = std::min(stop.At, text.size());
+        // The question is echoed as it was typed (blanks, 的, traditional characters kept).
+        const TText read = normalized.Typed(question, 0, at);
+        const TText whole = normalized.Typed(question, 0, text.size());
         if (!stop.Reason.empty()) {
-            reading.Understood = at > 0 ? u"读懂了“" + text.substr(0, at) + u"”，但" + stop.Reason : stop.Reason;
+            reading.Understood = at > 0 ? u"读懂了“" + read + u"”，但" + stop.Reason : stop.Reason;
         } else if (at == 0) {
-            reading.Understood = u"读不懂“" + text + u"”";
+            reading.Understood = u"读不懂“" + whole + u"”";
         } else if (at >= text.size()) {
-            reading.Understood = u"读懂了“" + text + u"”，但不知道要问什么";
+            reading.Understood = u"读懂了“" + whole + u"”，但不知道要问什么";
         } else {
-            reading.Understood = u"读懂了“" + text.substr(0, at) + u"”，读不懂“" + text.substr(at) + u"”";
+            reading.Understood = u"读懂了“" + read + u"”，读不懂“" + normalized.TypedAfter(question, at) + u"”";
         }
     } catch (const std::bad_alloc&) {
         reading.Plan.reset();
@@ -288,6 +318,9 @@ TText PlanSummary(const TQuestionPlan& plan) {
 
 TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
     if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
+    TText answer = plan.Prefix + TText(rowAnswer);
+    if (!plan.Note.empty()) answer.insert(0, plan.Note + u"\n");
+    rowAnswer = answer;
     TText first = plan.Lead;
     if (first.empty() && !plan.Pick.empty()) {
         u16string_view rest = rowAnswer;

@@ -39,7 +39,7 @@ enum class TAsk {
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
 constexpr bool AsksDayToCome(TAsk ask) {
-    return ask != TAsk::Weekday && ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac &&
+    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac &&
            ask != TAsk::WesternToEra;
 }
 

@@ -28,17 +28,38 @@ constexpr std::int32_t WeekdayOf(char16_t c) {  // 1 = Monday .. 7 = Sunday
 
 }  // namespace
 
-// YYYY年, 二〇二七年, 今年, 明年, 去年, 后年, 前年.
+// The year whose last two digits are `twoDigits` among the 79 years before `today` and the 20 after
+// it (27年 in 2026: 2027; 90年: 1990; 46年: 2046, 47年: 1947).
+std::int32_t YearOfTwoDigits(std::int32_t twoDigits, std::int32_t today) {
+    const std::int32_t first = today - 79;
+    const std::int32_t century = first - ((first % 100) + 100) % 100;
+    std::int32_t year = century + twoDigits;
+    if (year < first) year += 100;
+    return year;
+}
+
+// YYYY年, 二〇二七年, 27年 (the nearest such year, noted), 今年, 明年, 去年, 后年, 前年 (kYearWords).
 std::optional<std::int32_t> TReader::YearPrefix() {
-    if (Eat(u"今年")) return year_;
-    if (Eat(u"明年")) return year_ + 1;
-    if (Eat(u"去年")) return year_ - 1;
-    if (Eat(u"后年")) return year_ + 2;
-    if (Eat(u"前年")) return year_ - 2;
+    std::size_t best = 0;
+    std::int32_t years = 0;
+    for (const TYearWord& w : kYearWords) {
+        if (w.Text.size() > best && Rest().starts_with(w.Text)) {
+            best = w.Text.size();
+            years = w.Years;
+        }
+    }
+    if (best > 0) {
+        pos_ += best;
+        return year_ + years;
+    }
     const std::size_t start = pos_;
-    const auto n = Number();
+    auto n = Number();
     if (n && Eat(u"年") && !Rest().starts_with(u"后") && !Rest().starts_with(u"前") &&
         !Rest().starts_with(u"以") && !Rest().starts_with(u"之")) {
+        if (pos_ - start == 3 && s_[start] >= u'0' && s_[start] <= u'9') {
+            n = YearOfTwoDigits(static_cast<std::int32_t>(*n), year_);
+            if (*n >= kMinYear && *n <= kMaxYear) yearNote_ = u"按" + IntText(*n) + u"年理解";
+        }
         if (*n < kMinYear || *n > kMaxYear) {
             pos_ = start;
             Refuse(u"年份应为公元1年至9999年");
@@ -50,6 +71,13 @@ std::optional<std::int32_t> TReader::YearPrefix() {
     return std::nullopt;
 }
 
+// A festival named by its numbers (五一, 十一) that is followed by a unit is a number (十一月, 六一天).
+bool TReader::NumberGoesOn(u16string_view name) const {
+    if (ChineseDigitValue(name.back()) < 0 && name.back() != u'十') return false;
+    const u16string_view after = Rest().substr(name.size());
+    return !after.empty() && u16string_view(u"月日号天周年个点").find(after.front()) != u16string_view::npos;
+}
+
 std::optional<std::int32_t> TReader::FestivalAt() {
     std::size_t best = 0;
     std::int32_t found = -1;
@@ -58,7 +86,7 @@ std::optional<std::int32_t> TReader::FestivalAt() {
         while (!names.empty()) {
             const std::size_t bar = names.find(u'|');
             const u16string_view name = names.substr(0, bar);
-            if (name.size() > best && Rest().starts_with(name)) {
+            if (name.size() > best && Rest().starts_with(name) && !NumberGoesOn(name)) {
                 best = name.size();
                 found = i;
             }
@@ -86,7 +114,8 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     day.Type = TDayRef::TType::YearOnly;
     day.Year = year;
     const std::size_t start = pos_;
-    const bool lunar = EatAny({u"农历", u"阴历"});
+    bool lunar = false;
+    for (const u16string_view w : kLunarWords) lunar = lunar || Eat(w);
     if (lunar && !year) {
         if (const auto y = YearPrefix()) day.Year = *y;
     }
@@ -348,20 +377,20 @@ std::optional<TDayRef> TReader::MonthRelative() {
 
 // A day before any shift.
 std::optional<TDayRef> TReader::BaseDay() {
+    for (const u16string_view w : kGregorianWords) {
+        if (Eat(w)) break;  // 公历2027年2月6日: a Gregorian date is read as it is
+    }
     const std::size_t start = pos_;
-    struct TWord {
-        u16string_view Text;
-        std::int32_t Days;
-    };
-    static constexpr TWord kWords[] = {{u"大后天", 3}, {u"后天", 2},  {u"明天", 1},  {u"明日", 1},   {u"今天", 0},
-                                       {u"今日", 0},   {u"昨天", -1}, {u"昨日", -1}, {u"大前天", -3}, {u"前天", -2}};
-    for (const TWord& w : kWords) {
-        if (Eat(w.Text)) {
-            TDayRef day;
-            day.Day = today_ + w.Days;
-            day.FromToday = true;
-            return day;
-        }
+    const TDayWord* word = nullptr;
+    for (const TDayWord& w : kDayWords) {
+        if (Rest().starts_with(w.Text) && (word == nullptr || w.Text.size() > word->Text.size())) word = &w;
+    }
+    if (word != nullptr) {
+        pos_ += word->Text.size();
+        TDayRef day;
+        day.Day = today_ + word->Days;
+        day.FromToday = true;
+        return day;
     }
     if (Eat(u"年底") || Eat(u"年末")) {
         TDayRef day;
@@ -448,10 +477,12 @@ std::optional<std::int64_t> TReader::FestivalDay(std::int32_t index, std::int32_
             return almanac::SolarTermsOf(year).Terms[static_cast<std::size_t>(f.A)].CivilDay;
         case TRule::Gregorian:
             return DayNumberFromCivil(year, f.A, f.B);
-        case TRule::NthSunday: {
+        case TRule::NthSunday:
+        case TRule::NthThursday: {
             const std::int64_t first = DayNumberFromCivil(year, f.A, 1);
             const std::int64_t sundayBased = ((first + 6) % 7 + 7) % 7;  // 0 = Sunday
-            return first + (7 - sundayBased) % 7 + 7 * (f.B - 1);
+            const std::int64_t wanted = f.Rule == TRule::NthSunday ? 0 : 4;
+            return first + ((wanted - sundayBased) % 7 + 7) % 7 + 7 * (f.B - 1);
         }
     }
     return std::nullopt;

@@ -355,7 +355,11 @@ std::optional<TQuestionPlan> TReader::Read() {
                                        &TReader::SeasonMarker, &TReader::AboutDay, &TReader::EraDate};
     for (const TForm form : kForms) {
         pos_ = 0;
-        if (auto plan = (this->*form)()) return plan;
+        yearNote_.clear();
+        if (auto plan = (this->*form)()) {
+            plan->Note = yearNote_;
+            return plan;
+        }
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/Question.h"
 #include "app/question/Asks.h"
@@ -100,6 +101,7 @@ private:
     std::optional<TDayRef> Week();
     std::optional<TDayRef> MonthRelative();
     std::optional<std::int32_t> FestivalAt();
+    bool NumberGoesOn(u16string_view name) const;
     std::optional<std::int32_t> TermAt();
     void Shift(TDayRef& day);
 
@@ -126,10 +128,13 @@ private:
     std::int32_t year_;
     std::int32_t month_;
     TStop stop_;
+    TText yearNote_;  // how a two-digit year was read (按2027年理解)
 };
 
 // yyyymmdd of a day number.
 TText DayText(std::int64_t day);
+// yyyy-mm-dd of a day number.
+TText DashedDayText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
 TText MonthsApart(std::int64_t a, std::int64_t b);
 const TRoute& RouteOf(TAsk ask);
@@ -137,7 +142,17 @@ const TRoute& RouteOf(TAsk ask);
 std::int32_t RowOf(TAsk ask);
 // The day a seasonal marker falls on for the row year, nullopt outside 1..9999.
 std::optional<std::int64_t> MarkerDay(std::int32_t kind, u16string_view line, std::int32_t year);
-// The question as read: blanks and 的 dropped, full-width made ASCII, a closing mark dropped.
-TText Normalized(u16string_view question);
+// The question as read: blanks and 的 dropped, full-width made ASCII, traditional characters
+// simplified (kVariants), a leading 请问 and closing marks dropped; From[i] is the place in the
+// typed question of Text[i].
+struct TNormalized {
+    TText Text;
+    std::vector<std::size_t> From;
+    // The typed question from the character read as Text[begin] to the one read as Text[end - 1].
+    TText Typed(u16string_view question, std::size_t begin, std::size_t end) const;
+    // The typed question after the character read as Text[at - 1] (a 的 it dropped kept), to the end.
+    TText TypedAfter(u16string_view question, std::size_t at) const;
+};
+TNormalized Normalized(u16string_view question);
 
 }  // namespace datecalc::question

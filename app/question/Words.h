@@ -21,6 +21,7 @@ enum class TRule {
     Term,         // solar term A (index into SolarTermNames) of the year
     Gregorian,    // month A day B
     NthSunday,    // the B-th Sunday of month A
+    NthThursday,  // the B-th Thursday of month A
 };
 
 // Layout: {names separated by "|", rule, A, B, row of the date question (its parameter is the year;
@@ -49,11 +50,54 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"冬至", TRule::Term, 23, 0, -1, u""},
     {u"元旦", TRule::Gregorian, 1, 1, -1, u"元旦"},
     {u"五一劳动节|劳动节|五一", TRule::Gregorian, 5, 1, -1, u"劳动节"},
-    {u"国庆节|国庆", TRule::Gregorian, 10, 1, -1, u"国庆节"},
+    {u"国庆节|国庆|十一", TRule::Gregorian, 10, 1, -1, u"国庆节"},
     {u"母亲节", TRule::NthSunday, 5, 2, 30, u""},
     {u"父亲节", TRule::NthSunday, 6, 3, 31, u""},
+    {u"妇女节|三八妇女节|三八节", TRule::Gregorian, 3, 8, -1, u""},
+    {u"植树节", TRule::Gregorian, 3, 12, -1, u""},
+    {u"青年节|五四青年节|五四", TRule::Gregorian, 5, 4, -1, u""},
+    {u"儿童节|六一儿童节|六一", TRule::Gregorian, 6, 1, -1, u""},
+    {u"建党节|七一", TRule::Gregorian, 7, 1, -1, u""},
+    {u"建军节|八一建军节|八一", TRule::Gregorian, 8, 1, -1, u""},
+    {u"教师节", TRule::Gregorian, 9, 10, -1, u""},
+    {u"情人节", TRule::Gregorian, 2, 14, -1, u""},
+    {u"愚人节", TRule::Gregorian, 4, 1, -1, u""},
+    {u"平安夜", TRule::Gregorian, 12, 24, -1, u""},
+    {u"圣诞节|圣诞", TRule::Gregorian, 12, 25, -1, u""},
+    {u"万圣节", TRule::Gregorian, 10, 31, -1, u""},
+    {u"感恩节", TRule::NthThursday, 11, 4, -1, u""},
+    {u"寒衣节", TRule::Lunar, 10, 1, -1, u""},
+    {u"下元节", TRule::Lunar, 10, 15, -1, u""},
+    {u"上巳节", TRule::Lunar, 3, 3, -1, u""},
+    {u"南方小年", TRule::LunarBefore, 12, 24, -1, u""},
+    {u"送灶|祭灶", TRule::LunarBefore, 12, 23, -1, u""},
 };
 inline constexpr std::int32_t kFestivalCount = static_cast<std::int32_t>(std::size(kFestivals));
+
+// Years named from today's. Layout: {word, years after today's}.
+struct TYearWord {
+    u16string_view Text;
+    std::int32_t Years;
+};
+inline constexpr TYearWord kYearWords[] = {
+    {u"今年", 0}, {u"本年", 0}, {u"明年", 1}, {u"来年", 1}, {u"去年", -1}, {u"上一年", -1}, {u"后年", 2},
+    {u"大后年", 3}, {u"前年", -2}, {u"大前年", -3},
+};
+
+// Days named from today. Layout: {word, days after today}.
+struct TDayWord {
+    u16string_view Text;
+    std::int32_t Days;
+};
+inline constexpr TDayWord kDayWords[] = {
+    {u"大后天", 3}, {u"后天", 2},  {u"后儿", 2},   {u"明天", 1},  {u"明日", 1},   {u"明儿", 1},   {u"明儿个", 1},
+    {u"今天", 0},   {u"今日", 0},  {u"今儿", 0},   {u"今儿个", 0}, {u"昨天", -1},  {u"昨日", -1},  {u"昨儿", -1},
+    {u"昨儿个", -1}, {u"前天", -2}, {u"前儿", -2},  {u"大前天", -3},
+};
+
+// 公历 and 农历 as people also say them.
+inline constexpr u16string_view kLunarWords[] = {u"农历", u"阴历", u"旧历", u"夏历"};
+inline constexpr u16string_view kGregorianWords[] = {u"公历", u"阳历", u"新历", u"西历"};
 
 // The animals of row 32, in its own words.
 inline constexpr u16string_view kAnimals[] = {u"鼠", u"牛", u"虎", u"兔", u"龙", u"蛇", u"马", u"羊", u"猴", u"鸡", u"狗", u"猪"};
@@ -126,5 +170,31 @@ inline constexpr TMarkerWord kMarkerWords[] = {
     {u"三九", u"三九", 4},   {u"四九", u"四九", 5},   {u"五九", u"五九", 6},   {u"六九", u"六九", 7},
     {u"七九", u"七九", 8},   {u"八九", u"八九", 9},   {u"九九", u"九九", 10},  {u"出九", u"出九", 11},
 };
+
+// --- the text as read ---------------------------------------------------------------------------
+
+// Traditional characters read as their simplified forms. Layout: {written, read}; one character each.
+struct TVariant {
+    char16_t Written;
+    char16_t Read;
+};
+inline constexpr TVariant kVariants[] = {
+    {u'週', u'周'}, {u'幾', u'几'}, {u'號', u'号'}, {u'農', u'农'}, {u'曆', u'历'}, {u'節', u'节'}, {u'離', u'离'},
+    {u'還', u'还'}, {u'陰', u'阴'}, {u'陽', u'阳'}, {u'後', u'后'}, {u'個', u'个'}, {u'禮', u'礼'}, {u'與', u'与'},
+    {u'臘', u'腊'}, {u'時', u'时'}, {u'間', u'间'}, {u'麼', u'么'}, {u'麽', u'么'}, {u'歲', u'岁'}, {u'屬', u'属'},
+    {u'閏', u'闰'}, {u'氣', u'气'}, {u'東', u'东'}, {u'國', u'国'}, {u'慶', u'庆'}, {u'勞', u'劳'}, {u'動', u'动'},
+    {u'兒', u'儿'}, {u'師', u'师'}, {u'聖', u'圣'}, {u'誕', u'诞'}, {u'過', u'过'}, {u'這', u'这'}, {u'從', u'从'},
+    {u'為', u'为'}, {u'嗎', u'吗'}, {u'龍', u'龙'}, {u'雞', u'鸡'}, {u'豬', u'猪'}, {u'馬', u'马'}, {u'驚', u'惊'},
+    {u'穀', u'谷'}, {u'滿', u'满'}, {u'種', u'种'}, {u'處', u'处'}, {u'竈', u'灶'}, {u'團', u'团'}, {u'燈', u'灯'},
+    {u'婦', u'妇'}, {u'軍', u'军'}, {u'黨', u'党'}, {u'萬', u'万'}, {u'愛', u'爱'}, {u'點', u'点'}, {u'數', u'数'},
+    {u'計', u'计'}, {u'餘', u'余'}, {u'現', u'现'}, {u'齡', u'龄'}, {u'舊', u'旧'}, {u'補', u'补'}, {u'調', u'调'},
+    {u'幫', u'帮'}, {u'請', u'请'}, {u'問', u'问'}, {u'讓', u'让'}, {u'漢', u'汉'}, {u'紀', u'纪'}, {u'倆', u'俩'},
+    {u'兩', u'两'}, {u'遠', u'远'}, {u'該', u'该'}, {u'樣', u'样'}, {u'寫', u'写'}, {u'說', u'说'}, {u'讀', u'读'},
+    {u'會', u'会'}, {u'頭', u'头'}, {u'擡', u'抬'},
+};
+// Dropped at the start of a question.
+inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下"};
+// Dropped at its end.
+inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！";
 
 }  // namespace datecalc::question

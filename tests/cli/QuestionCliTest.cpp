@@ -83,7 +83,7 @@ TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
               "datecalc-cli: 52 纪念日倒计时天数 20270206 春节\n");
     const TCliRun all = RunCli({"--now", "20261216", "--ask", "-"}, "\xEF\xBB\xBF" "今天星期几\n明天星期几");
     EXPECT_EQ(all.Status, kExitOk);
-    EXPECT_EQ(all.Out, "星期三\n星期四\n");
+    EXPECT_EQ(all.Out, "2026-12-16 星期三\n2026-12-17 星期四\n");
     const TCliRun none = RunCli({"--ask", "-"}, "");
     EXPECT_EQ(none.Status, kExitOk);
     EXPECT_EQ(none.Out, "");
