@@ -125,6 +125,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 plan.Row = kDaysBetweenRow;
                 plan.Param1 = DayText(today_);
                 plan.Param2 = DayText(*d);
+                plan.Lead = DashedDayText(*d) + u"已过去" + IntText(today_ - *d) + u"天";
                 return plan;
             }
             plan.Param1 = DayText(*d);
@@ -146,7 +147,14 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             if (!b) return std::nullopt;
             plan.Param1 = DayText(*a);
             plan.Param2 = DayText(*b);
+            // The count with its unit first, above the row's bare number.
+            const std::int64_t days = *b > *a ? *b - *a : *a - *b;
             if (ask == TAsk::MonthsBetween) plan.Lead = MonthsApart(*a, *b);
+            if (ask == TAsk::DaysBetween) plan.Lead = u"相差" + IntText(days) + u"天";
+            if (ask == TAsk::WeeksBetween) {
+                plan.Lead = u"相差" + IntText(days / 7) + u"周";
+                if (days % 7 != 0) plan.Lead += IntText(days % 7) + u"天";
+            }
             return plan;
         }
         case TParams::DayAndCount: {

@@ -89,6 +89,18 @@ TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
     EXPECT_EQ(none.Out, "");
 }
 
+// A line longer than a MiB is refused on its own (问题太长) and the questions around it answered.
+TEST_F(AskCli, AQuestionLongerThanAMebibyteIsRefusedAlone) {
+    const std::string input = "明天是几号\n" + std::string((std::size_t{1} << 20) + 10, 'x') + "\n后天是几号\n";
+    const TCliRun r = RunCli({"--now", "20261216", "--ask", "-"}, input);
+    EXPECT_EQ(r.Status, kExitUsage);
+    EXPECT_EQ(r.Out, "2026-12-17\n2026-12-18\n");
+    EXPECT_EQ(r.Err,
+              "datecalc-cli: 5 计算日期加减天数 20261216 1\n"
+              "datecalc-cli: 问题太长（最多200个字）\n"
+              "datecalc-cli: 5 计算日期加减天数 20261216 2\n");
+}
+
 // A row that refuses its input (a year without holiday data) outweighs a question not understood.
 TEST_F(AskCli, ARefusedAnswerExitsOne) {
     const TCliRun one = RunCli({"--now", "20261216", "--ask", "1990年国庆节放几天"});
