@@ -352,6 +352,12 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
 }
 
 TPressOutcome PressQuestion(const TQuestionPlan& plan, TResultArea& result, const TClock& clock) {
+    if (!plan.Refusal.empty()) {
+        result.SetText(plan.Param1 + u"\t" + plan.Refusal + u"\n");
+        TPressOutcome refused;
+        refused.RefusedInput = true;
+        return refused;
+    }
     TTextLines param1(plan.Param1);
     TTextLines param2(plan.Param2);
     TResultArea answer;

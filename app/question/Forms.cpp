@@ -2,7 +2,14 @@
 // the years of an animal, an era date, a seasonal marker, the fixed questions.
 #include "app/question/Reader.h"
 
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include "app/Eras.h"
 #include "app/question/Words.h"
+#include "calendar/era/EraDates.h"
+#include "calendar/era/EraTable.h"
 #include "calendar/seasons/Seasons.h"
 
 namespace datecalc::question {
@@ -208,6 +215,39 @@ std::optional<TQuestionPlan> TReader::ZodiacYears() {
     return plan;
 }
 
+// When `date` begins with an era name (after a dynasty's, if one is written) and a year the era
+// never reached: why (崇祯只有十七年); else empty. Every era of that name counts.
+TText TReader::EraYearBeyondLast(u16string_view date) const {
+    const std::shared_ptr<const TEraSetup> setup = CurrentEras();
+    if (!setup || !setup->Table) return {};
+    const TEraTable& table = *setup->Table;
+    for (std::size_t skip = 0; skip <= 3 && skip < date.size(); ++skip) {
+        if (skip > 0 && table.DynastiesNamed(date.substr(0, skip)).empty()) continue;
+        for (std::size_t length = std::min<std::size_t>(6, date.size() - skip); length >= 1; --length) {
+            const u16string_view name = date.substr(skip, length);
+            const std::span<const std::int32_t> eras = table.ErasNamed(name);
+            if (eras.empty()) continue;
+            TReader year(date.substr(skip + length), today_);
+            const auto n = year.Number();
+            if (!n || !(year.Eat(u"年") || year.Eat(u"载"))) return {};
+            std::int32_t last = 0;
+            for (const std::int32_t e : eras) {
+                const TEra& era = table.Eras[static_cast<std::size_t>(e)];
+                if (era.MonthEnd > era.MonthBegin) {
+                    last = std::max(last, table.Months[static_cast<std::size_t>(era.MonthEnd - 1)].Year);
+                }
+            }
+            if (last == 0 || *n <= last) return {};
+            TText why(name);
+            why += u"只有";
+            AppendChineseNumber(why, last);
+            why += u"年";
+            return why;
+        }
+    }
+    return {};
+}
+
 // An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
 // before the question goes to the era row as it is, whose own reader reads or refuses it.
 std::optional<TQuestionPlan> TReader::EraDate() {
@@ -227,6 +267,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         plan.Row = RowOf(TAsk::EraToWestern);
         if (plan.Row < 0) return std::nullopt;
         plan.Param1 = TText(date);
+        plan.Refusal = EraYearBeyondLast(date);
         pos_ = s_.size();
         return plan;
     }

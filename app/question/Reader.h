@@ -113,6 +113,7 @@ private:
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> EraDate();
+    TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);

@@ -101,6 +101,22 @@ TEST_F(AskCli, AQuestionLongerThanAMebibyteIsRefusedAlone) {
               "datecalc-cli: 5 计算日期加减天数 20261216 2\n");
 }
 
+// An era year the era never reached is refused as a row refuses its input (崇祯: 1628-1644, 17
+// years; 贞观: 627-649, 23 years).
+TEST_F(AskCli, AnEraYearBeyondTheEraIsRefusedWithExitOne) {
+    const TCliRun r = RunCli({"--now", "20261216", "--ask", "崇祯九十年是公元哪年"});
+    EXPECT_EQ(r.Status, kExitFailed);
+    EXPECT_EQ(r.Out, "崇祯九十年\t崇祯只有十七年\n");
+    const TCliRun d = RunCli({"--now", "20261216", "--ask", "明崇祯十八年是公元哪年"});
+    EXPECT_EQ(d.Out, "明崇祯十八年\t崇祯只有十七年\n");
+    const TCliRun t = RunCli({"--now", "20261216", "--ask", "贞观二十四年三月初一是公历哪天"});
+    EXPECT_EQ(t.Status, kExitFailed);
+    EXPECT_EQ(t.Out, "贞观二十四年三月初一\t贞观只有二十三年\n");
+    const TCliRun last = RunCli({"--now", "20261216", "--ask", "崇祯十七年是公元哪年"});
+    EXPECT_EQ(last.Status, kExitOk);
+    EXPECT_TRUE(last.Out.starts_with("崇祯十七年\t1644-")) << last.Out;
+}
+
 // A row that refuses its input (a year without holiday data) outweighs a question not understood.
 TEST_F(AskCli, ARefusedAnswerExitsOne) {
     const TCliRun one = RunCli({"--now", "20261216", "--ask", "1990年国庆节放几天"});
