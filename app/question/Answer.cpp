@@ -73,10 +73,19 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         const auto d = Resolve(*first, toCome);
         if (!d) return std::nullopt;
         if (first->Shifted || first->FromToday) {
+            // Row 5 from the day before its shift (today for a day counted from today).
+            std::int64_t base = today_;
+            if (first->Shifted) {
+                TDayRef unshifted = *first;
+                unshifted.Shift = 0;
+                unshifted.ShiftMonths = 0;
+                const auto b = Resolve(unshifted, toCome);
+                if (!b) return std::nullopt;
+                base = *b;
+            }
             plan.Row = kShiftRow;
-            plan.Param1 = DayText(*d - first->Shift);
-            if (first->FromToday && !first->Shifted) plan.Param1 = DayText(today_);
-            plan.Param2 = IntText(first->Shifted ? first->Shift : *d - today_);
+            plan.Param1 = DayText(base);
+            plan.Param2 = IntText(*d - base);
         } else if (first->Type == TDayRef::TType::Festival && kFestivals[first->Index].Row >= 0 &&
                    (kFestivals[first->Index].Row < kFirstTableRow || InTableYears(*d))) {
             plan.Row = kFestivals[first->Index].Row;

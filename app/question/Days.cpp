@@ -22,6 +22,7 @@ constexpr std::int32_t WeekdayOf(char16_t c) {  // 1 = Monday .. 7 = Sunday
         case u'五': return 5;
         case u'六': return 6;
         case u'日': case u'天': case u'七': return 7;
+        case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': return c - u'0';
         default: return 0;
     }
 }
@@ -30,7 +31,7 @@ constexpr std::int32_t WeekdayOf(char16_t c) {  // 1 = Monday .. 7 = Sunday
 
 // The year whose last two digits are `twoDigits` among the 79 years before `today` and the 20 after
 // it (27年 in 2026: 2027; 90年: 1990; 46年: 2046, 47年: 1947).
-std::int32_t YearOfTwoDigits(std::int32_t twoDigits, std::int32_t today) {
+static std::int32_t YearOfTwoDigits(std::int32_t twoDigits, std::int32_t today) {
     const std::int32_t first = today - 79;
     const std::int32_t century = first - ((first % 100) + 100) % 100;
     std::int32_t year = century + twoDigits;
@@ -246,51 +247,82 @@ std::optional<TDayRef> TReader::NumericDate() {
     return day;
 }
 
-// N天后, N天前, N周后, N个星期后, N个月后, N年后 (以后, 之后, 以前, 之前), from today.
-std::optional<TDayRef> TReader::Offset() {
+// A count and its unit: N天, N日, N周, N个星期, N个礼拜, N个月, N年, 半个月 (15 days, noted), 半年.
+std::optional<TReader::TCount> TReader::Count() {
     const std::size_t start = pos_;
+    if (EatAny({u"半个月", u"半月"})) {
+        note_ = u"半个月按15天理解";
+        return TCount{15, false};
+    }
+    if (Eat(u"半年")) return TCount{6, true};
     const auto n = Number();
     if (!n) return std::nullopt;
-    enum { kDays, kWeeks, kMonths, kYears } unit;
-    if (EatAny({u"天", u"日"})) {
-        unit = kDays;
-    } else if (EatAny({u"周", u"个星期", u"星期", u"个礼拜", u"礼拜"})) {
-        unit = kWeeks;
-    } else if (EatAny({u"个月", u"月"})) {
-        unit = kMonths;
-    } else if (Eat(u"年")) {
-        unit = kYears;
-    } else {
-        pos_ = start;
-        return std::nullopt;
-    }
+    if (EatAny({u"天", u"日"})) return TCount{*n, false};
+    if (EatAny({u"周", u"个星期", u"星期", u"个礼拜", u"礼拜"})) return TCount{7 * *n, false};
+    if (EatAny({u"个月", u"月"})) return TCount{*n, true};
+    if (Eat(u"年")) return TCount{12 * *n, true};
+    pos_ = start;
+    return std::nullopt;
+}
+
+// `months` months after `day` (the month's last day when it is shorter), nullopt outside 1..9999.
+static std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t months) {
+    const TDateParts p = CivilFromDayNumber(day);
+    const std::int64_t index = static_cast<std::int64_t>(p.Year) * 12 + (p.Month - 1) + months;
+    const std::int64_t y = index / 12;
+    if (index < 0 || y < kMinYear || y > kMaxYear) return std::nullopt;
+    const auto m = static_cast<std::int32_t>(index % 12 + 1);
+    return DayNumberFromCivil(y, m, std::min(p.Day, DaysInMonth(y, m)));
+}
+
+// N天后, N天前, N周后, N个星期后, N个月后, N年后 (以后, 之后, 以前, 之前), 往后推N天, 再过N天, from
+// today; 一年后的今天 is the same.
+std::optional<TDayRef> TReader::Offset() {
+    const std::size_t start = pos_;
     std::int64_t sign = 0;
-    if (EatAny({u"以后", u"之后", u"后"})) {
-        sign = 1;
-    } else if (EatAny({u"以前", u"之前", u"前"})) {
-        sign = -1;
-    } else {
+    for (const TDirectionWord& w : kDirectionWords) {
+        if (w.Before && Eat(w.Text)) {
+            sign = w.Sign;
+            break;
+        }
+    }
+    const auto count = Count();
+    if (!count) {
         pos_ = start;
         return std::nullopt;
     }
+    if (sign == 0) sign = AfterDirection();
+    if (sign == 0) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    if (count->Months) EatAny({u"今天", u"这天", u"这一天"});  // 一年后的今天
     TDayRef day;
     day.FromToday = true;
-    const std::int64_t k = *n * sign;
-    if (unit == kDays || unit == kWeeks) {
-        day.Day = today_ + (unit == kWeeks ? 7 * k : k);
-    } else {
-        const TDateParts p = CivilFromDayNumber(today_);
-        const std::int64_t months = static_cast<std::int64_t>(p.Year) * 12 + (p.Month - 1) + (unit == kYears ? 12 * k : k);
-        const std::int64_t y = months / 12;
-        const auto m = static_cast<std::int32_t>(months % 12 + 1);
-        if (months < 0 || y < kMinYear || y > kMaxYear) {
-            Refuse(u"日期超出范围：公元1年至9999年");
-            pos_ = start;
-            return std::nullopt;
-        }
-        day.Day = DayNumberFromCivil(y, m, std::min(p.Day, DaysInMonth(y, m)));
+    const std::int64_t k = count->Value * sign;
+    if (!count->Months) {
+        day.Day = today_ + k;
+        return day;
     }
+    const auto d = MonthsAfter(today_, k);
+    if (!d) {
+        Refuse(u"日期超出范围：公元1年至9999年");
+        pos_ = start;
+        return std::nullopt;
+    }
+    day.Day = *d;
     return day;
+}
+
+// 后, 以后, 之后 (1); 前, 以前, 之前 (-1); 0 when none is at the cursor (eaten when found).
+std::int64_t TReader::AfterDirection() {
+    const TDirectionWord* best = nullptr;
+    for (const TDirectionWord& w : kDirectionWords) {
+        if (!w.Before && Rest().starts_with(w.Text) && (best == nullptr || w.Text.size() > best->Text.size())) best = &w;
+    }
+    if (best == nullptr) return 0;
+    pos_ += best->Text.size();
+    return best->Sign;
 }
 
 
@@ -298,11 +330,15 @@ std::optional<TDayRef> TReader::Offset() {
 std::optional<TDayRef> TReader::Week() {
     const std::size_t start = pos_;
     std::int64_t weeks = 0;
-    if (Rest().starts_with(u"下下下") || Rest().starts_with(u"上上上")) {
-        Refuse(u"只认得上上周、上周、这周、下周和下下周");
+    if (Rest().starts_with(u"下下下下") || Rest().starts_with(u"上上上上")) {
+        Refuse(u"只认得上上上周至下下下周");
         return std::nullopt;
     }
-    if (Eat(u"下下")) {
+    if (Eat(u"下下下")) {
+        weeks = 3;
+    } else if (Eat(u"上上上")) {
+        weeks = -3;
+    } else if (Eat(u"下下")) {
         weeks = 2;
     } else if (Eat(u"上上")) {
         weeks = -2;
@@ -318,12 +354,17 @@ std::optional<TDayRef> TReader::Week() {
         pos_ = start;
         return std::nullopt;
     }
-    const std::int32_t wd = AtEnd() ? 0 : WeekdayOf(s_[pos_]);
+    const bool weekend = Eat(u"末");
+    const std::int32_t wd = weekend ? 6 : AtEnd() ? 0 : WeekdayOf(s_[pos_]);
     if (wd == 0) {
         pos_ = start;
         return std::nullopt;
     }
-    ++pos_;
+    if (!weekend) ++pos_;
+    if (weeks == 3 || weeks == -3) {
+        note_ = (weeks > 0 ? u"下下下周按3周后" : u"上上上周按3周前") + TText(u"的那一周理解");
+    }
+    if (weekend) note_ = u"周末按星期六理解";
     const std::int64_t sundayBased = ((today_ + 6) % 7 + 7) % 7;  // 0 = Sunday: day 1 (1899-12-31) was one
     const std::int64_t monday = today_ - (sundayBased + 6) % 7;
     TDayRef day;
@@ -356,11 +397,25 @@ std::optional<TDayRef> TReader::MonthRelative() {
     }
     TDayRef day;
     day.FromToday = true;
-    if (EatAny({u"月底", u"月末"}) || (named && EatAny({u"底", u"末"}))) {
+    if (EatAny({u"月底", u"月末"}) || (named && EatAny({u"底", u"末", u"最后一天", u"最后1天"}))) {
         day.Day = DayNumberFromCivil(y, m, DaysInMonth(y, m));
         return day;
     }
+    if (EatAny({u"月初"}) || (named && EatAny({u"第一天", u"第1天", u"初"}))) {
+        day.Day = DayNumberFromCivil(y, m, 1);
+        return day;
+    }
     if (!named) return std::nullopt;
+    if (EatAny({u"今天", u"这天", u"这一天"})) {
+        const std::int32_t d = CivilFromDayNumber(today_).Day;
+        if (d > DaysInMonth(y, m)) {
+            Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(d) + u"日");
+            pos_ = start;
+            return std::nullopt;
+        }
+        day.Day = DayNumberFromCivil(y, m, d);
+        return day;
+    }
     const auto d = Number();
     if (!d || !EatAny({u"号", u"日"})) {
         pos_ = start;
@@ -409,43 +464,31 @@ std::optional<TDayRef> TReader::BaseDay() {
     return std::nullopt;
 }
 
-// A base day, shifted at most once: 春节前三天, 国庆节后5天, 元旦3天后, 下周一之后两周.
+// A base day, shifted at most once: 春节前三天, 国庆节后5天, 元旦3天后, 下周一之后两周, 春节加100天,
+// 2027年1月31日减1个月.
 void TReader::Shift(TDayRef& day) {
     if (day.Type == TDayRef::TType::YearOnly) return;
     const std::size_t start = pos_;
-    std::int64_t sign = 0;
-    std::optional<std::int64_t> n;
-    std::int64_t unit = 1;
-    auto readCount = [&]() -> bool {
-        n = Number();
-        if (!n) return false;
-        if (EatAny({u"天", u"日"})) {
-            unit = 1;
-        } else if (EatAny({u"周", u"个星期", u"星期"})) {
-            unit = 7;
-        } else {
-            return false;
-        }
-        return true;
-    };
-    if (EatAny({u"之后", u"以后", u"后"})) {
-        sign = 1;
-        if (!readCount()) sign = 0;
-    } else if (EatAny({u"之前", u"以前", u"前"})) {
-        sign = -1;
-        if (!readCount()) sign = 0;
-    } else if (readCount()) {
-        if (EatAny({u"之后", u"以后", u"后"})) {
-            sign = 1;
-        } else if (EatAny({u"之前", u"以前", u"前"})) {
-            sign = -1;
-        }
+    std::int64_t sign = AfterDirection();
+    if (sign == 0) {
+        if (EatAny({u"加上", u"加", u"往后推", u"向后推", u"往后数", u"再过"})) sign = 1;
+        else if (EatAny({u"减去", u"减", u"往前推", u"向前推", u"往前数"})) sign = -1;
     }
+    const auto count = Count();
+    if (!count) {
+        pos_ = start;
+        return;
+    }
+    if (sign == 0) sign = AfterDirection();
     if (sign == 0) {
         pos_ = start;
         return;
     }
-    day.Shift = sign * *n * unit;
+    if (count->Months) {
+        day.ShiftMonths = sign * count->Value;
+    } else {
+        day.Shift = sign * count->Value;
+    }
     day.Shifted = true;
 }
 
@@ -568,6 +611,13 @@ std::optional<std::int64_t> TReader::Resolve(const TDayRef& day, bool toCome) {
         }
         if (!found) {
             Refuse(u"此后二百年内没有" + Described(day));
+            return std::nullopt;
+        }
+    }
+    if (day.ShiftMonths != 0) {
+        found = MonthsAfter(*found, day.ShiftMonths);
+        if (!found) {
+            Refuse(u"日期超出范围：公元1年至9999年");
             return std::nullopt;
         }
     }

@@ -397,8 +397,10 @@ std::optional<TQuestionPlan> TReader::Read() {
     for (const TForm form : kForms) {
         pos_ = 0;
         yearNote_.clear();
+        note_.clear();
         if (auto plan = (this->*form)()) {
             plan->Note = yearNote_;
+            if (!note_.empty()) plan->Note += (plan->Note.empty() ? u"" : u"；") + note_;
             return plan;
         }
     }

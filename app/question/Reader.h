@@ -28,6 +28,7 @@ struct TDayRef {
     std::int32_t Index = 0;       // Festival (kFestivals), Term (SolarTermNames)
     bool FromToday = false;       // Day: counted from today (明天, 下周三, 3天后)
     std::int64_t Shift = 0;       // days added after the day is found (春节前三天: -3)
+    std::int64_t ShiftMonths = 0; // months added before Shift (春节加3个月)
     bool Shifted = false;
 };
 
@@ -97,6 +98,12 @@ private:
     std::optional<TDayRef> BaseDay();
     std::optional<TDayRef> DatedDay(std::optional<std::int32_t> year);
     std::optional<TDayRef> NumericDate();
+    struct TCount {
+        std::int64_t Value;  // days, or months when Months
+        bool Months;
+    };
+    std::optional<TCount> Count();
+    std::int64_t AfterDirection();
     std::optional<TDayRef> Offset();
     std::optional<TDayRef> Week();
     std::optional<TDayRef> MonthRelative();
@@ -130,6 +137,7 @@ private:
     std::int32_t month_;
     TStop stop_;
     TText yearNote_;  // how a two-digit year was read (按2027年理解)
+    TText note_;      // how another word was read (半个月按15天理解)
 };
 
 // yyyymmdd of a day number.

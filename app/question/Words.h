@@ -95,6 +95,19 @@ inline constexpr TDayWord kDayWords[] = {
     {u"昨儿个", -1}, {u"前天", -2}, {u"前儿", -2},  {u"大前天", -3},
 };
 
+// Which way a count goes. Layout: {word, sign, said before the count (往后推3天) or after it (3天后)}.
+struct TDirectionWord {
+    u16string_view Text;
+    std::int32_t Sign;
+    bool Before;
+};
+inline constexpr TDirectionWord kDirectionWords[] = {
+    {u"后", 1, false},     {u"以后", 1, false},   {u"之后", 1, false},   {u"过后", 1, false},
+    {u"前", -1, false},    {u"以前", -1, false},  {u"之前", -1, false},
+    {u"往后推", 1, true},  {u"向后推", 1, true},  {u"往后数", 1, true},  {u"再过", 1, true},
+    {u"过", 1, true},      {u"往前推", -1, true}, {u"向前推", -1, true}, {u"往前数", -1, true},
+};
+
 // 公历 and 农历 as people also say them.
 inline constexpr u16string_view kLunarWords[] = {u"农历", u"阴历", u"旧历", u"夏历"};
 inline constexpr u16string_view kGregorianWords[] = {u"公历", u"阳历", u"新历", u"西历"};
