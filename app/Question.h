@@ -70,6 +70,9 @@ struct TQuestionPlan {
     TText Prefix;
     // When not empty, a line of its own first: how the question was read (按2027年理解).
     TText Note;
+    // When not empty, the day (yyyy-mm-dd) whose one-day count of working days (row 44) the first
+    // line turns into 是工作日 or 不是工作日.
+    TText Verdict;
     // When not empty, the row is not pressed: the answer is Param1 and this reason, refused as a
     // row refuses its input (崇祯九十年 → 崇祯只有十七年).
     TText Refusal;

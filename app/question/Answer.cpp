@@ -218,6 +218,14 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         case TParams::Today:
             plan.Param1 = DayText(today_);
             return plan;
+        case TParams::DayTwice: {
+            const auto d = Resolve(*first, toCome);
+            if (!d) return std::nullopt;
+            plan.Param1 = DayText(*d);
+            plan.Param2 = plan.Param1;
+            plan.Verdict = DashedDayText(*d);
+            return plan;
+        }
         case TParams::Text:  // read by their own forms (IdNumber, ZodiacYears)
             break;
     }
@@ -232,7 +240,10 @@ TNormalized Normalized(u16string_view question) {
     TNormalized n;
     for (std::size_t i = 0; i < question.size(); ++i) {
         char16_t c = question[i];
-        if (c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\r' || c == u'\n' || c == u'的' || c == u'\uFEFF') continue;
+        if (c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\r' || c == u'\n' || c == u'的' || c == u'\uFEFF' ||
+            kSeparators.find(c) != u16string_view::npos) {
+            continue;
+        }
         if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);
         for (const TVariant& v : kVariants) {
             if (v.Written == c) c = v.Read;
@@ -240,11 +251,25 @@ TNormalized Normalized(u16string_view question) {
         n.Text.push_back(c);
         n.From.push_back(i);
     }
-    for (const u16string_view lead : kLeads) {
-        if (u16string_view(n.Text).starts_with(lead)) {
-            n.Text.erase(0, lead.size());
-            n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(lead.size()));
+    for (const TWordVariant& v : kWordVariants) {
+        for (std::size_t at = n.Text.find(v.Written); at != TText::npos; at = n.Text.find(v.Written, at + 1)) {
+            n.Text.replace(at, v.Written.size(), v.Read);
         }
+    }
+    auto drop = [&n](std::size_t count) {
+        n.Text.erase(0, count);
+        n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    for (const u16string_view lead : kLeads) {
+        if (u16string_view(n.Text).starts_with(lead)) drop(lead.size());
+    }
+    std::size_t subject = 0;
+    for (const u16string_view w : kSubjects) {
+        if (w.size() > subject && u16string_view(n.Text).starts_with(w)) subject = w.size();
+    }
+    if (subject > 0 && subject < n.Text.size()) {
+        drop(subject);
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在')) drop(1);
     }
     while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
         n.Text.pop_back();
@@ -339,6 +364,11 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
     if (!plan.Note.empty()) answer.insert(0, plan.Note + u"\n");
     rowAnswer = answer;
     TText first = plan.Lead;
+    if (first.empty() && !plan.Verdict.empty()) {
+        // One day's working days: 1 or 0.
+        if (rowAnswer.find(u"\t1个工作日") != u16string_view::npos) first = plan.Verdict + u"是工作日，要上班";
+        if (rowAnswer.find(u"\t0个工作日") != u16string_view::npos) first = plan.Verdict + u"不是工作日，休息";
+    }
     if (first.empty() && !plan.Pick.empty()) {
         u16string_view rest = rowAnswer;
         while (!rest.empty()) {

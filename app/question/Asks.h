@@ -35,12 +35,28 @@ enum class TAsk {
     EraToWestern,     // 崇祯三年四月初三是公历哪天
     WesternToEra,     // 1630年5月14日是什么年号
     SeasonMarker,     // 今年什么时候入伏, 2027年几号数九
+    IsWorkday,        // 明天上班吗, 国庆节是工作日吗
+    DayFacts,         // 今天是什么日子
+    TermOfDay,        // 今天是什么节气
+    ChineseDate,      // 2026年12月16日大写
+    Timestamp,        // 今天的时间戳
+    Ganzhi,           // 今天的干支
+    MonthWeek,        // 今天是本月第几周
+    DueDate,          // 末次月经2026年3月1日预产期
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
 constexpr bool AsksDayToCome(TAsk ask) {
-    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac &&
+    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac && ask != TAsk::TermOfDay &&
+           ask != TAsk::ChineseDate && ask != TAsk::Timestamp && ask != TAsk::Ganzhi && ask != TAsk::MonthWeek &&
+           ask != TAsk::DueDate &&
            ask != TAsk::WesternToEra;
+}
+
+// Whether the question, asked of no day, is asked of today (星期几, 农历多少, 上班吗).
+constexpr bool AsksOfToday(TAsk ask) {
+    return ask == TAsk::Weekday || ask == TAsk::Lunar || ask == TAsk::DayFacts || ask == TAsk::TermOfDay ||
+           ask == TAsk::IsWorkday || ask == TAsk::Ganzhi || ask == TAsk::MonthWeek;
 }
 
 // The row each question goes to, and how its parameters are made.
@@ -52,6 +68,7 @@ enum class TParams {
     Year,           // P1 the year
     Text,           // P1 the text read (an animal, an ID number)
     Today,          // P1 today
+    DayTwice,       // P1 and P2 the day (one day's working days)
 };
 
 // Layout: {question, row, parameters, list text}; one line per question kind (a festival's date
@@ -86,6 +103,14 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::EraToWestern, -1, TParams::Text, u"年号纪年转公历"},
     {TAsk::WesternToEra, -1, TParams::Day, u"公历转年号纪年"},
     {TAsk::SeasonMarker, 53, TParams::Year},
+    {TAsk::IsWorkday, 44, TParams::DayTwice},
+    {TAsk::DayFacts, 49, TParams::Day},
+    {TAsk::TermOfDay, 19, TParams::Day},
+    {TAsk::ChineseDate, 14, TParams::Day},
+    {TAsk::Timestamp, 28, TParams::Day},
+    {TAsk::Ganzhi, 20, TParams::Day},
+    {TAsk::MonthWeek, 29, TParams::Day},
+    {TAsk::DueDate, 25, TParams::Day},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms

@@ -18,8 +18,21 @@ using std::u16string_view;
 // A day, then what is asked of it.
 std::optional<TQuestionPlan> TReader::AboutDay() {
     pos_ = 0;
-    const auto day = Day();
-    if (!day) return std::nullopt;
+    auto day = Day();
+    if (!day) {
+        // No day said: today's, for what a day is asked without one (星期几, 农历多少, 上班吗).
+        pos_ = 0;
+        for (const TTail& t : kTails) {
+            if (!t.Text.empty() && s_ == t.Text && AsksOfToday(t.Ask)) {
+                TDayRef today;
+                today.Day = today_;
+                today.FromToday = true;
+                pos_ = s_.size();
+                return Plan(t.Ask, &today, nullptr, 0);
+            }
+        }
+        return std::nullopt;
+    }
     const u16string_view rest = Rest();
     for (const TTail& t : kTails) {
         if (rest == t.Text) {
@@ -360,6 +373,41 @@ std::optional<TQuestionPlan> TReader::SeasonMarker() {
     return std::nullopt;
 }
 
+// 这个月有几个工作日, 今年一共多少个工作日, 2027年3月有多少个工作日: row 44 over the month or year.
+std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
+    pos_ = 0;
+    std::optional<std::int32_t> year = YearPrefix();
+    std::int32_t month = 0;
+    const std::size_t afterYear = pos_;
+    if (!year) {
+        if (EatAny({u"这个月", u"本月", u"这月", u"当月"})) {
+            month = month_;
+        } else if (EatAny({u"下个月", u"下月"})) {
+            month = month_ + 1;
+        } else if (EatAny({u"上个月", u"上月"})) {
+            month = month_ - 1;
+        } else {
+            return std::nullopt;
+        }
+        year = year_;
+        if (month > 12) { month = 1; ++*year; }
+        if (month < 1) { month = 12; --*year; }
+    } else if (const auto m = Number(); m && Eat(u"月")) {
+        if (*m < 1 || *m > 12) return std::nullopt;
+        month = static_cast<std::int32_t>(*m);
+    } else {
+        pos_ = afterYear;
+    }
+    if (*year < kMinYear || *year > kMaxYear) return std::nullopt;
+    EatLongest({u"一共有", u"总共有", u"共有", u"一共", u"总共", u"共", u"有", u"是"});
+    if (!EatLongest(kWorkCountWords) || !AtEnd()) return std::nullopt;
+    TDayRef first;
+    TDayRef last;
+    first.Day = DayNumberFromCivil(*year, month == 0 ? 1 : month, 1);
+    last.Day = month == 0 ? DayNumberFromCivil(*year, 12, 31) : DayNumberFromCivil(*year, month, DaysInMonth(*year, month));
+    return Plan(TAsk::WorkingBetween, &first, &last, 0);
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -393,7 +441,8 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::SeasonMarker, &TReader::AboutDay, &TReader::EraDate};
+                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::AboutDay,
+                                       &TReader::EraDate};
     for (const TForm form : kForms) {
         pos_ = 0;
         yearNote_.clear();

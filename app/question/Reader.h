@@ -120,6 +120,7 @@ private:
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> WorkingInPeriod();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 

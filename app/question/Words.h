@@ -3,6 +3,7 @@
 // follow a day (kTails), the words of an age or zodiac question, the seasonal markers. Adding a word
 // is one line here.
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -154,12 +155,47 @@ inline constexpr TTail kTails[] = {
     {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
     {u"节气", TAsk::TermList}, {u"二十四节气", TAsk::TermList}, {u"节气时间", TAsk::TermList},
     {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
+    {u"农历多少", TAsk::Lunar}, {u"是农历多少", TAsk::Lunar}, {u"农历是多少号", TAsk::Lunar},
+    {u"农历几月几号", TAsk::Lunar}, {u"农历几月几日", TAsk::Lunar}, {u"是农历什么日子", TAsk::Lunar},
+    {u"是工作日吗", TAsk::IsWorkday}, {u"是不是工作日", TAsk::IsWorkday}, {u"工作日吗", TAsk::IsWorkday},
+    {u"上班吗", TAsk::IsWorkday}, {u"要上班吗", TAsk::IsWorkday}, {u"用上班吗", TAsk::IsWorkday},
+    {u"用不用上班", TAsk::IsWorkday}, {u"上不上班", TAsk::IsWorkday}, {u"要不要上班", TAsk::IsWorkday},
+    {u"放假吗", TAsk::IsWorkday}, {u"放不放假", TAsk::IsWorkday}, {u"休息吗", TAsk::IsWorkday},
+    {u"是休息日吗", TAsk::IsWorkday}, {u"是节假日吗", TAsk::IsWorkday}, {u"休不休息", TAsk::IsWorkday},
+    {u"需要上班吗", TAsk::IsWorkday}, {u"是假期吗", TAsk::IsWorkday}, {u"是不是假期", TAsk::IsWorkday},
+    {u"是什么日子", TAsk::DayFacts}, {u"什么日子", TAsk::DayFacts}, {u"是什么节日", TAsk::DayFacts},
+    {u"是什么节", TAsk::DayFacts}, {u"有什么节日", TAsk::DayFacts}, {u"是啥日子", TAsk::DayFacts},
+    {u"是什么节气", TAsk::TermOfDay}, {u"什么节气", TAsk::TermOfDay}, {u"节气是什么", TAsk::TermOfDay},
+    {u"是哪个节气", TAsk::TermOfDay}, {u"属于什么节气", TAsk::TermOfDay}, {u"在什么节气", TAsk::TermOfDay},
+    {u"大写", TAsk::ChineseDate}, {u"大写怎么写", TAsk::ChineseDate}, {u"汉字日期", TAsk::ChineseDate},
+    {u"用汉字怎么写", TAsk::ChineseDate}, {u"中文日期", TAsk::ChineseDate}, {u"大写日期", TAsk::ChineseDate},
+    {u"汉字怎么写", TAsk::ChineseDate}, {u"怎么大写", TAsk::ChineseDate}, {u"日期大写", TAsk::ChineseDate},
+    {u"时间戳", TAsk::Timestamp}, {u"时间戳是多少", TAsk::Timestamp}, {u"Unix时间戳", TAsk::Timestamp},
+    {u"unix时间戳", TAsk::Timestamp}, {u"时间戳多少", TAsk::Timestamp},
+    {u"干支", TAsk::Ganzhi}, {u"天干地支", TAsk::Ganzhi}, {u"是什么干支", TAsk::Ganzhi},
+    {u"干支是什么", TAsk::Ganzhi}, {u"干支纪日", TAsk::Ganzhi}, {u"是什么天干地支", TAsk::Ganzhi},
+    {u"是本月第几周", TAsk::MonthWeek}, {u"是这个月第几周", TAsk::MonthWeek}, {u"是当月第几周", TAsk::MonthWeek},
+    {u"是该月第几周", TAsk::MonthWeek}, {u"本月第几周", TAsk::MonthWeek}, {u"是几月第几周", TAsk::MonthWeek},
+    {u"预产期", TAsk::DueDate}, {u"预产期是哪天", TAsk::DueDate}, {u"预产期是几号", TAsk::DueDate},
+    {u"预产期是什么时候", TAsk::DueDate}, {u"算预产期", TAsk::DueDate}, {u"预产期是多少", TAsk::DueDate},
 };
+// How many working days a month or a year has.
+inline constexpr std::initializer_list<u16string_view> kWorkCountWords = {
+    u"几个工作日", u"多少个工作日", u"多少工作日", u"多少天工作日", u"几天工作日", u"工作日有几天",
+    u"工作日有多少天", u"几天班", u"多少天班", u"要上几天班", u"要上多少天班", u"上几天班", u"上多少天班"};
+
 // Before an age or zodiac question: the birth.
 inline constexpr u16string_view kBorn[] = {u"出生人", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
-inline constexpr u16string_view kAgeWords[] = {u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了",
-                                        u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁", u"年龄多大"};
+inline constexpr u16string_view kAgeWords[] = {
+    u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
+    u"年龄多大", u"几周岁", u"多少周岁", u"满几岁", u"满多少岁", u"周岁多少", u"有多大了", u"多大年纪", u"几周岁了",
+    u"周岁几岁", u"多少周岁了", u"岁数", u"几岁啦", u"多大啦"};
+// Before a day: who was born, or the last period (dropped).
+inline constexpr u16string_view kSubjects[] = {
+    u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
+    u"我爸爸", u"我爸", u"我爷爷", u"我奶奶", u"女儿", u"儿子", u"孩子", u"宝宝", u"老婆", u"老公", u"妈妈", u"爸爸",
+    u"我", u"他", u"她", u"末次月经", u"最后一次月经", u"上次月经", u"末次月经时间"};
 inline constexpr u16string_view kZodiacWords[] = {u"属什么", u"属啥", u"是属什么", u"属什么生肖", u"是什么生肖",
                                            u"生肖", u"生肖是什么", u"属相", u"属相是什么", u"是什么属相",
                                            u"属什么的", u"是什么年"};
@@ -205,6 +241,17 @@ inline constexpr TVariant kVariants[] = {
     {u'兩', u'两'}, {u'遠', u'远'}, {u'該', u'该'}, {u'樣', u'样'}, {u'寫', u'写'}, {u'說', u'说'}, {u'讀', u'读'},
     {u'會', u'会'}, {u'頭', u'头'}, {u'擡', u'抬'},
 };
+// Words read as others, of the same length. Layout: {written, read}.
+struct TWordVariant {
+    u16string_view Written;
+    u16string_view Read;
+};
+inline constexpr TWordVariant kWordVariants[] = {
+    {u"阴历", u"农历"}, {u"旧历", u"农历"}, {u"夏历", u"农历"}, {u"阳历", u"公历"}, {u"新历", u"公历"},
+    {u"西历", u"公历"}, {u"礼拜", u"星期"},
+};
+// Dropped wherever they are (a comma between the subject and the question).
+inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
 inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下"};
 // Dropped at its end.
