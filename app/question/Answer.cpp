@@ -331,6 +331,7 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         } else {
             reading.Understood = u"读懂了“" + read + u"”，读不懂“" + normalized.TypedAfter(question, at) + u"”";
         }
+        if (stop.Reason.empty() && !reader.Suggestion().empty()) reading.Understood += u"。是不是要问：" + reader.Suggestion();
     } catch (const std::bad_alloc&) {
         reading.Plan.reset();
         reading.Understood = u"内存不足";
@@ -360,8 +361,7 @@ TText PlanSummary(const TQuestionPlan& plan) {
 
 TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
     if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
-    TText answer = plan.Prefix + TText(rowAnswer);
-    if (!plan.Note.empty()) answer.insert(0, plan.Note + u"\n");
+    const TText answer = plan.Prefix + TText(rowAnswer);
     rowAnswer = answer;
     TText first = plan.Lead;
     if (first.empty() && !plan.Verdict.empty()) {
@@ -384,10 +384,10 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
         }
         if (first.empty()) first = plan.PickMissing;
     }
-    if (first.empty()) return TText(rowAnswer);
-    first.push_back(u'\n');
-    first += rowAnswer;
-    return first;
+    TText composed = plan.Note.empty() ? TText() : plan.Note + u"\n";
+    if (!first.empty()) composed += first + u"\n";
+    composed += rowAnswer;
+    return composed;
 }
 
 TPressOutcome PressQuestion(const TQuestionPlan& plan, TResultArea& result, const TClock& clock) {

@@ -3,6 +3,7 @@
 #include "app/question/Reader.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 
@@ -70,9 +71,7 @@ std::optional<TQuestionPlan> TReader::Countdown() {
     EatAny({u"距离", u"离", u"到"});
     const auto day = Day();
     if (!day) return std::nullopt;
-    if (!EatLongest({u"还有几天", u"还有多少天", u"还剩几天", u"还剩多少天", u"有几天", u"有多少天", u"几天",
-                     u"多少天", u"还有多久", u"有多久", u"还差几天", u"差几天", u"还要几天"}) ||
-        !AtEnd()) {
+    if (!EatLongest(kCountdownWords) || !AtEnd()) {
         return std::nullopt;
     }
     return Plan(TAsk::Countdown, &*day, nullptr, 0);
@@ -408,6 +407,72 @@ std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
     return Plan(TAsk::WorkingBetween, &first, &last, 0);
 }
 
+// The number of single-character edits from a to b, or more than `limit` (then limit + 1).
+std::size_t EditDistance(u16string_view a, u16string_view b, std::size_t limit) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+    std::array<std::size_t, kQuestionMaxLength + 1> row{};
+    if (b.size() > kQuestionMaxLength) return limit + 1;
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        std::size_t best = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+            best = std::min(best, row[j]);
+        }
+        if (best > limit) return limit + 1;
+    }
+    return std::min(row[b.size()], limit + 1);
+}
+
+// A day, then words a slip away from what may follow it (星期几 typed 星其几): one character off
+// a known question of three or more, when only one kind of question is that near, is read as it
+// and said (按“星期几”理解); two off one of six or more, or as near to two kinds, is refused with
+// the closest reading offered (是不是要问：明天是几号？).
+std::optional<TQuestionPlan> TReader::NearTail() {
+    const bool countdown = EatAny({u"距离", u"距", u"离"});
+    const auto day = Day();
+    if (!day || AtEnd()) return std::nullopt;
+    const std::size_t at = pos_;
+    const u16string_view rest = Rest();
+    const TTail* best = nullptr;
+    std::size_t bestDistance = 3;
+    bool ambiguous = false;
+    auto consider = [&](const TTail& t) {
+        if (t.Text.size() < 2) return;
+        const std::size_t d = EditDistance(rest, t.Text, 2);
+        if (d < bestDistance) {
+            best = &t;
+            bestDistance = d;
+            ambiguous = false;
+        } else if (d == bestDistance && best != nullptr && best->Ask != t.Ask) {
+            ambiguous = true;
+        }
+    };
+    std::array<TTail, std::size(kCountdownWords)> countdownTails{};
+    std::size_t k = 0;
+    for (const u16string_view w : kCountdownWords) countdownTails[k++] = TTail{w, TAsk::Countdown};
+    if (countdown) {
+        for (const TTail& t : countdownTails) consider(t);
+    } else {
+        for (const TTail& t : kTails) consider(t);
+    }
+    // Near enough: one character off a question of three to five, two off a longer one.
+    if (best == nullptr || best->Text.size() < 3 || bestDistance * 3 > best->Text.size()) return std::nullopt;
+    if (bestDistance == 1 && !ambiguous && best->Text.size() >= 3) {
+        note_ = u"按“" + TText(best->Text) + u"”理解";
+        pos_ = s_.size();
+        return Plan(best->Ask, &*day, nullptr, 0);
+    }
+    pos_ = at;
+    Reached();
+    suggestion_ = TText(s_.substr(0, at)) + TText(best->Text) + u"？";
+    return std::nullopt;
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -443,14 +508,17 @@ std::optional<TQuestionPlan> TReader::Read() {
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
                                        &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::AboutDay,
                                        &TReader::EraDate};
-    for (const TForm form : kForms) {
-        pos_ = 0;
-        yearNote_.clear();
-        note_.clear();
-        if (auto plan = (this->*form)()) {
-            plan->Note = yearNote_;
-            if (!note_.empty()) plan->Note += (plan->Note.empty() ? u"" : u"；") + note_;
-            return plan;
+    static constexpr TForm kSlips[] = {&TReader::NearTail};
+    for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
+        for (const TForm form : forms) {
+            pos_ = 0;
+            yearNote_.clear();
+            note_.clear();
+            if (auto plan = (this->*form)()) {
+                plan->Note = yearNote_;
+                if (!note_.empty()) plan->Note += (plan->Note.empty() ? u"" : u"；") + note_;
+                return plan;
+            }
         }
     }
     return std::nullopt;

@@ -48,6 +48,8 @@ public:
 
     std::optional<TQuestionPlan> Read();
     const TStop& Stop() const { return stop_; }
+    // The closest reading of a question not read, as a question (empty when there is none).
+    const TText& Suggestion() const { return suggestion_; }
 
 private:
     // The cursor.
@@ -121,6 +123,7 @@ private:
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> EraDate();
     std::optional<TQuestionPlan> WorkingInPeriod();
+    std::optional<TQuestionPlan> NearTail();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 
@@ -139,6 +142,7 @@ private:
     TStop stop_;
     TText yearNote_;  // how a two-digit year was read (按2027年理解)
     TText note_;      // how another word was read (半个月按15天理解)
+    TText suggestion_;
 };
 
 // yyyymmdd of a day number.

@@ -179,6 +179,11 @@ inline constexpr TTail kTails[] = {
     {u"预产期", TAsk::DueDate}, {u"预产期是哪天", TAsk::DueDate}, {u"预产期是几号", TAsk::DueDate},
     {u"预产期是什么时候", TAsk::DueDate}, {u"算预产期", TAsk::DueDate}, {u"预产期是多少", TAsk::DueDate},
 };
+// After 距离 and a day: how long until it.
+inline constexpr std::initializer_list<u16string_view> kCountdownWords = {
+    u"还有几天", u"还有多少天", u"还剩几天", u"还剩多少天", u"有几天", u"有多少天", u"几天", u"多少天", u"还有多久",
+    u"有多久", u"还差几天", u"差几天", u"还要几天", u"还有多长时间", u"还要多久", u"还差多少天"};
+
 // How many working days a month or a year has.
 inline constexpr std::initializer_list<u16string_view> kWorkCountWords = {
     u"几个工作日", u"多少个工作日", u"多少工作日", u"多少天工作日", u"几天工作日", u"工作日有几天",

@@ -353,6 +353,9 @@ inline constexpr TAsked kAsked[] = {
     // A subject and a comma before the question.
     {kWed, u"我女儿2019年3月5日出生，今年几岁", 10, u"20190305", u"", u"2019-03-05\t7岁"},
     {kWed, u"我是1990年5月1日出生的，今年多大", 10, u"19900501", u"", u"1990-05-01\t36岁"},
+    // A slip of one character in what is asked, when only one question is that near: read, and said.
+    {kWed, u"春节是星其几", 9, u"20270206", u"", u"按“是星期几”理解"},
+    {kWed, u"距离春节还有几添", 52, u"20270206 春节", u"", u"按“还有几天”理解"},
     // 母亲节 and 父亲节 in a year whose May or June begins on a Sunday (2022-05-01, 2025-06-01).
     {u"20220101", u"距离母亲节还有几天", 52, u"20220508 母亲节", u"", u"母亲节\t2022-05-08\t星期日\t还有127天"},
     {u"20250101", u"距离父亲节还有几天", 52, u"20250615 父亲节", u"", u"父亲节\t2025-06-15\t星期日\t还有165天"},
@@ -406,6 +409,8 @@ inline constexpr TRefused kRefused[] = {
     // Echoed as typed: blanks, 的 and a traditional character kept.
     {kWed, u"明天的天气 怎么样", u"读懂了“明天”，读不懂“的天气 怎么样”"},
     {kWed, u"你好 世界？", u"读不懂“你好 世界”"},
+    // A slip as near to two questions (是几号, 是几点): the closest reading offered.
+    {kWed, u"明天是几浩", u"读懂了“明天”，读不懂“是几浩”。是不是要问：明天是几号？"},
     {kWed, u"春節 前三天 後五天", u"读懂了“春節 前三天”，读不懂“後五天”"},
 };
 
