@@ -171,6 +171,13 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
         }
         pos_ = start;  // a number that is no month: the year alone, if there is one
     }
+    if (year && EatAny({u"今天", u"这天", u"这一天"})) {  // 去年的今天
+        const TDateParts p = CivilFromDayNumber(today_);
+        day.Type = TDayRef::TType::MonthDay;
+        day.Month = p.Month;
+        day.DayOfMonth = p.Day;
+        return day;
+    }
     if (year && Eat(u"年底")) {
         day.Type = TDayRef::TType::Day;
         day.Day = DayNumberFromCivil(*year, 12, 31);

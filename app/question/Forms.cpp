@@ -8,6 +8,7 @@
 #include <span>
 
 #include "app/Eras.h"
+#include "app/LunarDays.h"
 #include "app/question/Words.h"
 #include "calendar/era/EraDates.h"
 #include "calendar/era/EraTable.h"
@@ -88,7 +89,8 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     const auto second = Day();
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
-    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有"});
+    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
+                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了"});
     struct TUnit {
         u16string_view Text;
         TAsk Ask;
@@ -473,6 +475,34 @@ std::optional<TQuestionPlan> TReader::NearTail() {
     return std::nullopt;
 }
 
+// 下一个闰月 (是什么时候, 是哪年): row 47 on the lunar year of the next leap month to begin, its line
+// first.
+std::optional<TQuestionPlan> TReader::NextLeapMonth() {
+    if (!EatAny({u"下一个闰月", u"下个闰月", u"下一次闰月", u"下次闰月"})) return std::nullopt;
+    Reached();
+    if (!AtEnd() && !EatLongest({u"是什么时候", u"什么时候", u"是哪年", u"在哪年", u"是哪一年", u"是几月", u"是哪个月",
+                                 u"是哪天", u"在什么时候"})) {
+        return std::nullopt;
+    }
+    if (!AtEnd()) return std::nullopt;
+    const auto lunar = ShownLunarDay(today_);
+    if (!lunar) return std::nullopt;
+    for (std::int32_t y = lunar->Year; y <= lunar->Year + 40 && y <= kMaxYear; ++y) {
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            const auto first = ShownDayOfLunarDate({y, m, 1, true});
+            if (first && *first >= today_) {
+                TQuestionPlan plan;
+                plan.Row = RowOf(TAsk::LeapMonth);
+                plan.Param1 = IntText(y);
+                plan.Pick = u"闰";
+                return plan;
+            }
+        }
+    }
+    Refuse(u"四十年内没有闰月");
+    return std::nullopt;
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -506,7 +536,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::AboutDay,
+                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::AboutDay,
                                        &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {

@@ -124,6 +124,7 @@ private:
     std::optional<TQuestionPlan> EraDate();
     std::optional<TQuestionPlan> WorkingInPeriod();
     std::optional<TQuestionPlan> NearTail();
+    std::optional<TQuestionPlan> NextLeapMonth();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 

@@ -260,6 +260,6 @@ inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
 inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下"};
 // Dropped at its end.
-inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！";
+inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了";
 
 }  // namespace datecalc::question

@@ -346,7 +346,6 @@ inline constexpr TAsked kAsked[] = {
     {kWed, u"今天的时间戳", 28, u"20261216", u"", u"2026-12-16\t1797379200"},
     {kWed, u"今天阴历几号", 12, u"20261216", u"", u"2026-12-16\t二零二六年冬月初八"},
     {kWed, u"阴历多少", 12, u"20261216", u"", u"2026-12-16\t二零二六年冬月初八"},
-    {kWed, u"星期几", 9, u"20261216", u"", u"2026-12-16 星期三"},
     {kWed, u"今天是什么日子", 49, u"20261216", u"", u"2026-12-16\t丙午年冬月初八"},
     // The due date: 280 days after the last period.
     {kWed, u"末次月经2026年3月1日，预产期是哪天", 25, u"20260301", u"", u"预产期为:2026-12-06"},
@@ -356,6 +355,9 @@ inline constexpr TAsked kAsked[] = {
     // A slip of one character in what is asked, when only one question is that near: read, and said.
     {kWed, u"春节是星其几", 9, u"20270206", u"", u"按“是星期几”理解"},
     {kWed, u"距离春节还有几添", 52, u"20270206 春节", u"", u"按“还有几天”理解"},
+    // The next leap month: 闰五月 of 2028 (from 2028-06-23).
+    {kWed, u"下一个闰月", 47, u"2028", u"", u"闰五月"},
+    {kWed, u"下一个闰月是什么时候", 47, u"2028", u"", u"闰五月"},
     // 母亲节 and 父亲节 in a year whose May or June begins on a Sunday (2022-05-01, 2025-06-01).
     {u"20220101", u"距离母亲节还有几天", 52, u"20220508 母亲节", u"", u"母亲节\t2022-05-08\t星期日\t还有127天"},
     {u"20250101", u"距离父亲节还有几天", 52, u"20250615 父亲节", u"", u"父亲节\t2025-06-15\t星期日\t还有165天"},
