@@ -3,6 +3,7 @@
 // first question of a session).
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 #include "app/Question.h"
@@ -44,5 +45,17 @@ void BM_ReadQuestionNextLeapMonth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadQuestionNextLeapMonth)->Unit(benchmark::kMicrosecond);
+
+// The longest question read to its end: a day, then 198 characters compared with every question
+// that may follow a day (the slips) before it is refused.
+void BM_ReadQuestionLongestRefused(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(2026, 12, 16);
+    std::u16string question = u"明天";
+    while (question.size() < kQuestionMaxLength) question += u"是几浩";
+    question.resize(kQuestionMaxLength);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(question, today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionLongestRefused)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
