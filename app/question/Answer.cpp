@@ -114,7 +114,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 Refuse(u"请说出完整的出生日期（年月日）");
                 return std::nullopt;
             }
-            if (ask == TAsk::Zodiac && first->Type == TDayRef::TType::YearOnly) {
+            if ((ask == TAsk::Zodiac || ask == TAsk::Ganzhi) && first->Type == TDayRef::TType::YearOnly) {
                 // The animal of a year is that of its lunar year, which holds 1 July (春节 falls in
                 // January or February).
                 plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));

@@ -148,6 +148,22 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     if (const auto m = Number()) {
         if (Eat(u"月")) {
             const std::size_t afterMonth = pos_;
+            if (*m >= 1 && *m <= 12) {
+                // 2027年5月第二个星期日: a day of that month; with no year, this year's or, when it
+                // is gone, next year's.
+                const std::int32_t y = year.value_or(year_);
+                const std::size_t atNth = pos_;
+                auto nth = NthWeekday(y, static_cast<std::int32_t>(*m));
+                if (nth && !year && *nth < today_ && y < kMaxYear) {
+                    pos_ = atNth;
+                    nth = NthWeekday(y + 1, static_cast<std::int32_t>(*m));
+                }
+                if (nth) {
+                    day.Type = TDayRef::TType::Day;
+                    day.Day = *nth;
+                    return day;
+                }
+            }
             const auto d = Number();
             if (d) {
                 EatAny({u"日", u"号"});
@@ -282,6 +298,43 @@ static std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t mo
     return DayNumberFromCivil(y, m, std::min(p.Day, DaysInMonth(y, m)));
 }
 
+// 第一个星期一, 第2个周五, 最后一个礼拜天 (礼拜 is read as 星期) of the month y-m: the day, or nullopt
+// (the cursor back) when none is written or the month has no such day (a refusal then says so).
+std::optional<std::int64_t> TReader::NthWeekday(std::int32_t y, std::int32_t m) {
+    const std::size_t start = pos_;
+    std::int64_t nth = 0;
+    if (EatAny({u"最后一个", u"最后1个"})) {
+        nth = -1;
+    } else if (Eat(u"第")) {
+        const auto n = Number();
+        if (!n || *n < 1 || !Eat(u"个")) {
+            pos_ = start;
+            return std::nullopt;
+        }
+        nth = *n;
+    } else {
+        return std::nullopt;
+    }
+    const std::int32_t wd = EatAny({u"星期", u"周"}) && !AtEnd() ? WeekdayOf(s_[pos_]) : 0;
+    if (wd == 0) {
+        pos_ = start;
+        return std::nullopt;
+    }
+    const char16_t weekdayChar = s_[pos_];
+    ++pos_;
+    const std::int64_t first = DayNumberFromCivil(y, m, 1);
+    const std::int64_t mondayBased = ((first + 5) % 7 + 7) % 7;  // 0 = Monday: day 1 (1899-12-31) was a Sunday
+    const std::int64_t firstOfKind = first + ((wd - 1 - mondayBased) % 7 + 7) % 7;
+    const std::int64_t last = DayNumberFromCivil(y, m, DaysInMonth(y, m));
+    const std::int64_t day = nth > 0 ? firstOfKind + 7 * (nth - 1) : firstOfKind + 7 * ((last - firstOfKind) / 7);
+    if (day > last) {
+        pos_ = start;
+        Refuse(IntText(y) + u"年" + IntText(m) + u"月没有第" + IntText(nth) + u"个星期" + TText(1, weekdayChar));
+        return std::nullopt;
+    }
+    return day;
+}
+
 // N天后, N天前, N周后, N个星期后, N个月后, N年后 (以后, 之后, 以前, 之前), 往后推N天, 再过N天, from
 // today; 一年后的今天 is the same.
 std::optional<TDayRef> TReader::Offset() {
@@ -407,6 +460,12 @@ std::optional<TDayRef> TReader::MonthRelative() {
     if (EatAny({u"月底", u"月末"}) || (named && EatAny({u"底", u"末", u"最后一天", u"最后1天"}))) {
         day.Day = DayNumberFromCivil(y, m, DaysInMonth(y, m));
         return day;
+    }
+    if (named) {
+        if (const auto d = NthWeekday(y, m)) {
+            day.Day = *d;
+            return day;
+        }
     }
     if (EatAny({u"月初"}) || (named && EatAny({u"第一天", u"第1天", u"初"}))) {
         day.Day = DayNumberFromCivil(y, m, 1);

@@ -10,6 +10,7 @@
 #include "app/Eras.h"
 #include "app/LunarDays.h"
 #include "app/question/Words.h"
+#include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/era/EraDates.h"
 #include "calendar/era/EraTable.h"
 #include "calendar/seasons/Seasons.h"
@@ -503,6 +504,31 @@ std::optional<TQuestionPlan> TReader::NextLeapMonth() {
     return std::nullopt;
 }
 
+// 下一个节气 (是什么, 是哪天, 什么时候): row 46 on the year of the next term after today, its line first.
+std::optional<TQuestionPlan> TReader::NextTerm() {
+    if (!EatAny({u"下一个节气", u"下个节气", u"下一节气"})) return std::nullopt;
+    Reached();
+    if (!AtEnd() && !EatLongest({u"是什么", u"是哪个", u"是什么时候", u"什么时候", u"是哪天", u"是几号", u"是几点",
+                                 u"几点", u"哪天"})) {
+        return std::nullopt;
+    }
+    if (!AtEnd()) return std::nullopt;
+    for (std::int32_t y = year_; y <= year_ + 1 && y <= kMaxYear; ++y) {
+        const auto& terms = almanac::SolarTermsOf(y).Terms;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            if (terms[i].CivilDay > today_) {
+                TQuestionPlan plan;
+                plan.Row = RowOf(TAsk::TermList);
+                plan.Param1 = IntText(y);
+                plan.Pick = TText(almanac::SolarTermNames[i]) + u"\t";
+                return plan;
+            }
+        }
+    }
+    Refuse(u"日期超出范围：公元1年至9999年");
+    return std::nullopt;
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -536,7 +562,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::AboutDay,
+                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::NextTerm, &TReader::AboutDay,
                                        &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {

@@ -109,6 +109,7 @@ private:
     std::optional<TDayRef> Offset();
     std::optional<TDayRef> Week();
     std::optional<TDayRef> MonthRelative();
+    std::optional<std::int64_t> NthWeekday(std::int32_t y, std::int32_t m);
     std::optional<std::int32_t> FestivalAt();
     bool NumberGoesOn(u16string_view name) const;
     std::optional<std::int32_t> TermAt();
@@ -125,6 +126,7 @@ private:
     std::optional<TQuestionPlan> WorkingInPeriod();
     std::optional<TQuestionPlan> NearTail();
     std::optional<TQuestionPlan> NextLeapMonth();
+    std::optional<TQuestionPlan> NextTerm();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 

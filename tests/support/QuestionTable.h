@@ -358,6 +358,15 @@ inline constexpr TAsked kAsked[] = {
     // The next leap month: 闰五月 of 2028 (from 2028-06-23).
     {kWed, u"下一个闰月", 47, u"2028", u"", u"闰五月"},
     {kWed, u"下一个闰月是什么时候", 47, u"2028", u"", u"闰五月"},
+    // The n-th or last weekday of a month (2027-01-04 is a Monday, 2026-12-25 a Friday); with no
+    // year, the next one.
+    {kWed, u"下个月第一个星期一是几号", 5, u"20261216", u"19", u"2027-01-04"},
+    {kWed, u"这个月最后一个周五是几号", 5, u"20261216", u"9", u"2026-12-25"},
+    {kWed, u"2027年5月第二个星期日是几号", 49, u"20270509", u"", u"2027-05-09"},
+    {kWed, u"5月第2个星期天", 49, u"20270509", u"", u"2027-05-09"},
+    // The next solar term (冬至 2026-12-22 04:50 Beijing time); the 干支 of a year (2026 丙午).
+    {kWed, u"下一个节气是什么", 46, u"2026", u"", u"冬至\t2026-12-22 04:50"},
+    {kWed, u"2026年是什么干支年", 20, u"20260701", u"", u"2026-07-01\t丙午年"},
     // 母亲节 and 父亲节 in a year whose May or June begins on a Sunday (2022-05-01, 2025-06-01).
     {u"20220101", u"距离母亲节还有几天", 52, u"20220508 母亲节", u"", u"母亲节\t2022-05-08\t星期日\t还有127天"},
     {u"20250101", u"距离父亲节还有几天", 52, u"20250615 父亲节", u"", u"父亲节\t2025-06-15\t星期日\t还有165天"},
@@ -411,6 +420,7 @@ inline constexpr TRefused kRefused[] = {
     // Echoed as typed: blanks, 的 and a traditional character kept.
     {kWed, u"明天的天气 怎么样", u"读懂了“明天”，读不懂“的天气 怎么样”"},
     {kWed, u"你好 世界？", u"读不懂“你好 世界”"},
+    {kWed, u"下个月第五个星期一是几号", u"读懂了“下个月”，但2027年1月没有第5个星期一"},
     // A slip as near to two questions (是几号, 是几点): the closest reading offered.
     {kWed, u"明天是几浩", u"读懂了“明天”，读不懂“是几浩”。是不是要问：明天是几号？"},
     {kWed, u"春節 前三天 後五天", u"读懂了“春節 前三天”，读不懂“後五天”"},
