@@ -471,7 +471,21 @@ std::optional<TDayRef> TReader::MonthRelative() {
         day.Day = DayNumberFromCivil(y, m, 1);
         return day;
     }
-    if (!named) return std::nullopt;
+    if (!named) {
+        // N号 alone: day N of this month (25号是星期几).
+        const auto d = Number();
+        if (!d || !Eat(u"号") || (!AtEnd() && u16string_view(u"后前以之").find(s_[pos_]) != u16string_view::npos)) {
+            pos_ = start;
+            return std::nullopt;
+        }
+        if (*d < 1 || *d > DaysInMonth(y, m)) {
+            Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(*d) + u"日");
+            pos_ = start;
+            return std::nullopt;
+        }
+        day.Day = DayNumberFromCivil(y, m, static_cast<std::int32_t>(*d));
+        return day;
+    }
     if (EatAny({u"今天", u"这天", u"这一天"})) {
         const std::int32_t d = CivilFromDayNumber(today_).Day;
         if (d > DaysInMonth(y, m)) {

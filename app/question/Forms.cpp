@@ -476,6 +476,20 @@ std::optional<TQuestionPlan> TReader::NearTail() {
     return std::nullopt;
 }
 
+// What is asked first, then the day: 还有几天过年, 还有多少天到春节, 哪天是冬至, 几月几号是母亲节.
+std::optional<TQuestionPlan> TReader::AskedFirst() {
+    TAsk ask = TAsk::Date;
+    if (EatLongest(kCountdownWords)) {
+        ask = TAsk::Countdown;
+        EatAny({u"就到", u"到", u"就是", u"是"});
+    } else if (!EatLongest({u"几月几号是", u"几月几日是", u"几号是", u"哪天是", u"哪一天是", u"什么时候是"})) {
+        return std::nullopt;
+    }
+    const auto day = Day();
+    if (!day || !AtEnd()) return std::nullopt;
+    return Plan(ask, &*day, nullptr, 0);
+}
+
 // 下一个闰月 (是什么时候, 是哪年): row 47 on the lunar year of the next leap month to begin, its line
 // first.
 std::optional<TQuestionPlan> TReader::NextLeapMonth() {
@@ -562,7 +576,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
                                        &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::NextTerm, &TReader::AboutDay,
+                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::NextTerm, &TReader::AskedFirst, &TReader::AboutDay,
                                        &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {

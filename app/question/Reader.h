@@ -127,6 +127,7 @@ private:
     std::optional<TQuestionPlan> NearTail();
     std::optional<TQuestionPlan> NextLeapMonth();
     std::optional<TQuestionPlan> NextTerm();
+    std::optional<TQuestionPlan> AskedFirst();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 
