@@ -109,6 +109,32 @@ std::optional<std::int32_t> TReader::TermAt() {
     return std::nullopt;
 }
 
+// A lunar date written without 农历: 正月十五, 腊月二十三, 五月初五, or a month and day both in Chinese
+// numerals and no 日 or 号 (八月十五); said in the answer (按农历理解). 十月一日, 10月1日 are Gregorian.
+std::optional<std::pair<std::int32_t, std::int32_t>> TReader::UnmarkedLunarDate() {
+    const std::size_t start = pos_;
+    if (AtEnd() || (s_[pos_] >= u'0' && s_[pos_] <= u'9')) return std::nullopt;
+    const bool namedMonth = u16string_view(u"正腊冬").find(s_[pos_]) != u16string_view::npos;
+    const TStop before = stop_;
+    const auto month = LunarMonth();
+    if (!month) {
+        pos_ = start;
+        stop_ = before;
+        return std::nullopt;
+    }
+    const std::size_t dayAt = pos_;
+    const auto d = dayAt < s_.size() && (s_[dayAt] < u'0' || s_[dayAt] > u'9') ? LunarDayNumber() : std::nullopt;
+    const bool namedDay = d && u16string_view(u"初廿卅").find(s_[dayAt]) != u16string_view::npos;
+    const bool suffixed = d && (s_[pos_ - 1] == u'日' || s_[pos_ - 1] == u'号');
+    if (!d || !(namedMonth || namedDay || !suffixed)) {
+        pos_ = start;
+        stop_ = before;
+        return std::nullopt;
+    }
+    note_ = u"按农历理解";
+    return std::pair{*month, *d};
+}
+
 // After a year (or none): a lunar date, a festival, a term, a Gregorian month and day, or nothing.
 std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     TDayRef day;
@@ -133,6 +159,12 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
         day.Month = *month;
         day.DayOfMonth = *d;
         day.Leap = leap;
+        return day;
+    }
+    if (const auto lunarDay = UnmarkedLunarDate()) {
+        day.Type = TDayRef::TType::LunarDay;
+        day.Month = lunarDay->first;
+        day.DayOfMonth = lunarDay->second;
         return day;
     }
     if (const auto f = FestivalAt()) {

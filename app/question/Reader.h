@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Question.h"
@@ -111,6 +112,7 @@ private:
     std::optional<TDayRef> MonthRelative();
     std::optional<std::int64_t> NthWeekday(std::int32_t y, std::int32_t m);
     std::optional<std::int32_t> FestivalAt();
+    std::optional<std::pair<std::int32_t, std::int32_t>> UnmarkedLunarDate();
     bool NumberGoesOn(u16string_view name) const;
     std::optional<std::int32_t> TermAt();
     void Shift(TDayRef& day);
