@@ -128,6 +128,15 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             return plan;
         }
         case TParams::TodayAndDay: {
+            TDayRef day = *first;
+            if (day.Type == TDayRef::TType::YearOnly && day.Year) {
+                // 到2027年还有几天: to its first day, said.
+                day.Type = TDayRef::TType::MonthDay;
+                day.Month = 1;
+                day.DayOfMonth = 1;
+                note_ = u"按" + IntText(*day.Year) + u"年1月1日理解";
+            }
+            first = &day;
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
             if (*d < today_) {

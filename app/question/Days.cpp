@@ -372,12 +372,14 @@ std::optional<std::int64_t> TReader::NthWeekday(std::int32_t y, std::int32_t m) 
 std::optional<TDayRef> TReader::Offset() {
     const std::size_t start = pos_;
     std::int64_t sign = 0;
+    std::size_t longest = 0;
     for (const TDirectionWord& w : kDirectionWords) {
-        if (w.Before && Eat(w.Text)) {
+        if (w.Before && w.Text.size() > longest && Rest().starts_with(w.Text)) {
+            longest = w.Text.size();
             sign = w.Sign;
-            break;
         }
     }
+    pos_ += longest;
     const auto count = Count();
     if (!count) {
         pos_ = start;
@@ -583,8 +585,8 @@ void TReader::Shift(TDayRef& day) {
     const std::size_t start = pos_;
     std::int64_t sign = AfterDirection();
     if (sign == 0) {
-        if (EatAny({u"加上", u"加", u"往后推", u"向后推", u"往后数", u"再过"})) sign = 1;
-        else if (EatAny({u"减去", u"减", u"往前推", u"向前推", u"往前数"})) sign = -1;
+        if (EatAny({u"加上", u"加", u"往后推", u"向后推", u"往后数", u"再过", u"往后", u"向后"})) sign = 1;
+        else if (EatAny({u"减去", u"减", u"往前推", u"向前推", u"往前数", u"往前", u"向前"})) sign = -1;
     }
     const auto count = Count();
     if (!count) {

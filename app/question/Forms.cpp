@@ -83,15 +83,17 @@ std::optional<TQuestionPlan> TReader::Countdown() {
 std::optional<TQuestionPlan> TReader::TwoDays() {
     pos_ = 0;
     Eat(u"从");
+    EatAny({u"出生", u"生日"});
     const auto first = Day();
     if (!first) return std::nullopt;
+    EatAny({u"出生", u"生"});
     if (!EatAny({u"到", u"至", u"和", u"与", u"跟", u"距离", u"离", u"-", u"~"})) return std::nullopt;
     Reached();
     const auto second = Day();
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
     EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
-                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了"});
+                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了"});
     struct TUnit {
         u16string_view Text;
         TAsk Ask;
@@ -559,9 +561,22 @@ std::optional<TQuestionPlan> TReader::Fixed() {
         {u"本月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月还有几天", TAsk::DaysLeftInMonth},
         {u"放假安排", TAsk::Holiday}, {u"节假日安排", TAsk::Holiday}, {u"法定节假日安排", TAsk::Holiday},
         {u"闰几月", TAsk::LeapMonth},
+        {u"今年剩多少天", TAsk::DaysLeftInYear}, {u"今年剩几天", TAsk::DaysLeftInYear},
+        {u"今年结束还有几天", TAsk::DaysLeftInYear}, {u"距离今年结束还有多少天", TAsk::DaysLeftInYear},
+        {u"距离今年结束还有几天", TAsk::DaysLeftInYear}, {u"今年还剩下多少天", TAsk::DaysLeftInYear},
+        {u"今天是本年第几天", TAsk::DaysPassedInYear}, {u"今天是一年中第几天", TAsk::DaysPassedInYear},
+        {u"今天是今年第多少天", TAsk::DaysPassedInYear}, {u"今年已经过了多少天", TAsk::DaysPassedInYear},
+        {u"今年过了多少天", TAsk::DaysPassedInYear},
+        {u"本月还有几天", TAsk::DaysLeftInMonth}, {u"本月剩几天", TAsk::DaysLeftInMonth},
+        {u"这个月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月剩几天", TAsk::DaysLeftInMonth},
+        {u"本月还剩下多少天", TAsk::DaysLeftInMonth},
     };
+    // 今天是2026年第几天: today's year said by its number.
+    TText text(s_);
+    const TText thisYear = u"今天是" + IntText(year_) + u"年";
+    if (text.starts_with(thisYear)) text.replace(0, thisYear.size(), u"今天是今年");
     for (const TFixed& f : kFixed) {
-        if (s_ == f.Text) {
+        if (text == f.Text) {
             pos_ = s_.size();
             TDayRef year;
             year.Type = TDayRef::TType::YearOnly;

@@ -105,7 +105,8 @@ struct TDirectionWord {
 inline constexpr TDirectionWord kDirectionWords[] = {
     {u"后", 1, false},     {u"以后", 1, false},   {u"之后", 1, false},   {u"过后", 1, false},
     {u"前", -1, false},    {u"以前", -1, false},  {u"之前", -1, false},
-    {u"往后推", 1, true},  {u"向后推", 1, true},  {u"往后数", 1, true},  {u"再过", 1, true},
+    {u"往后推", 1, true},  {u"向后推", 1, true},  {u"往后", 1, true},    {u"向后", 1, true},
+    {u"往前", -1, true},   {u"向前", -1, true},  {u"往后数", 1, true},  {u"再过", 1, true},
     {u"过", 1, true},      {u"往前推", -1, true}, {u"向前推", -1, true}, {u"往前数", -1, true},
 };
 
@@ -155,7 +156,7 @@ inline constexpr TTail kTails[] = {
     {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
     {u"节气", TAsk::TermList}, {u"二十四节气", TAsk::TermList}, {u"节气时间", TAsk::TermList},
     {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
-    {u"农历多少", TAsk::Lunar}, {u"是农历多少", TAsk::Lunar}, {u"农历是多少号", TAsk::Lunar},
+    {u"农历是什么日子", TAsk::Lunar}, {u"农历多少", TAsk::Lunar}, {u"是农历多少", TAsk::Lunar}, {u"农历是多少号", TAsk::Lunar},
     {u"农历几月几号", TAsk::Lunar}, {u"农历几月几日", TAsk::Lunar}, {u"是农历什么日子", TAsk::Lunar},
     {u"是工作日吗", TAsk::IsWorkday}, {u"是不是工作日", TAsk::IsWorkday}, {u"工作日吗", TAsk::IsWorkday},
     {u"上班吗", TAsk::IsWorkday}, {u"要上班吗", TAsk::IsWorkday}, {u"用上班吗", TAsk::IsWorkday},
