@@ -68,6 +68,14 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
 // 距离春节还有几天, 离元旦还有多少天, 到国庆还有几天.
 std::optional<TQuestionPlan> TReader::Countdown() {
     pos_ = 0;
+    // 国庆节距离今天还有几天: the day first.
+    if (const auto day = Day()) {
+        if (EatAny({u"距离今天", u"离今天", u"距今天", u"距离现在", u"离现在", u"距今"}) && EatLongest(kCountdownWords) &&
+            AtEnd()) {
+            return Plan(TAsk::Countdown, &*day, nullptr, 0);
+        }
+    }
+    pos_ = 0;
     if (!EatAny({u"距离", u"距", u"离", u"到"})) return std::nullopt;
     Eat(u"今天");
     EatAny({u"距离", u"离", u"到"});

@@ -181,20 +181,19 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 }
 
 // Everyday phrasings (tests/support/QuestionPhrasings.h): none answered wrongly; the shares
-// answered right, on the lines the reader was built on and on the held-out fifth, are reported.
+// answered right, on the lines the reader was built on, on the held-out fifth and on the lines
+// written afterwards, are reported.
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held;
+    } built, held, fresh;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
-    for (std::size_t i = 0; i < std::size(kPhrasings); ++i) {
-        const TPhrasing& p = kPhrasings[i];
-        TTally& tally = i % 5 == 4 ? held : built;
+    auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
         const TQuestionReading reading = ReadQuestion(p.Question, today);
         if (!reading.Plan) {
             ++(p.Holds == u"!" ? tally.Right : tally.Refused);
-            continue;
+            return;
         }
         TResultArea result;
         const TPressOutcome outcome = PressQuestion(*reading.Plan, result, clock);
@@ -205,16 +204,22 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
             rest = bar == std::u16string_view::npos ? std::u16string_view() : rest.substr(bar + 1);
         }
         ++(holds ? tally.Right : tally.Wrong);
-        EXPECT_TRUE(holds) << (i % 5 == 4 ? "[held out] " : "") << U8(p.Question) << " -> " << U8(result.Text()) << " (expected " << U8(p.Holds) << ")";
+        EXPECT_TRUE(holds) << part << U8(p.Question) << " -> " << U8(result.Text()) << " (expected " << U8(p.Holds) << ")";
+    };
+    for (std::size_t i = 0; i < std::size(kPhrasings); ++i) {
+        ask(kPhrasings[i], i % 5 == 4 ? held : built, i % 5 == 4 ? "[held out] " : "");
     }
+    for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
     const auto share = [](const TTally& t) {
         const int all = t.Right + t.Refused + t.Wrong;
         return std::to_string(t.Right) + "/" + std::to_string(all) + " right, " + std::to_string(t.Refused) +
                " refused, " + std::to_string(t.Wrong) + " wrong";
     };
-    std::printf("built on: %s\nheld out: %s\n", share(built).c_str(), share(held).c_str());
+    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\n", share(built).c_str(), share(held).c_str(),
+                share(fresh).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
+    RecordProperty("written_afterwards", share(fresh));
 }
 
 }  // namespace
