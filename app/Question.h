@@ -35,6 +35,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/Press.h"
 #include "app/ResultArea.h"
@@ -76,9 +78,9 @@ struct TQuestionPlan {
     TText Prefix;
     // When not empty, a line of its own first: how the question was read (按2027年理解).
     TText Note;
-    // When not empty, the day (yyyy-mm-dd) whose one-day count of working days (row 44) the first
-    // line turns into 是工作日 or 不是工作日.
-    TText Verdict;
+    // The first line said by what the row's answer holds: {held, first line} pairs, the first pair
+    // whose text the answer holds wins (row 44 on one day: {"\t1个工作日", "2026-12-17是工作日，要上班"}).
+    std::vector<std::pair<TText, TText>> Verdicts;
     // When not empty, the row is not pressed: the answer is Param1 and this reason, refused as a
     // row refuses its input (崇祯九十年 → 崇祯只有十七年).
     TText Refusal;

@@ -212,6 +212,15 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     return std::nullopt;
                 }
                 plan.Pick = TText(almanac::SolarTermNames[term]) + u"\t";
+            } else if (ask == TAsk::LeapYear) {
+                // Row 15 on the year's last day counts its days.
+                if (first->Type != TDayRef::TType::YearOnly) {
+                    Refuse(u"请说出年份");
+                    return std::nullopt;
+                }
+                plan.Param1 = DayText(DayNumberFromCivil(*y, 12, 31));
+                const TText year = IntText(*y) + u"年";
+                plan.Verdicts = {{u"\t366天", year + u"是闰年，全年366天"}, {u"\t365天", year + u"不是闰年（平年），全年365天"}};
             } else if (ask == TAsk::LeapMonth || ask == TAsk::TermList) {
                 if (first->Type != TDayRef::TType::YearOnly) {
                     Refuse(u"请说出年份");
@@ -232,7 +241,8 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             plan.Param2 = plan.Param1;
-            plan.Verdict = DashedDayText(*d);
+            const TText day = DashedDayText(*d);
+            plan.Verdicts = {{u"\t1个工作日", day + u"是工作日，要上班"}, {u"\t0个工作日", day + u"不是工作日，休息"}};
             return plan;
         }
         case TParams::Text:  // read by their own forms (IdNumber, ZodiacYears)
@@ -373,10 +383,8 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
     const TText answer = plan.Prefix + TText(rowAnswer);
     rowAnswer = answer;
     TText first = plan.Lead;
-    if (first.empty() && !plan.Verdict.empty()) {
-        // One day's working days: 1 or 0.
-        if (rowAnswer.find(u"\t1个工作日") != u16string_view::npos) first = plan.Verdict + u"是工作日，要上班";
-        if (rowAnswer.find(u"\t0个工作日") != u16string_view::npos) first = plan.Verdict + u"不是工作日，休息";
+    for (const auto& [held, line] : plan.Verdicts) {
+        if (first.empty() && rowAnswer.find(held) != u16string_view::npos) first = line;
     }
     if (first.empty() && !plan.Pick.empty()) {
         u16string_view rest = rowAnswer;

@@ -584,6 +584,7 @@ void TReader::Shift(TDayRef& day) {
     if (day.Type == TDayRef::TType::YearOnly) return;
     const std::size_t start = pos_;
     std::int64_t sign = AfterDirection();
+    if (sign != 0) Eat(u"第");  // 春节后第100天
     if (sign == 0) {
         if (EatAny({u"加上", u"加", u"往后推", u"向后推", u"往后数", u"再过", u"往后", u"向后"})) sign = 1;
         else if (EatAny({u"减去", u"减", u"往前推", u"向前推", u"往前数", u"往前", u"向前"})) sign = -1;

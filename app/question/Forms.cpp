@@ -340,7 +340,7 @@ std::optional<TQuestionPlan> TReader::SeasonMarker() {
     static constexpr u16string_view kAfter[] = {
         u"", u"是几号", u"几号", u"是哪天", u"哪天", u"是哪一天", u"哪一天", u"是什么时候", u"什么时候",
         u"是几月几号", u"几月几号", u"是几月几日", u"几月几日", u"日期", u"是哪日", u"从哪天开始", u"什么时候开始",
-        u"哪天开始", u"开始", u"是什么日子"};
+        u"哪天开始", u"开始", u"是什么日子", u"是哪几天", u"哪几天", u"是几号到几号", u"从几号到几号"};
     for (const u16string_view before : kBefore) {
         pos_ = afterYear;
         if (!Eat(before)) continue;

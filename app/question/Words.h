@@ -179,6 +179,10 @@ inline constexpr TTail kTails[] = {
     {u"干支是什么", TAsk::Ganzhi}, {u"干支纪日", TAsk::Ganzhi}, {u"是什么天干地支", TAsk::Ganzhi},
     {u"是本月第几周", TAsk::MonthWeek}, {u"是这个月第几周", TAsk::MonthWeek}, {u"是当月第几周", TAsk::MonthWeek},
     {u"是该月第几周", TAsk::MonthWeek}, {u"本月第几周", TAsk::MonthWeek}, {u"是几月第几周", TAsk::MonthWeek},
+    {u"是闰年吗", TAsk::LeapYear}, {u"是不是闰年", TAsk::LeapYear}, {u"是闰年还是平年", TAsk::LeapYear},
+    {u"是平年还是闰年", TAsk::LeapYear}, {u"闰年吗", TAsk::LeapYear}, {u"是平年吗", TAsk::LeapYear},
+    {u"有多少天", TAsk::LeapYear}, {u"一共有多少天", TAsk::LeapYear}, {u"有几天", TAsk::LeapYear},
+    {u"一共多少天", TAsk::LeapYear}, {u"共有多少天", TAsk::LeapYear}, {u"是闰年", TAsk::LeapYear},
     {u"预产期", TAsk::DueDate}, {u"预产期是哪天", TAsk::DueDate}, {u"预产期是几号", TAsk::DueDate},
     {u"预产期是什么时候", TAsk::DueDate}, {u"算预产期", TAsk::DueDate}, {u"预产期是多少", TAsk::DueDate},
 };
