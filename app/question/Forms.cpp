@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/Eras.h"
 #include "app/LunarDays.h"
@@ -271,6 +272,39 @@ TText TReader::EraYearBeyondLast(u16string_view date) const {
         }
     }
     return {};
+}
+
+// An era date asked its weekday (崇祯三年四月初三是星期几): row 9 on its day, the day first as the era
+// rows write it (1630-05-14, 0630-02-18（儒略历）), when the date names one day.
+std::optional<TQuestionPlan> TReader::EraWeekday() {
+    static constexpr u16string_view kWeekday[] = {u"是星期几", u"星期几", u"是周几", u"周几"};
+    for (const u16string_view tail : kWeekday) {
+        if (!s_.ends_with(tail) || s_.size() == tail.size()) continue;
+        const u16string_view date = s_.substr(0, s_.size() - tail.size());
+        if (date.front() < u'\u4E00' || (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos)) {
+            return std::nullopt;
+        }
+        const std::shared_ptr<const TEraSetup> setup = CurrentEras();
+        if (!setup || !setup->Table) return std::nullopt;
+        std::vector<TEraAnswer> answers;
+        if (LookUpEraDate(*setup->Table, date, answers) != TEraLookup::Found || answers.empty()) return std::nullopt;
+        const std::int64_t day = answers.front().First;
+        for (const TEraAnswer& a : answers) {
+            if (a.First != day || a.Last != day) {
+                pos_ = date.size();
+                Refuse(u"这不是一天，或几个政权都用这个年号：请写到日，或加朝代（如唐、南明）");
+                return std::nullopt;
+            }
+        }
+        if (day < kMinDayNumber || day > kMaxDayNumber) return std::nullopt;
+        TQuestionPlan plan;
+        plan.Row = RowOf(TAsk::Weekday);
+        plan.Param1 = DayText(day);
+        plan.Prefix = WesternDateText(day) + u" ";
+        pos_ = s_.size();
+        return plan;
+    }
+    return std::nullopt;
 }
 
 // An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
@@ -597,10 +631,11 @@ std::optional<TQuestionPlan> TReader::Fixed() {
 
 std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
-    static constexpr TForm kForms[] = {&TReader::Fixed,     &TReader::IdNumber,     &TReader::ZodiacYears,
-                                       &TReader::Countdown, &TReader::WorkingLater, &TReader::TwoDays,
-                                       &TReader::SeasonMarker, &TReader::WorkingInPeriod, &TReader::NextLeapMonth, &TReader::NextTerm, &TReader::AskedFirst, &TReader::AboutDay,
-                                       &TReader::EraDate};
+    static constexpr TForm kForms[] = {
+        &TReader::Fixed,        &TReader::IdNumber,        &TReader::ZodiacYears,   &TReader::Countdown,
+        &TReader::WorkingLater, &TReader::TwoDays,         &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
+        &TReader::NextLeapMonth, &TReader::NextTerm,       &TReader::AskedFirst,    &TReader::AboutDay,
+        &TReader::EraWeekday,   &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

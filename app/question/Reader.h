@@ -130,6 +130,7 @@ private:
     std::optional<TQuestionPlan> NextLeapMonth();
     std::optional<TQuestionPlan> NextTerm();
     std::optional<TQuestionPlan> AskedFirst();
+    std::optional<TQuestionPlan> EraWeekday();
     TText EraYearBeyondLast(u16string_view date) const;
     std::optional<TQuestionPlan> SeasonMarker();
 
