@@ -1,6 +1,7 @@
 #pragma once
-// The question reader's cursor over a normalized question: the day forms (Days.cpp), numbers
-// (Numbers.cpp), the question forms (Forms.cpp) and the plan of the answer (Answer.cpp).
+// The question reader's cursor over a normalized question: the day forms (Days.cpp), the day they
+// settle on (Settle.cpp), numbers (Numbers.cpp), the question forms (Forms.cpp) and the plan of the
+// answer (Answer.cpp).
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -154,6 +155,8 @@ private:
 
 // yyyymmdd of a day number.
 TText DayText(std::int64_t day);
+// `months` months after `day` (the month's last day when it is shorter), nullopt outside 1..9999.
+std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t months);
 // yyyy-mm-dd of a day number.
 TText DashedDayText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
