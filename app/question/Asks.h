@@ -44,6 +44,7 @@ enum class TAsk {
     MonthWeek,        // 今天是本月第几周
     DueDate,          // 末次月经2026年3月1日预产期
     LeapYear,         // 2028年是闰年吗, 2027年有多少天
+    MoonPhase,        // 下一个满月是哪天
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
@@ -113,6 +114,7 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::MonthWeek, 29, TParams::Day},
     {TAsk::DueDate, 25, TParams::Day},
     {TAsk::LeapYear, 15, TParams::Year},
+    {TAsk::MoonPhase, 54, TParams::Year},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms

@@ -587,6 +587,36 @@ std::optional<TQuestionPlan> TReader::NextTerm() {
     return std::nullopt;
 }
 
+// 下一个满月是哪天, 下次新月, 满月是几号: row 54 on the year of the next such quarter of the Moon
+// (today counts), its line first.
+std::optional<TQuestionPlan> TReader::NextMoon() {
+    const bool next = EatAny({u"下一个", u"下一次", u"下个", u"下次", u"最近一次", u"最近"});
+    const TMoonWord* word = nullptr;
+    for (const TMoonWord& w : kMoonWords) {
+        if (Rest().starts_with(w.Text) && (word == nullptr || w.Text.size() > word->Text.size())) word = &w;
+    }
+    if (word == nullptr || (!next && word->Text.size() < 2)) return std::nullopt;
+    pos_ += word->Text.size();
+    Reached();
+    if (!AtEnd() && !EatLongest({u"是哪天", u"是几号", u"是什么时候", u"什么时候", u"哪天", u"几号", u"是几月几号",
+                                 u"是哪一天", u"在哪天", u"是几点"})) {
+        return std::nullopt;
+    }
+    if (!AtEnd()) return std::nullopt;
+    for (std::int64_t d = today_; d <= today_ + 31 && d <= kMaxDayNumber; ++d) {
+        const auto phase = seasons::MoonPhaseOnDay(d);
+        if (phase && phase->Quarter == word->Quarter) {
+            TQuestionPlan plan;
+            plan.Row = RowOf(TAsk::MoonPhase);
+            plan.Param1 = IntText(CivilFromDayNumber(d).Year);
+            plan.Pick = TText(seasons::MoonPhaseNames[word->Quarter]) + u"\t" + DashedDayText(d);
+            return plan;
+        }
+    }
+    Refuse(u"日期超出范围：公元1年至9999年");
+    return std::nullopt;
+}
+
 // Questions about today's year or month, and a year's plan without a year.
 std::optional<TQuestionPlan> TReader::Fixed() {
     struct TFixed {
@@ -632,10 +662,10 @@ std::optional<TQuestionPlan> TReader::Fixed() {
 std::optional<TQuestionPlan> TReader::Read() {
     using TForm = std::optional<TQuestionPlan> (TReader::*)();
     static constexpr TForm kForms[] = {
-        &TReader::Fixed,        &TReader::IdNumber,        &TReader::ZodiacYears,   &TReader::Countdown,
-        &TReader::WorkingLater, &TReader::TwoDays,         &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
-        &TReader::NextLeapMonth, &TReader::NextTerm,       &TReader::AskedFirst,    &TReader::AboutDay,
-        &TReader::EraWeekday,   &TReader::EraDate};
+        &TReader::Fixed,         &TReader::IdNumber,     &TReader::ZodiacYears,   &TReader::Countdown,
+        &TReader::WorkingLater,  &TReader::TwoDays,      &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
+        &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
+        &TReader::AboutDay,      &TReader::EraWeekday,   &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

@@ -130,6 +130,7 @@ private:
     std::optional<TQuestionPlan> NearTail();
     std::optional<TQuestionPlan> NextLeapMonth();
     std::optional<TQuestionPlan> NextTerm();
+    std::optional<TQuestionPlan> NextMoon();
     std::optional<TQuestionPlan> AskedFirst();
     std::optional<TQuestionPlan> EraWeekday();
     TText EraYearBeyondLast(u16string_view date) const;

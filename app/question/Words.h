@@ -232,6 +232,17 @@ inline constexpr TMarkerWord kMarkerWords[] = {
     {u"七九", u"七九", 8},   {u"八九", u"八九", 9},   {u"九九", u"九九", 10},  {u"出九", u"出九", 11},
 };
 
+// The quarters of the Moon asked by their everyday names (row 54). Layout: {word, quarter: 0 朔,
+// 1 上弦, 2 望, 3 下弦}.
+struct TMoonWord {
+    u16string_view Text;
+    std::int32_t Quarter;
+};
+inline constexpr TMoonWord kMoonWords[] = {
+    {u"满月", 2}, {u"月圆", 2}, {u"望日", 2}, {u"望", 2},   {u"新月", 0}, {u"朔日", 0},
+    {u"朔", 0},   {u"上弦月", 1}, {u"上弦", 1}, {u"下弦月", 3}, {u"下弦", 3},
+};
+
 // --- the text as read ---------------------------------------------------------------------------
 
 // Traditional characters read as their simplified forms. Layout: {written, read}; one character each.

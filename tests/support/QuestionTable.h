@@ -397,6 +397,9 @@ inline constexpr TAsked kAsked[] = {
     // the Julian calendar, 630-02-21 proleptic Gregorian, a Sunday; 1630-05-14 a Tuesday).
     {kWed, u"崇祯三年四月初三是星期几", 9, u"16300514", u"", u"1630-05-14 星期二"},
     {kWed, u"唐贞观四年正月初一是星期几", 9, u"06300221", u"", u"0630-02-18（儒略历） 星期日"},
+    // The next quarter of the Moon (full moon 2026-12-24 01:28 UT, new moon 2027-01-07 20:24 UT).
+    {kWed, u"下一个满月是哪天", 54, u"2026", u"", u"望\t2026-12-24 09:28"},
+    {kWed, u"下次新月是什么时候", 54, u"2027", u"", u"朔\t2027-01-08 04:24"},
     // 母亲节 and 父亲节 in a year whose May or June begins on a Sunday (2022-05-01, 2025-06-01).
     {u"20220101", u"距离母亲节还有几天", 52, u"20220508 母亲节", u"", u"母亲节\t2022-05-08\t星期日\t还有127天"},
     {u"20250101", u"距离父亲节还有几天", 52, u"20250615 父亲节", u"", u"父亲节\t2025-06-15\t星期日\t还有165天"},
