@@ -3,6 +3,7 @@
 // first question of a session).
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 #include "app/Question.h"
@@ -19,7 +20,9 @@ constexpr std::u16string_view kQuestions[] = {
     u"1990年5月1日出生今年多大", u"1990年属什么", u"属龙的年份", u"2025年闰几月", u"冬至是几点",
     u"身份证110101199003071234出生日期", u"今年还剩多少天", u"二〇二七年一月一日是星期几",
     u"2026年1月31日到2026年3月1日相差几个月", u"春节前三天", u"下个月底是哪天", u"春节前三天后五天",
-    u"2027年13月1日", u"闰四月初一是哪天",
+    u"2027年13月1日", u"闰四月初一是哪天", u"下一个闰月", u"27年春节是哪天", u"明天上班吗", u"这个月有几个工作日",
+    u"我女儿2019年3月5日出生，今年几岁", u"春节是星其几", u"明天是几浩", u"下週三幾號", u"半个月后是几号",
+    u"春节加100天是几号", u"2024年3月1日到5月1日相差多少天", u"崇祯九十年是公元哪年", u"今天什么节气",
 };
 
 void BM_ReadQuestion(benchmark::State& state) {
@@ -42,5 +45,17 @@ void BM_ReadQuestionNextLeapMonth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadQuestionNextLeapMonth)->Unit(benchmark::kMicrosecond);
+
+// The longest question read to its end: a day, then 198 characters compared with every question
+// that may follow a day (the slips) before it is refused.
+void BM_ReadQuestionLongestRefused(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(2026, 12, 16);
+    std::u16string question = u"明天";
+    while (question.size() < kQuestionMaxLength) question += u"是几浩";
+    question.resize(kQuestionMaxLength);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(question, today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionLongestRefused)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -266,9 +266,12 @@ int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& c
     if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock);
     TStreamLines lines(in);
     int status = kExitOk;
-    for (std::int64_t k = 0; lines.HasLine(k); ++k) {
-        const std::u16string_view question = lines.Line(k);
-        if (Trim(question).empty()) continue;
+    // A line longer than the list holds is read by its head, which is over the length of any
+    // question: that line alone is refused (问题太长) and the rest answered.
+    TLineHead head;
+    for (std::int64_t k = 0; lines.ReadHead(k, head); ++k) {
+        const std::u16string_view question = head.Text;
+        if (!head.Cut && Trim(question).empty()) continue;
         const int one = AskQuestion(question, out, err, clock);
         if (one == kExitFailed || (one == kExitUsage && status == kExitOk)) status = one;
     }

@@ -3,6 +3,7 @@
 // first line a plan puts above its row's answer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/Question.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
+#include "tests/support/QuestionPhrasings.h"
 #include "tests/support/QuestionTable.h"
 
 namespace datecalc {
@@ -176,6 +178,48 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
         const std::u16string year = reading.Plan->Param1.substr(0, 4);
         EXPECT_TRUE(year == u"2030" || ((name == u"腊八" || name == u"小年") && year == u"2029")) << U8(name);
     }
+}
+
+// Everyday phrasings (tests/support/QuestionPhrasings.h): none answered wrongly; the shares
+// answered right, on the lines the reader was built on, on the held-out fifth and on the lines
+// written afterwards, are reported.
+TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
+    struct TTally {
+        int Right = 0, Refused = 0, Wrong = 0;
+    } built, held, fresh;
+    const std::int64_t today = DayOf(kPhrasingToday);
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
+        const TQuestionReading reading = ReadQuestion(p.Question, today);
+        if (!reading.Plan) {
+            ++(p.Holds == u"!" ? tally.Right : tally.Refused);
+            return;
+        }
+        TResultArea result;
+        const TPressOutcome outcome = PressQuestion(*reading.Plan, result, clock);
+        bool holds = p.Holds != u"!" && outcome.End == TPressEnd::Answered && !outcome.RefusedInput;
+        for (std::u16string_view rest = p.Holds; holds && !rest.empty();) {
+            const std::size_t bar = rest.find(u'|');
+            holds = result.Text().find(rest.substr(0, bar)) != std::u16string::npos;
+            rest = bar == std::u16string_view::npos ? std::u16string_view() : rest.substr(bar + 1);
+        }
+        ++(holds ? tally.Right : tally.Wrong);
+        EXPECT_TRUE(holds) << part << U8(p.Question) << " -> " << U8(result.Text()) << " (expected " << U8(p.Holds) << ")";
+    };
+    for (std::size_t i = 0; i < std::size(kPhrasings); ++i) {
+        ask(kPhrasings[i], i % 5 == 4 ? held : built, i % 5 == 4 ? "[held out] " : "");
+    }
+    for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
+    const auto share = [](const TTally& t) {
+        const int all = t.Right + t.Refused + t.Wrong;
+        return std::to_string(t.Right) + "/" + std::to_string(all) + " right, " + std::to_string(t.Refused) +
+               " refused, " + std::to_string(t.Wrong) + " wrong";
+    };
+    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\n", share(built).c_str(), share(held).c_str(),
+                share(fresh).c_str());
+    RecordProperty("built_on", share(built));
+    RecordProperty("held_out", share(held));
+    RecordProperty("written_afterwards", share(fresh));
 }
 
 }  // namespace

@@ -83,10 +83,38 @@ TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
               "datecalc-cli: 52 纪念日倒计时天数 20270206 春节\n");
     const TCliRun all = RunCli({"--now", "20261216", "--ask", "-"}, "\xEF\xBB\xBF" "今天星期几\n明天星期几");
     EXPECT_EQ(all.Status, kExitOk);
-    EXPECT_EQ(all.Out, "星期三\n星期四\n");
+    EXPECT_EQ(all.Out, "2026-12-16 星期三\n2026-12-17 星期四\n");
     const TCliRun none = RunCli({"--ask", "-"}, "");
     EXPECT_EQ(none.Status, kExitOk);
     EXPECT_EQ(none.Out, "");
+}
+
+// A line longer than a MiB is refused on its own (问题太长) and the questions around it answered.
+TEST_F(AskCli, AQuestionLongerThanAMebibyteIsRefusedAlone) {
+    const std::string input = "明天是几号\n" + std::string((std::size_t{1} << 20) + 10, 'x') + "\n后天是几号\n";
+    const TCliRun r = RunCli({"--now", "20261216", "--ask", "-"}, input);
+    EXPECT_EQ(r.Status, kExitUsage);
+    EXPECT_EQ(r.Out, "2026-12-17\n2026-12-18\n");
+    EXPECT_EQ(r.Err,
+              "datecalc-cli: 5 计算日期加减天数 20261216 1\n"
+              "datecalc-cli: 问题太长（最多200个字）\n"
+              "datecalc-cli: 5 计算日期加减天数 20261216 2\n");
+}
+
+// An era year the era never reached is refused as a row refuses its input (崇祯: 1628-1644, 17
+// years; 贞观: 627-649, 23 years).
+TEST_F(AskCli, AnEraYearBeyondTheEraIsRefusedWithExitOne) {
+    const TCliRun r = RunCli({"--now", "20261216", "--ask", "崇祯九十年是公元哪年"});
+    EXPECT_EQ(r.Status, kExitFailed);
+    EXPECT_EQ(r.Out, "崇祯九十年\t崇祯只有十七年\n");
+    const TCliRun d = RunCli({"--now", "20261216", "--ask", "明崇祯十八年是公元哪年"});
+    EXPECT_EQ(d.Out, "明崇祯十八年\t崇祯只有十七年\n");
+    const TCliRun t = RunCli({"--now", "20261216", "--ask", "贞观二十四年三月初一是公历哪天"});
+    EXPECT_EQ(t.Status, kExitFailed);
+    EXPECT_EQ(t.Out, "贞观二十四年三月初一\t贞观只有二十三年\n");
+    const TCliRun last = RunCli({"--now", "20261216", "--ask", "崇祯十七年是公元哪年"});
+    EXPECT_EQ(last.Status, kExitOk);
+    EXPECT_TRUE(last.Out.starts_with("崇祯十七年\t1644-")) << last.Out;
 }
 
 // A row that refuses its input (a year without holiday data) outweighs a question not understood.

@@ -1,0 +1,426 @@
+// The plan of a question's answer (the row and its parameters), the text as read, and the answer shown.
+#include "app/question/Reader.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "app/Catalogue.h"
+#include "app/Frame.h"
+#include "app/LineList.h"
+#include "app/LunarDays.h"
+#include "app/question/Words.h"
+#include "calendar/almanac/ChineseCalendar.h"
+
+namespace datecalc::question {
+
+using std::u16string_view;
+TText DashedDayText(std::int64_t day) {
+    const TText t = DayText(day);
+    return t.substr(0, 4) + u"-" + t.substr(4, 2) + u"-" + t.substr(6, 2);
+}
+
+TText DayText(std::int64_t day) {
+    const TDateParts p = CivilFromDayNumber(day);
+    TText t;
+    const std::int32_t v[] = {p.Year / 100, p.Year % 100, p.Month, p.Day};
+    for (const std::int32_t n : v) {
+        t.push_back(static_cast<char16_t>(u'0' + n / 10));
+        t.push_back(static_cast<char16_t>(u'0' + n % 10));
+    }
+    return t;
+}
+
+// "N个月M天" between two days (either order), whole months counted first.
+TText MonthsApart(std::int64_t a, std::int64_t b) {
+    if (b < a) std::swap(a, b);
+    const TDateParts pa = CivilFromDayNumber(a);
+    const TDateParts pb = CivilFromDayNumber(b);
+    std::int64_t months = (static_cast<std::int64_t>(pb.Year) - pa.Year) * 12 + (pb.Month - pa.Month);
+    auto monthsLater = [&](std::int64_t k) {
+        const std::int64_t idx = static_cast<std::int64_t>(pa.Year) * 12 + (pa.Month - 1) + k;
+        const std::int64_t y = idx / 12;
+        const auto m = static_cast<std::int32_t>(idx % 12 + 1);
+        return DayNumberFromCivil(y, m, std::min(pa.Day, DaysInMonth(y, m)));
+    };
+    while (months > 0 && monthsLater(months) > b) --months;
+    const std::int64_t rest = b - monthsLater(months);
+    TText t = u"相差" + IntText(months) + u"个月";
+    if (rest != 0) t += IntText(rest) + u"天";
+    return t;
+}
+
+const TRoute& RouteOf(TAsk ask) {
+    for (const TRoute& r : kRoutes) {
+        if (r.Ask == ask) return r;
+    }
+    return kRoutes[0];
+}
+
+// The row a question kind goes to, -1 when the list has no such row.
+std::int32_t RowOf(TAsk ask) {
+    const TRoute& route = RouteOf(ask);
+    return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
+}
+
+std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {
+    const bool toCome = AsksDayToCome(ask);
+    TQuestionPlan plan;
+    const TRoute& route = RouteOf(ask);
+    plan.Row = RowOf(ask);
+    if (plan.Row < 0) return std::nullopt;
+    if (ask == TAsk::Date) {
+        const auto d = Resolve(*first, toCome);
+        if (!d) return std::nullopt;
+        if (first->Shifted || first->FromToday) {
+            // Row 5 from the day before its shift (today for a day counted from today).
+            std::int64_t base = today_;
+            if (first->Shifted) {
+                TDayRef unshifted = *first;
+                unshifted.Shift = 0;
+                unshifted.ShiftMonths = 0;
+                const auto b = Resolve(unshifted, toCome);
+                if (!b) return std::nullopt;
+                base = *b;
+            }
+            plan.Row = kShiftRow;
+            plan.Param1 = DayText(base);
+            plan.Param2 = IntText(*d - base);
+        } else if (first->Type == TDayRef::TType::Festival && kFestivals[first->Index].Row >= 0 &&
+                   (kFestivals[first->Index].Row < kFirstTableRow || InTableYears(*d))) {
+            plan.Row = kFestivals[first->Index].Row;
+            plan.Param1 = IntText(CivilFromDayNumber(*d).Year);
+        } else if (first->Type == TDayRef::TType::LunarDay) {
+            const auto lunar = ShownLunarDay(*d);
+            if (!lunar) return std::nullopt;
+            plan.Row = kLunarDateRow;
+            TText t = IntText(lunar->Year);
+            while (t.size() < 4) t.insert(t.begin(), u'0');
+            if (lunar->IsLeap) t += u"闰";
+            t.push_back(static_cast<char16_t>(u'0' + lunar->Month / 10));
+            t.push_back(static_cast<char16_t>(u'0' + lunar->Month % 10));
+            t.push_back(static_cast<char16_t>(u'0' + lunar->Day / 10));
+            t.push_back(static_cast<char16_t>(u'0' + lunar->Day % 10));
+            plan.Param1 = t;
+        } else {
+            plan.Row = kDayFactsRow;
+            plan.Param1 = DayText(*d);
+        }
+        return plan;
+    }
+    switch (route.Params) {
+        case TParams::Day: {
+            if (ask == TAsk::Age && first->Type != TDayRef::TType::Day && !first->Year) {
+                Refuse(u"请说出完整的出生日期（年月日）");
+                return std::nullopt;
+            }
+            if ((ask == TAsk::Zodiac || ask == TAsk::Ganzhi) && first->Type == TDayRef::TType::YearOnly) {
+                // The animal of a year is that of its lunar year, which holds 1 July (春节 falls in
+                // January or February).
+                plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));
+                return plan;
+            }
+            const auto d = Resolve(*first, toCome);
+            if (!d) return std::nullopt;
+            plan.Param1 = DayText(*d);
+            if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
+            return plan;
+        }
+        case TParams::TodayAndDay: {
+            TDayRef day = *first;
+            if (day.Type == TDayRef::TType::YearOnly && day.Year) {
+                // 到2027年还有几天: to its first day, said.
+                day.Type = TDayRef::TType::MonthDay;
+                day.Month = 1;
+                day.DayOfMonth = 1;
+                note_ = u"按" + IntText(*day.Year) + u"年1月1日理解";
+            }
+            first = &day;
+            const auto d = Resolve(*first, toCome);
+            if (!d) return std::nullopt;
+            if (*d < today_) {
+                plan.Row = kDaysBetweenRow;
+                plan.Param1 = DayText(today_);
+                plan.Param2 = DayText(*d);
+                plan.Lead = DashedDayText(*d) + u"已过去" + IntText(today_ - *d) + u"天";
+                return plan;
+            }
+            plan.Param1 = DayText(*d);
+            if (!first->Shifted) {
+                const TText name = Described(*first);
+                if (!name.empty()) plan.Param1 += u" " + name;
+            }
+            return plan;
+        }
+        case TParams::TwoDays: {
+            const auto a = Resolve(*first, toCome);
+            if (!a) return std::nullopt;
+            // The second day takes the first's year when it names none (2024年3月1日到5月1日).
+            TDayRef b2 = *second;
+            if (!b2.Year && first->Year && b2.Type != TDayRef::TType::Day && b2.Type != TDayRef::TType::YearOnly) {
+                b2.Year = first->Year;
+            }
+            const auto b = Resolve(b2, toCome);
+            if (!b) return std::nullopt;
+            plan.Param1 = DayText(*a);
+            plan.Param2 = DayText(*b);
+            // The count with its unit first, above the row's bare number.
+            const std::int64_t days = *b > *a ? *b - *a : *a - *b;
+            if (ask == TAsk::MonthsBetween) plan.Lead = MonthsApart(*a, *b);
+            if (ask == TAsk::DaysBetween) plan.Lead = u"相差" + IntText(days) + u"天";
+            if (ask == TAsk::WeeksBetween) {
+                plan.Lead = u"相差" + IntText(days / 7) + u"周";
+                if (days % 7 != 0) plan.Lead += IntText(days % 7) + u"天";
+            }
+            return plan;
+        }
+        case TParams::DayAndCount: {
+            std::int64_t start = today_;
+            if (first != nullptr) {
+                const auto d = Resolve(*first, toCome);
+                if (!d) return std::nullopt;
+                start = *d;
+            }
+            plan.Param1 = DayText(start);
+            plan.Param2 = IntText(count);
+            return plan;
+        }
+        case TParams::Year: {
+            const auto y = YearOf(*first, toCome);
+            if (!y) return std::nullopt;
+            plan.Param1 = IntText(*y);
+            if (ask == TAsk::Holiday && first->Type == TDayRef::TType::Festival) {
+                const u16string_view name = kFestivals[first->Index].HolidayName;
+                if (name.empty()) {
+                    Refuse(Described(*first) + u"不是法定节假日");
+                    return std::nullopt;
+                }
+                plan.Pick = TText(name);
+                plan.PickMissing = IntText(*y) + u"年" + TText(name) + u"没有放假安排";
+            } else if (ask == TAsk::Holiday && first->Type != TDayRef::TType::YearOnly) {
+                Refuse(u"请说出节日名称或年份");
+                return std::nullopt;
+            } else if (ask == TAsk::TermInstant) {
+                std::int32_t term = -1;
+                if (first->Type == TDayRef::TType::Term) term = first->Index;
+                if (first->Type == TDayRef::TType::Festival && kFestivals[first->Index].Rule == TRule::Term) {
+                    term = kFestivals[first->Index].A;
+                }
+                if (term < 0 || first->Shifted) {
+                    Refuse(u"只有节气有交节时刻");
+                    return std::nullopt;
+                }
+                plan.Pick = TText(almanac::SolarTermNames[term]) + u"\t";
+            } else if (ask == TAsk::LeapYear) {
+                // Row 15 on the year's last day counts its days.
+                if (first->Type != TDayRef::TType::YearOnly) {
+                    Refuse(u"请说出年份");
+                    return std::nullopt;
+                }
+                plan.Param1 = DayText(DayNumberFromCivil(*y, 12, 31));
+                const TText year = IntText(*y) + u"年";
+                plan.Verdicts = {{u"\t366天", year + u"是闰年，全年366天"}, {u"\t365天", year + u"不是闰年（平年），全年365天"}};
+            } else if (ask == TAsk::LeapMonth || ask == TAsk::TermList) {
+                if (first->Type != TDayRef::TType::YearOnly) {
+                    Refuse(u"请说出年份");
+                    return std::nullopt;
+                }
+                if (ask == TAsk::LeapMonth) {
+                    plan.Pick = u"闰";
+                    plan.PickMissing = u"农历" + IntText(*y) + u"年没有闰月";
+                }
+            }
+            return plan;
+        }
+        case TParams::Today:
+            plan.Param1 = DayText(today_);
+            return plan;
+        case TParams::DayTwice: {
+            const auto d = Resolve(*first, toCome);
+            if (!d) return std::nullopt;
+            plan.Param1 = DayText(*d);
+            plan.Param2 = plan.Param1;
+            const TText day = DashedDayText(*d);
+            plan.Verdicts = {{u"\t1个工作日", day + u"是工作日，要上班"}, {u"\t0个工作日", day + u"不是工作日，休息"}};
+            return plan;
+        }
+        case TParams::Text:  // read by their own forms (IdNumber, ZodiacYears)
+            break;
+    }
+    return std::nullopt;
+}
+
+// --- the text as read -----------------------------------------------------------------------------
+
+// Blanks and 的 dropped, full-width digits, letters and marks made ASCII, a closing question mark,
+// full stop or particle dropped, and a leading 请问 or 我想知道.
+TNormalized Normalized(u16string_view question) {
+    TNormalized n;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        char16_t c = question[i];
+        if (c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\r' || c == u'\n' || c == u'的' || c == u'\uFEFF' ||
+            kSeparators.find(c) != u16string_view::npos) {
+            continue;
+        }
+        if (c >= u'\uFF01' && c <= u'\uFF5E') c = static_cast<char16_t>(c - 0xFEE0);
+        for (const TVariant& v : kVariants) {
+            if (v.Written == c) c = v.Read;
+        }
+        n.Text.push_back(c);
+        n.From.push_back(i);
+    }
+    for (const TWordVariant& v : kWordVariants) {
+        for (std::size_t at = n.Text.find(v.Written); at != TText::npos; at = n.Text.find(v.Written, at + 1)) {
+            n.Text.replace(at, v.Written.size(), v.Read);
+        }
+    }
+    auto drop = [&n](std::size_t count) {
+        n.Text.erase(0, count);
+        n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    for (const u16string_view lead : kLeads) {
+        if (u16string_view(n.Text).starts_with(lead)) drop(lead.size());
+    }
+    std::size_t subject = 0;
+    for (const u16string_view w : kSubjects) {
+        if (w.size() > subject && u16string_view(n.Text).starts_with(w)) subject = w.size();
+    }
+    if (subject > 0 && subject < n.Text.size()) {
+        drop(subject);
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在')) drop(1);
+    }
+    while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
+        n.Text.pop_back();
+        n.From.pop_back();
+    }
+    return n;
+}
+
+TText TNormalized::TypedAfter(u16string_view question, std::size_t at) const {
+    if (at == 0 || at >= Text.size()) return Typed(question, at, Text.size());
+    std::size_t begin = From[at - 1] + 1;
+    while (begin < From[at] && (question[begin] == u' ' || question[begin] == u'\u3000' || question[begin] == u'\t')) ++begin;
+    return TText(question.substr(begin, From[Text.size() - 1] + 1 - begin));
+}
+
+TText TNormalized::Typed(u16string_view question, std::size_t begin, std::size_t end) const {
+    end = std::min(end, Text.size());
+    if (begin >= end) return {};
+    return TText(question.substr(From[begin], From[end - 1] + 1 - From[begin]));
+}
+
+}  // namespace datecalc::question
+
+namespace datecalc {
+
+using namespace question;
+
+TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexcept {
+    TQuestionReading reading;
+    try {
+        if (question.size() > kQuestionMaxLength) {
+            reading.Understood = u"问题太长（最多" + IntText(static_cast<std::int64_t>(kQuestionMaxLength)) + u"个字）";
+            return reading;
+        }
+        const TNormalized normalized = Normalized(question);
+        const TText& text = normalized.Text;
+        if (text.empty()) {
+            reading.Understood = u"没有问题可读";
+            return reading;
+        }
+        if (today < kMinDayNumber || today > kMaxDayNumber) {
+            reading.Understood = u"今天的日期超出范围：公元1年至9999年";
+            return reading;
+        }
+        TReader reader(text, today);
+        reading.Plan = reader.Read();
+        if (reading.Plan) return reading;
+        const TStop& stop = reader.Stop();
+        const std::size_t at = std::min(stop.At, text.size());
+        // The question is echoed as it was typed (blanks, 的, traditional characters kept).
+        const TText read = normalized.Typed(question, 0, at);
+        const TText whole = normalized.Typed(question, 0, text.size());
+        if (!stop.Reason.empty()) {
+            reading.Understood = at > 0 ? u"读懂了“" + read + u"”，但" + stop.Reason : stop.Reason;
+        } else if (at == 0) {
+            reading.Understood = u"读不懂“" + whole + u"”";
+        } else if (at >= text.size()) {
+            reading.Understood = u"读懂了“" + whole + u"”，但不知道要问什么";
+        } else {
+            reading.Understood = u"读懂了“" + read + u"”，读不懂“" + normalized.TypedAfter(question, at) + u"”";
+        }
+        if (stop.Reason.empty() && !reader.Suggestion().empty()) reading.Understood += u"。是不是要问：" + reader.Suggestion();
+    } catch (const std::bad_alloc&) {
+        reading.Plan.reset();
+        reading.Understood = u"内存不足";
+    } catch (const std::exception&) {
+        reading.Plan.reset();
+        reading.Understood = u"日期超出范围：公元1年至9999年";
+    }
+    return reading;
+}
+
+TText PlanSummary(const TQuestionPlan& plan) {
+    TText t = IntText(plan.Row);
+    if (IsCatalogueIndex(plan.Row)) {
+        t.push_back(u' ');
+        t += CatalogueRow(plan.Row).ListText;
+    }
+    if (!plan.Param1.empty() || !plan.Param2.empty()) {
+        t.push_back(u' ');
+        t += plan.Param1;
+    }
+    if (!plan.Param2.empty()) {
+        t.push_back(u' ');
+        t += plan.Param2;
+    }
+    return t;
+}
+
+TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
+    if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
+    const TText answer = plan.Prefix + TText(rowAnswer);
+    rowAnswer = answer;
+    TText first = plan.Lead;
+    for (const auto& [held, line] : plan.Verdicts) {
+        if (first.empty() && rowAnswer.find(held) != u16string_view::npos) first = line;
+    }
+    if (first.empty() && !plan.Pick.empty()) {
+        u16string_view rest = rowAnswer;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find(u'\n');
+            const u16string_view line = rest.substr(0, end);
+            rest = end == u16string_view::npos ? u16string_view() : rest.substr(end + 1);
+            const bool holiday = plan.Row == RowOf(TAsk::Holiday);
+            if (line.find(plan.Pick) != u16string_view::npos &&
+                (!holiday || line.find(u"放假") != u16string_view::npos)) {
+                first = TText(line);
+                break;
+            }
+        }
+        if (first.empty()) first = plan.PickMissing;
+    }
+    TText composed = plan.Note.empty() ? TText() : plan.Note + u"\n";
+    if (!first.empty()) composed += first + u"\n";
+    composed += rowAnswer;
+    return composed;
+}
+
+TPressOutcome PressQuestion(const TQuestionPlan& plan, TResultArea& result, const TClock& clock) {
+    if (!plan.Refusal.empty()) {
+        result.SetText(plan.Param1 + u"\t" + plan.Refusal + u"\n");
+        TPressOutcome refused;
+        refused.RefusedInput = true;
+        return refused;
+    }
+    TTextLines param1(plan.Param1);
+    TTextLines param2(plan.Param2);
+    TResultArea answer;
+    TCalcFrame frame{param1, param2, answer, clock};
+    const TPressOutcome outcome = Press(plan.Row, frame);
+    result.SetText(ComposeAnswer(plan, answer.Text(), outcome));
+    return outcome;
+}
+
+}  // namespace datecalc
