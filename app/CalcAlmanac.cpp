@@ -13,9 +13,11 @@
 #include "app/LunarDays.h"
 #include "app/Patterns.h"
 #include "app/StrictInput.h"
+#include "app/WesternDates.h"
 #include "calendar/almanac/BaZi.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
+#include "calendar/era/EraTable.h"
 #include "calendar/ganzhi/Sexagenary.h"
 #include "calendar/seasons/Seasons.h"
 #include "core/Failure.h"
@@ -28,7 +30,7 @@ using namespace almanac;
 // "yyyy-mm-dd hh:nn:ss" of an instant on a clock `offsetSeconds` ahead of UT, rounded to the second.
 void AppendClockTime(TText& out, double jdUt, double offsetSeconds) {
     const double seconds = std::round((jdUt - kJdOfDayNumberZero) * 86'400.0 + offsetSeconds);
-    AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
+    AppendWesternDateTime(out, FromLinearDays(seconds / 86'400.0));
 }
 
 // The instant in the civil time of its day: UTC+8 from 1929, Beijing local mean time before, then
@@ -59,7 +61,7 @@ bool WriteLunarMonths(TCalcFrame& frame, std::int32_t year) {
         if (month.FirstDay > kMaxDayNumber) break;
         std::u16string& out = frame.Memo1.BeginLine();
         out.append(month.Name).push_back(u'\t');
-        AppendIsoDate(out, static_cast<TDateTime>(month.FirstDay));
+        AppendWesternDate(out, month.FirstDay);  // Julian before 1582-10-15, marked
         out.append(month.Days == 30 ? u"\t大\t朔 " : u"\t小\t朔 ");
         AppendCivilTime(out, NewMoonJdUt(month.Lunation));
         frame.Memo1.EndLine();
@@ -136,7 +138,7 @@ void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
         if (*day > kMaxDayNumber) throw TLineRefusal(kYearRangeMessage);  // a day of the year 10000
         std::u16string& out = frame.Memo1.BeginLine();
         out.append(line.Trimmed).push_back(u'\t');
-        AppendIsoDate(out, static_cast<TDateTime>(*day));
+        AppendWesternDate(out, *day);  // Julian before 1582-10-15, marked
         frame.Memo1.EndLine();
     });
     NoteLunarCalendar(frame.Memo1, issued, early);
@@ -151,7 +153,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         issued |= day->Lunar.Issued;
         early |= date.Day.Number < kFirstComputedLunarDay;
         std::u16string& out = frame.Memo1.BeginLine();
-        AppendIsoDate(out, date.Day.Parts);
+        AppendTypedDate(out, date.Day.Number, date.Julian);  // marked before 1582-10-15
         out.push_back(u'\t');
         AppendLunarDayText(out, day->Lunar);
         if (day->Term >= 0) out.append(u"\t").append(SolarTermNames[day->Term]);

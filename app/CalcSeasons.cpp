@@ -8,6 +8,7 @@
 #include "app/Patterns.h"
 #include "app/PentadFile.h"
 #include "app/StrictInput.h"
+#include "calendar/era/EraTable.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/seasons/Seasons.h"
 #include "core/DateTime.h"
@@ -24,7 +25,7 @@ void AddDayLine(TCalcFrame& frame, std::u16string_view name, std::int64_t day, s
     if (day < kMinDayNumber || day > kMaxDayNumber) return;
     std::u16string& out = frame.Memo1.BeginLine();
     out.append(name).push_back(u'\t');
-    AppendIsoDate(out, CivilFromDayNumber(day));
+    AppendWesternDate(out, day);  // Julian before 1582-10-15, marked
     if (!extra.empty()) out.append(u"\t").append(extra);
     frame.Memo1.EndLine();
 }

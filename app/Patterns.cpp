@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/WesternDates.h"
 #include "calendar/almanac/ChineseCalendar.h"
 
 namespace datecalc {
@@ -20,7 +21,7 @@ std::int32_t ReadYear(TCalcFrame& frame) { return ParseInt(frame.Param1.Line(0).
 
 void AppendBeijingTime(TText& out, double jdUt) {
     const double seconds = std::round((jdUt - almanac::kJdOfDayNumberZero) * 86'400.0 + 8.0 * 3600.0);
-    AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", FromLinearDays(seconds / 86'400.0));
+    AppendWesternDateTime(out, FromLinearDays(seconds / 86'400.0));  // Julian before 1582-10-15, marked
 }
 
 void RefuseBatchLine(TCalcFrame& frame, std::int64_t i, const TLineHead& head) {

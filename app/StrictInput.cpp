@@ -6,6 +6,7 @@
 
 #include "app/Params.h"
 #include "app/Patterns.h"
+#include "app/WesternDates.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -229,9 +230,23 @@ void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t ye
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer) {
     ForEachLine(frame, [timeAllowed, &answer](const TParamLine& line) {
+        if (IsJulianDateText(line.Trimmed)) {
+            TDateReading julian;
+            std::int64_t day = 0;
+            if (!ReadWesternDay(line.Trimmed, day, julian.Julian, false)) throw TLineRefusal(kBadInputMessage);
+            if (day < kMinDayNumber) throw TLineRefusal(kYearRangeMessage);  // 儒略00010101 is 0000-12-30
+            julian.Result = TDateRead::Ok;
+            julian.Day = {day, CivilFromDayNumber(day)};
+            julian.Value = static_cast<TDateTime>(day);
+            answer(line, julian);
+            return;
+        }
         const TDateReading reading = ReadDateText(line.Trimmed, timeAllowed);
         if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
         if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+        if (reading.Day.Number >= DayNumberFromCivil(1582, 10, 5) && reading.Day.Number < DayNumberFromCivil(1582, 10, 15)) {
+            throw TLineRefusal(kReformGapMessage);
+        }
         answer(line, reading);
     });
 }

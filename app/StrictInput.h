@@ -75,6 +75,7 @@ struct TDateReading {
     TDateRead Result = TDateRead::BadForm;
     TDateTime Value = 0;  // the date and time, when Ok
     TCivilDay Day{};      // the date, when Ok
+    bool Julian = false;  // typed as a Julian date (ForEachDateLine only: app/WesternDates.h)
 };
 
 // A date: "yyyymmdd", or "yyyy" S "m" S "d" with one separator S of "-", "/", "." used twice (the
@@ -122,7 +123,8 @@ void ForEachLine(TCalcFrame& frame, const std::function<void(const TParamLine&)>
 void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t year)>& answer);
 
 // Every line a date (ReadDateText): BadForm is answered kBadInputMessage, OutOfRange
-// kYearRangeMessage.
+// kYearRangeMessage; a Julian date (儒略20260101, as app/WesternDates.h reads it, without a time) is
+// read as its day, and a day the Gregorian reform dropped (1582-10-05 .. 14) is refused.
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer);
 

@@ -109,12 +109,14 @@ TEST(AlmanacRows, LunarToSolarWithLeapMonths) {
     EXPECT_EQ(Press(kLunarToSolarLeap, u"20200401\n00000101\n99991203\n20200501"),
               "20200401\t2020-04-23\n00000101\t" + kYearRange + "\n99991203\t" + kYearRange +
                   "\n20200501\t2020-06-21\n");
-    // 正月初一 of the year 1 lies in February of the year 1, and the full answer names it so.
+    // 正月初一 of the year 1 lies in February of the year 1 (a Julian date, as days before
+    // 1582-10-15 are written), and the full answer names it so when asked of that Julian date.
     const std::string first = Press(kLunarToSolarLeap, u"00010101");
     ASSERT_EQ(first.rfind("00010101\t0001-02-", 0), 0u) << first;
     const std::string date = first.substr(9, 10);
+    EXPECT_EQ(first.substr(19), "（儒略历）\n");
     // (with the new moon that begins it: 朔 and its time)
-    EXPECT_EQ(Press(kFullLunar, Utf8ToUtf16(date)).rfind(date + "\t辛酉年正月初一\t春节\t朔 ", 0), 0u);
+    EXPECT_EQ(Press(kFullLunar, u"儒略" + Utf8ToUtf16(date)).rfind(date + "（儒略历）\t辛酉年正月初一\t春节\t朔 ", 0), 0u);
 }
 
 TEST(AlmanacRows, FullLunarAnswer) {
@@ -130,7 +132,7 @@ TEST(AlmanacRows, FullLunarAnswer) {
         {u"abc\n20200523", "abc\t输入格式有误\n2020-05-23\t庚子年闰四月初一\t朔 01:38\n"},
     };
     for (const TCase& c : cases) EXPECT_EQ(Press(kFullLunar, std::u16string(c.P1)), c.Answer) << c.Answer;
-    EXPECT_EQ(Press(kFullLunar, u"00010101").rfind("0001-01-01\t庚申年冬月", 0), 0u);  // lunar year 0
+    EXPECT_EQ(Press(kFullLunar, u"00010101").rfind("0001-01-01（格里历外推）\t庚申年冬月", 0), 0u);  // lunar year 0
     EXPECT_EQ(Press(kFullLunar, u"99991231").rfind("9999-12-31\t己亥年", 0), 0u);
 }
 

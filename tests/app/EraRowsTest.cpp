@@ -218,7 +218,25 @@ TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
 
     TTestPress dates{u"16731109\n16731108\n07000129"};  // 武周 counted 一月 after 腊月
     EXPECT_EQ(U8(dates.Run(full)),
-              "1673-11-09\t癸丑年十月初一\n1673-11-08\t癸丑年九月三十\t朔 23:42\n0700-01-29\t庚子年一月初一\t朔 09:14\n");
+              "1673-11-09\t癸丑年十月初一\n1673-11-08\t癸丑年九月三十\t朔 23:42\n"
+              "0700-01-29（格里历外推）\t庚子年一月初一\t朔 09:14\n");
+
+    // Every row after 42 reads 儒略 as row 57 does and writes days before 1582-10-15 in the Julian
+    // calendar, marked: 玄武门之变, 武德九年六月初四, is Julian 626-07-02 in every textbook; the same
+    // digits without 儒略 are the proleptic Gregorian day three days earlier in the Moon's month.
+    TTestPress xuanwu{u"儒略06260702\n06260702\n15821010\n15821015\n儒略15821004"};
+    EXPECT_EQ(U8(xuanwu.Run(full)),
+              "0626-07-02（儒略历）\t丙戌年六月初四\n"
+              "0626-07-02（格里历外推）\t丙戌年六月初一\t朔 19:12\n"
+              "15821010\t格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）\n"
+              "1582-10-15\t壬午年九月十九\n"
+              "1582-10-04（儒略历）\t壬午年九月十八\n");
+    EXPECT_TRUE(xuanwu.Outcome.RefusedInput);
+    TTestPress sixth{u"06260601"};  // 六月初一 of 武德九年: three days before 初四
+    EXPECT_EQ(U8(sixth.Run(toSolar)), "06260601\t0626-06-29（儒略历）\n");
+    TTestPress year626{u"0626"};
+    EXPECT_NE(U8(year626.Run(months)).find("六月\t0626-06-29（儒略历）\t大\t朔 0626-06-29（儒略历） 19:12:54 北京地方平时\n"),
+              std::string::npos);
 
     TTestPress modern{u"2020"};
     modern.Run(months);
