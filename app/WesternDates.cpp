@@ -81,6 +81,10 @@ bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian, bool
 }
 
 void AppendTypedDate(TText& out, std::int64_t day, bool julian) {
+    if (!julian && day >= kGregorianReformDay) {  // the common case, written the quick way
+        AppendIsoDate(out, CivilFromDayNumber(day));
+        return;
+    }
     if (julian == (day < kGregorianReformDay)) {
         AppendWesternDate(out, day);  // the calendar the day is written in anyway
         return;

@@ -211,7 +211,16 @@ std::optional<TMoonPhaseMinute> MoonPhaseMinuteOnDay(std::int64_t dayNumber) {
     if (tableDay >= 0 && tableDay < kTableDays) {
         // The first quarter at or after the day's first minute; the day's when it is before the next day's.
         const std::int64_t dayStart = tableDay * 1440;
-        const std::int32_t* at = std::lower_bound(std::begin(kQuarterMinutes), std::end(kQuarterMinutes), dayStart);
+        // Quarters come every 7.38 days (10,631 minutes) give or take a day: search from there.
+        constexpr std::int64_t kCount = static_cast<std::int64_t>(std::size(kQuarterMinutes));
+        const std::int64_t guess = std::clamp<std::int64_t>((dayStart - kQuarterMinutes[0]) / 10'631, 0, kCount - 1);
+        const std::int32_t* from = std::begin(kQuarterMinutes) + std::max<std::int64_t>(0, guess - 2);
+        const std::int32_t* to = std::begin(kQuarterMinutes) + std::min<std::int64_t>(kCount, guess + 3);
+        if (*from >= dayStart || (to != std::end(kQuarterMinutes) && *(to - 1) < dayStart)) {
+            from = std::begin(kQuarterMinutes);  // not reached: the table's quarters keep to their mean pace
+            to = std::end(kQuarterMinutes);
+        }
+        const std::int32_t* at = std::lower_bound(from, to, dayStart);
         if (at == std::end(kQuarterMinutes) || *at >= dayStart + 1440) return std::nullopt;
         const auto index = at - std::begin(kQuarterMinutes);
         return TMoonPhaseMinute{static_cast<std::int32_t>(index % astro::kMoonQuarterCount),
