@@ -170,7 +170,12 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         if (const std::optional<seasons::TMoonPhaseMinute> phase = seasons::MoonPhaseMinuteOnDay(dayNumber)) {
             // "hh:nn" on the civil clock of the almanac's days, the seconds dropped
             out.append(u"\t").append(seasons::MoonPhaseNames[phase->Quarter]).push_back(u' ');
-            out.append(FormatText(u"%-.2d:%-.2d", {std::int64_t{phase->Minute / 60}, std::int64_t{phase->Minute % 60}}));
+            const std::int32_t hour = phase->Minute / 60, minute = phase->Minute % 60;  // [0, 23], [0, 59]
+            out.push_back(static_cast<char16_t>(u'0' + hour / 10));
+            out.push_back(static_cast<char16_t>(u'0' + hour % 10));
+            out.push_back(u':');
+            out.push_back(static_cast<char16_t>(u'0' + minute / 10));
+            out.push_back(static_cast<char16_t>(u'0' + minute % 10));
         }
         frame.Memo1.EndLine();
     });

@@ -111,6 +111,12 @@ TSpan ComputeSpan(std::int32_t year) {
     return span;
 }
 
+// Each span serves two lunar years (its 正月 on in one, its 冬月 and 腊月 in the year before): kept.
+const TSpan& SpanOf(std::int32_t year) {
+    static TYearCache<TSpan, kFirstLunarYear, kLastLunarYear + 1> cache;
+    return cache.Get(year, ComputeSpan);
+}
+
 TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear>& LunarYearCache() {
     static TYearCache<TLunarYear, kFirstLunarYear, kLastLunarYear> cache;
     return cache;
@@ -138,8 +144,8 @@ std::int32_t MonthIndexOfDay(const TLunarYear& year, std::int32_t day) noexcept 
 // Lunar year Y: the months of span Y from its first regular month 1 on, then the months of span
 // Y + 1 before its first regular month 1 (its months 11 and 12 and a leap month among them).
 TLunarYear ComputeLunarYear(std::int32_t year) {
-    const TSpan a = ComputeSpan(year);
-    const TSpan b = ComputeSpan(year + 1);
+    const TSpan& a = SpanOf(year);
+    const TSpan& b = SpanOf(year + 1);
     TLunarYear result{};
     result.Year = year;
     std::int32_t count = 0;
