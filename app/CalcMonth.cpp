@@ -5,12 +5,14 @@
 #include "app/MonthCalendar.h"
 #include "app/Params.h"
 #include "app/StrictInput.h"
+#include "app/WesternDates.h"
 
 namespace datecalc {
 namespace {
 
-// The year and month a line names: "yyyymm", "yyyy" S "mm" with one separator S of "-", "/", ".", or
-// a date as ReadDateText reads it. Refuses the line otherwise.
+// The year and month a line names: "yyyymm", "yyyy" S "mm" with one separator S of "-", "/", ".", a
+// date as ReadDateText reads it, or a Julian date (app/WesternDates.h: the Gregorian month that holds
+// it). Refuses the line otherwise.
 void ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& month) {
     std::int32_t monthDigits = 0;
     if (line.size() == 6 && Digits(line.data(), 6) >= 0) {
@@ -24,6 +26,16 @@ void ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& m
                        static_cast<std::size_t>(monthDigits));
         if (year < 0 || month < 1 || month > 12) throw TLineRefusal(kBadInputMessage);
         if (year < kMinYear) throw TLineRefusal(kYearRangeMessage);
+        return;
+    }
+    if (IsJulianDateText(line)) {  // 儒略06260702: the Gregorian month that holds the day
+        std::int64_t day = 0;
+        bool julian = false;
+        if (!ReadWesternDay(line, day, julian, false)) throw TLineRefusal(kBadInputMessage);
+        if (day < kMinDayNumber) throw TLineRefusal(kYearRangeMessage);
+        const TDateParts parts = CivilFromDayNumber(day);
+        year = parts.Year;
+        month = parts.Month;
         return;
     }
     const TDateReading date = ReadDateText(line, true);

@@ -79,6 +79,9 @@ TMonthSheet MonthSheet(std::int32_t year, std::int32_t month, TDayFactsSource fa
     sheet.Title.append(u"月");
 
     const std::int64_t first = DayNumberFromCivil(year, month, 1);
+    // The grid is the Gregorian month, extended before the reform: say so (1582-10 too, whose 5th to
+    // 14th never were).
+    if (first < DayNumberFromCivil(1582, 11, 1)) sheet.Title.append(u"（格里历外推）");
     const std::int32_t days = DaysInMonth(year, month);
     // Columns Monday .. Sunday; WeekdayNumber counts 1 = Sunday .. 7 = Saturday.
     const std::int32_t column = (WeekdayNumber(static_cast<TDateTime>(first)) + 5) % 7;  // [0, 6]

@@ -63,7 +63,8 @@ inline constexpr std::int32_t kSheetCells = 42;  // six weeks of seven days
 struct TMonthSheet {
     std::int32_t Year = 0;   // [1, 9999]
     std::int32_t Month = 0;  // [1, 12]
-    TText Title;             // u"2020年5月": the year with four digits, the month without a leading zero
+    TText Title;             // u"2020年5月": the year with four digits, the month without a leading zero;
+                             // before November 1582 marked u"（格里历外推）" (proleptic Gregorian)
     TText LunarYears;        // u"庚子鼠年", two names with a blank between when a lunar year begins in
                              // the month; empty where the lunar calendar does not reach
     TText Note;              // u"2028年按放假办法推算（含补假，未含调休）" when the month's marks are computed (a

@@ -59,7 +59,8 @@ TEST(MonthCalendarRow, BothEndsOfTheYearsAnswer) {
         lines.push_back(text.substr(from, at - from));
     }
     ASSERT_EQ(lines.size(), 14u) << text;  // title, heads and five weeks each
-    EXPECT_EQ(lines[0], "0001年1月 庚申猴年\t农历按当时颁行的历书") << "lunar year 0 runs into January of the year 1";
+    EXPECT_EQ(lines[0], "0001年1月（格里历外推） 庚申猴年\t农历按当时颁行的历书")
+        << "lunar year 0 runs into January of the year 1";
     EXPECT_EQ(lines[1], "一\t二\t三\t四\t五\t六\t日");
     EXPECT_TRUE(lines[2].starts_with("1 ")) << lines[2];
     EXPECT_TRUE(lines[6].starts_with("29 ") && lines[6].find("\t31 ") != std::string::npos) << lines[6];

@@ -155,7 +155,10 @@ TEST(MonthSheet, TitleAndLunarYears) {
         EXPECT_EQ(sheet.Title, c.Title);
         EXPECT_EQ(sheet.LunarYears, c.LunarYears) << Utf16ToUtf8(sheet.Title);
     }
-    EXPECT_EQ(MonthSheet(618, 3, NoFacts).Title, u"0618年3月");
+    // Before November 1582 the grid is the Gregorian month extended back, and says so.
+    EXPECT_EQ(MonthSheet(618, 3, NoFacts).Title, u"0618年3月（格里历外推）");
+    EXPECT_EQ(MonthSheet(1582, 10, NoFacts).Title, u"1582年10月（格里历外推）");
+    EXPECT_EQ(MonthSheet(1582, 11, NoFacts).Title, u"1582年11月");
     EXPECT_EQ(MonthSheet(618, 3, NoFacts).LunarYears, u"") << "no lunar facts, no lunar year";
 }
 
