@@ -232,10 +232,10 @@ TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
               "1582-10-15\t壬午年九月十九\n"
               "1582-10-04（儒略历）\t壬午年九月十八\n");
     EXPECT_TRUE(xuanwu.Outcome.RefusedInput);
-    TTestPress month{u"儒略06260702\n儒略1582"};  // row 51: the (proleptic Gregorian) month holding the day
-    const std::string sheet = U8(month.Run(51));
-    EXPECT_TRUE(sheet.starts_with("0626年7月（格里历外推） 丙戌狗年")) << sheet;
-    EXPECT_NE(sheet.find("儒略1582\t输入格式有误\n"), std::string::npos) << sheet;
+    TTestPress month{u"儒略06260702\n儒略1582"};  // the (proleptic Gregorian) month holding the day
+    const std::string julianSheet = U8(month.Run(sheet));
+    EXPECT_TRUE(julianSheet.starts_with("0626年7月（格里历外推） 丙戌狗年")) << julianSheet;
+    EXPECT_NE(julianSheet.find("儒略1582\t输入格式有误\n"), std::string::npos) << julianSheet;
     TTestPress sixth{u"06260601"};  // 六月初一 of 武德九年: three days before 初四
     EXPECT_EQ(U8(sixth.Run(toSolar)), "06260601\t0626-06-29（儒略历）\n");
     TTestPress year626{u"0626"};
