@@ -14,17 +14,10 @@ using std::u16string_view;
 namespace {
 
 constexpr std::int32_t WeekdayOf(char16_t c) {  // 1 = Monday .. 7 = Sunday
-    switch (c) {
-        case u'一': return 1;
-        case u'二': return 2;
-        case u'三': return 3;
-        case u'四': return 4;
-        case u'五': return 5;
-        case u'六': return 6;
-        case u'日': case u'天': case u'七': return 7;
-        case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': return c - u'0';
-        default: return 0;
-    }
+    if (c == u'日' || c == u'天' || c == u'七') return 7;
+    if (c >= u'1' && c <= u'7') return c - u'0';
+    const std::int32_t digit = ChineseDigitValue(c);
+    return digit >= 1 && digit <= 6 ? digit : 0;
 }
 
 }  // namespace
@@ -491,6 +484,16 @@ std::optional<TDayRef> TReader::MonthRelative() {
     }
     TDayRef day;
     day.FromToday = true;
+    // Day d of the month, or a refusal when the month has none.
+    const auto dayOfMonth = [&](std::int64_t d) -> std::optional<TDayRef> {
+        if (d < 1 || d > DaysInMonth(y, m)) {
+            Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(d) + u"日");
+            pos_ = start;
+            return std::nullopt;
+        }
+        day.Day = DayNumberFromCivil(y, m, static_cast<std::int32_t>(d));
+        return day;
+    };
     if (EatAny({u"月底", u"月末"}) || (named && EatAny({u"底", u"末", u"最后一天", u"最后1天"}))) {
         day.Day = DayNumberFromCivil(y, m, DaysInMonth(y, m));
         return day;
@@ -512,36 +515,15 @@ std::optional<TDayRef> TReader::MonthRelative() {
             pos_ = start;
             return std::nullopt;
         }
-        if (*d < 1 || *d > DaysInMonth(y, m)) {
-            Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(*d) + u"日");
-            pos_ = start;
-            return std::nullopt;
-        }
-        day.Day = DayNumberFromCivil(y, m, static_cast<std::int32_t>(*d));
-        return day;
+        return dayOfMonth(*d);
     }
-    if (EatAny({u"今天", u"这天", u"这一天"})) {
-        const std::int32_t d = CivilFromDayNumber(today_).Day;
-        if (d > DaysInMonth(y, m)) {
-            Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(d) + u"日");
-            pos_ = start;
-            return std::nullopt;
-        }
-        day.Day = DayNumberFromCivil(y, m, d);
-        return day;
-    }
+    if (EatAny({u"今天", u"这天", u"这一天"})) return dayOfMonth(CivilFromDayNumber(today_).Day);
     const auto d = Number();
     if (!d || !EatAny({u"号", u"日"})) {
         pos_ = start;
         return std::nullopt;
     }
-    if (*d < 1 || *d > DaysInMonth(y, m)) {
-        Refuse(IntText(y) + u"年" + IntText(m) + u"月没有" + IntText(*d) + u"日");
-        pos_ = start;
-        return std::nullopt;
-    }
-    day.Day = DayNumberFromCivil(y, m, static_cast<std::int32_t>(*d));
-    return day;
+    return dayOfMonth(*d);
 }
 
 // A day before any shift.
