@@ -13,6 +13,7 @@ packages=(
   fonts-noto-cjk                             # a CJK serif font for the window
   clang-14 libclang-rt-14-dev                # fuzz targets (libFuzzer)
   time python3                               # benchmark report (peak memory per run)
+  valgrind                                   # instruction counts (tools/instructions.py)
   liberfa-dev                                # the Earth's orbit, precession and nutation (calendar/astro)
   dpkg-dev file                              # the Debian package: dpkg-shlibdeps, CPack's ELF scan
   appstream desktop-file-utils               # metadata and desktop entry validators

@@ -39,6 +39,16 @@ def main():
             args = [calc, "-"]
             n = instructions([f"{build}/cli/datecalc-cli", *args], dates, tmp)
             print(f"| datecalc-cli {' '.join(args)} | {n / 1e6:.1f} M | {n / floor:.2f} |")
+        # Row 49 (the full lunar answer) against row 12 over 200,000 dates spread over 1950..2100:
+        # every year's calendar, terms and markers are worked out on first use.
+        spread = os.path.join(tmp, "spread.txt")
+        write_dates(spread, 200_000, 1950, 2100)
+        row12 = instructions([f"{build}/cli/datecalc-cli", "12", "-"], spread, tmp)
+        row49 = instructions([f"{build}/cli/datecalc-cli", "49", "-"], spread, tmp)
+        print(f"\n| 200,000 dates of 1950..2100 | instructions | x row 12 |")
+        print("|---|---|---|")
+        print(f"| datecalc-cli 12 - | {row12 / 1e6:.1f} M | 1.00 |")
+        print(f"| datecalc-cli 49 - | {row49 / 1e6:.1f} M | {row49 / row12:.2f} |")
 
 
 if __name__ == "__main__":
