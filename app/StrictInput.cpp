@@ -54,18 +54,12 @@ TText ReasonOf(const TFailure& failure) {
 }  // namespace
 
 TAsciiFolded::TAsciiFolded(std::u16string_view text) noexcept : text_(text) {
-    if (text.size() > buffer_.size()) return;
-    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'\uFF01' && c <= u'\uFF5E'; })) return;
-    bool folded = false;
+    const auto fullWidth = [](char16_t c) { return c >= u'\uFF01' && c <= u'\uFF5E'; };
+    if (text.size() > buffer_.size() || std::none_of(text.begin(), text.end(), fullWidth)) return;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'\uFF01' && c <= u'\uFF5E') {
-            c = static_cast<char16_t>(c - 0xFEE0);
-            folded = true;
-        }
-        buffer_[i] = c;
+        buffer_[i] = fullWidth(text[i]) ? static_cast<char16_t>(text[i] - 0xFEE0) : text[i];
     }
-    if (folded) text_ = std::u16string_view(buffer_.data(), text.size());
+    text_ = std::u16string_view(buffer_.data(), text.size());
 }
 
 std::u16string_view TrimBlanks(std::u16string_view text) noexcept {
