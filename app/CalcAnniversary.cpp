@@ -11,11 +11,11 @@
 // A line: a Gregorian date ("yyyymmdd", "yyyy-mm-dd", "yyyy/mm/dd", "yyyy.mm.dd"), or 农历 and a
 // lunar date ("农历yyyymmdd", "农历yyyy闰mmdd", "农历yyyy-mm-dd", "农历yyyy-闰mm-dd": the lunar
 // calendar the lunar rows show, before 1912 the months actually issued), then nothing or blanks and
-// a name; blanks around the line are dropped. A line of another form, a Gregorian date that does not exist or a
-// month or day out of range is refused with 输入格式有误, a lunar date that does not exist with
-// 农历无此日, the year 0 or a lunar date after 9999-12-31 with the range message, a name of more than
-// 200 characters with 名称过长, a name holding a tab with 名称中不能有制表符; the batch goes on. Occurrences stop at 9999-12-31: an anniversary with none
-// left says so on its line.
+// a name; blanks around the line are dropped. A line of another form, a Gregorian date that does
+// not exist or a month or day out of range is refused with 输入格式有误, a lunar date that does not
+// exist with 农历无此日, the year 0 or a lunar date after 9999-12-31 with the range message, a name of
+// more than 200 characters with 名称过长, a name holding a tab with 名称中不能有制表符; the batch goes
+// on. Occurrences stop at 9999-12-31: an anniversary with none left says so on its line.
 #include <cstdint>
 #include <optional>
 #include <string>
