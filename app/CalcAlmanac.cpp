@@ -153,7 +153,11 @@ void CalcFullLunarDate(TCalcFrame& frame) {
         issued |= day->Lunar.Issued;
         early |= date.Day.Number < kFirstComputedLunarDay;
         std::u16string& out = frame.Memo1.BeginLine();
-        AppendTypedDate(out, date.Day.Number, date.Julian);  // marked before 1582-10-15
+        if (date.Julian || date.Day.Number < kGregorianReformDay) {
+            AppendTypedDate(out, date.Day.Number, date.Julian);  // marked
+        } else {
+            AppendIsoDate(out, date.Day.Parts);
+        }
         out.push_back(u'\t');
         AppendLunarDayText(out, day->Lunar);
         if (day->Term >= 0) out.append(u"\t").append(SolarTermNames[day->Term]);
