@@ -1,6 +1,7 @@
 // The strict readers of the newer rows: never crash; a year is accepted exactly when the text is one
-// to four ASCII digits between blanks; an accepted date or integer, written back in its plain form,
-// reads to the same value; a date is accepted with a time only where a time is allowed.
+// to four digits (ASCII or full-width), optionally followed by 年, between blanks; an accepted date or
+// integer, written back in its plain form, reads to the same value; a date is accepted with a time
+// only where a time is allowed.
 #include "app/StrictInput.h"
 #include "fuzz/FuzzInput.h"
 
@@ -10,15 +11,22 @@ namespace {
 
 bool AllDigits(std::u16string_view s) {
     for (const char16_t c : s) {
-        if (c < u'0' || c > u'9') return false;
+        if ((c < u'0' || c > u'9') && (c < u'０' || c > u'９')) return false;
     }
     return !s.empty();
+}
+
+// The text without one 年 at its end.
+std::u16string_view WithoutYearSign(std::u16string_view s) {
+    if (s.ends_with(u'年')) s.remove_suffix(1);
+    return s;
 }
 
 void Check(std::u16string_view text) {
     const std::u16string_view trimmed = TrimBlanks(text);
     const std::optional<std::int32_t> year = ReadYearText(text);
-    if (year.has_value() != (trimmed.size() <= 4 && AllDigits(trimmed))) fuzz::Fail("year accepted wrongly");
+    const std::u16string_view digits = WithoutYearSign(trimmed);
+    if (year.has_value() != (digits.size() <= 4 && AllDigits(digits))) fuzz::Fail("year accepted wrongly");
     if (year && (*year < 0 || *year > 9999)) fuzz::Fail("year out of range");
 
     const TDateReading date = ReadDateText(text, false);
@@ -33,7 +41,7 @@ void Check(std::u16string_view text) {
     }
     if (dateTime.Result == TDateRead::Ok && date.Result != TDateRead::Ok) {
         // Only a time may make the difference: the text holds a colon.
-        if (trimmed.find(u':') == trimmed.npos) fuzz::Fail("a date without a time read only with times allowed");
+        if (trimmed.find_first_of(u":：") == trimmed.npos) fuzz::Fail("a date without a time read only with times allowed");
     }
 
     const std::optional<std::int32_t> integer = ReadIntegerText(text);
