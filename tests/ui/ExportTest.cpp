@@ -19,6 +19,7 @@
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "tests/support/ReadFile.h"
+#include "tests/ui/Fakes.h"
 #include "ui/FileChooser.h"
 #include "ui/QtBridge.h"
 #include "ui/Unit_main.h"
@@ -27,27 +28,7 @@ namespace datecalc::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TRecordingDesktop final : public TDesktop {
-public:
-    std::vector<QString> Failures;
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    std::vector<QString> Informations;
-    void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
-    void ShowInformation(QWidget*, const QString& message) override { Informations.push_back(message); }
-    bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }
-};
-
-// Answers with Path (nullopt: the user cancelled) and records the names it was offered.
-class TScriptedChooser final : public TFileChooser {
-public:
-    std::optional<QString> Path;
-    std::vector<QString> Suggested;
-    std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString& suggestedName) override {
-        Suggested.push_back(suggestedName);
-        return Path;
-    }
-};
+using namespace fakes;
 
 std::size_t Count(const std::string& text, std::string_view part) {
     std::size_t n = 0;

@@ -15,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "tests/support/QuestionTable.h"
+#include "tests/ui/Fakes.h"
 #include "ui/Controls.h"
 #include "ui/Desktop.h"
 #include "ui/QtBridge.h"
@@ -25,32 +26,10 @@ namespace datecalc::ui {
 namespace {
 
 using namespace testing_questions;
+using namespace fakes;
 
 std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
 std::string U8(const QString& s) { return s.toStdString(); }
-
-// A clock the test moves from one day to the next.
-class TSettableClock final : public TClock {
-public:
-    TDateTime Now = MakeDate(2026, 12, 16);
-    TDateTime NowDateTime() const override { return Now; }
-    std::uint64_t MillisecondsSinceStart() const override { return 0; }
-};
-
-class TQuietDesktop final : public TDesktop {
-public:
-    std::vector<QString> Failures;
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
-    void ShowInformation(QWidget*, const QString&) override {}
-    bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }
-};
-
-class TNoRandom final : public TRandomSource {
-public:
-    void Seed(const TClock&) override {}
-    std::int32_t RandomBelow(std::int32_t) override { return 0; }
-};
 
 TDateTime DayOf(std::u16string_view yyyymmdd) {
     auto n = [&](std::size_t at, std::size_t count) {
@@ -64,7 +43,7 @@ TDateTime DayOf(std::u16string_view yyyymmdd) {
 class QuestionForm : public ::testing::Test {
 protected:
     TSettableClock clock_;
-    TQuietDesktop desktop_;
+    TRecordingDesktop desktop_;
     TNoRandom random_;
     std::unique_ptr<TForm_main> form_;
 

@@ -31,6 +31,7 @@
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "tests/support/ReadFile.h"
+#include "tests/ui/Fakes.h"
 #include "ui/Controls.h"
 #include "ui/FileChooser.h"
 #include "ui/MonthView.h"
@@ -42,37 +43,9 @@ namespace datecalc::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace fakes;
 
 std::string U8(const QString& s) { return s.toStdString(); }
-
-class TSettableClock final : public TClock {
-public:
-    TDateTime Now = MakeDate(2026, 12, 16);
-    TDateTime NowDateTime() const override { return Now; }
-    std::uint64_t MillisecondsSinceStart() const override { return 0; }
-};
-
-class TRecordingDesktop final : public TDesktop {
-public:
-    std::vector<QString> Failures;
-    std::vector<QString> Informations;
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
-    void ShowInformation(QWidget*, const QString& message) override { Informations.push_back(message); }
-    bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }
-};
-
-class TScriptedChooser final : public TFileChooser {
-public:
-    std::optional<QString> Path;
-    std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&) override { return Path; }
-};
-
-class TNoRandom final : public TRandomSource {
-public:
-    void Seed(const TClock&) override {}
-    std::int32_t RandomBelow(std::int32_t) override { return 0; }
-};
 
 class UsageTest : public testing::Test {
 protected:
