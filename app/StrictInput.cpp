@@ -238,9 +238,7 @@ void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
         const TDateReading reading = ReadDateText(line.Trimmed, timeAllowed);
         if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
         if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
-        if (reading.Day.Number >= DayNumberFromCivil(1582, 10, 5) && reading.Day.Number < DayNumberFromCivil(1582, 10, 15)) {
-            throw TLineRefusal(kReformGapMessage);
-        }
+        if (IsDroppedByReform(reading.Day.Number)) throw TLineRefusal(kReformGapMessage);
         answer(line, reading);
     });
 }

@@ -29,6 +29,10 @@ void AppendPadded(TText& out, std::int64_t n, std::int64_t width) {
 
 }  // namespace
 
+bool IsDroppedByReform(std::int64_t day) noexcept {
+    return day >= DayNumberFromCivil(1582, 10, 5) && day < kGregorianReformDay;
+}
+
 bool IsJulianDateText(std::u16string_view text) noexcept {
     return text.starts_with(u"儒略") || text.ends_with(kJulianMark);
 }
@@ -52,7 +56,7 @@ bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian, bool
         if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
         if (reading.Result != TDateRead::Ok) return false;
         day = reading.Day.Number;
-        if (day >= DayNumberFromCivil(1582, 10, 5) && day < kGregorianReformDay) throw TLineRefusal(kReformGapMessage);
+        if (IsDroppedByReform(day)) throw TLineRefusal(kReformGapMessage);
         return true;
     }
     std::u16string_view y, m, d;

@@ -26,6 +26,9 @@ inline constexpr std::u16string_view kReformGapMessage =
     u"格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）";
 inline constexpr std::u16string_view kJulianMark = u"（儒略历）";
 
+// Whether a proleptic Gregorian day is one the reform dropped (1582-10-05 .. 14).
+bool IsDroppedByReform(std::int64_t day) noexcept;
+
 // Whether the line names a Julian date (儒略 before it or （儒略历） after it).
 bool IsJulianDateText(std::u16string_view text) noexcept;
 
