@@ -204,7 +204,7 @@ void CalcFourPillars(TCalcFrame& frame) {
         const TDateTime clock = longitude ? TrueSolarTime(value, *longitude) : value;
         const TFourPillars pillars = FourPillarsAt(jdUt, clock);  // may throw for a clock outside 1..9999
         TText out;  // built whole first: a line that fails leaves no part of it
-        AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", clock);
+        AppendTypedDateTime(out, clock, date.Julian);
         out.append(u"\t").append(pillars.Year).append(u"年 ").append(pillars.Month).append(u"月 ");
         out.append(pillars.Day).append(u"日 ").append(pillars.Hour).append(u"时");
         frame.Memo1.AddLine(out);

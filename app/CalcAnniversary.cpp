@@ -8,11 +8,13 @@
 //   P1 "农历1990闰0501", today 2026-01-01:
 //     农历1990闰0501	2026-06-15	星期一	还有165天	满36周年	（当年无闰五月，按五月）
 //
-// A line: a Gregorian date ("yyyymmdd", "yyyy-mm-dd", "yyyy/mm/dd", "yyyy.mm.dd"), or 农历 and a
+// A line: a Gregorian date ("yyyymmdd", "yyyy-mm-dd", "yyyy/mm/dd", "yyyy.mm.dd"), a Julian one
+// (儒略 before it: its occurrences keep the Julian month and day and are written in it), or 农历 and a
 // lunar date ("农历yyyymmdd", "农历yyyy闰mmdd", "农历yyyy-mm-dd", "农历yyyy-闰mm-dd": the lunar
 // calendar the lunar rows show, before 1912 the months actually issued), then nothing or blanks and
 // a name; blanks around the line are dropped. A line of another form, a Gregorian date that does
-// not exist or a month or day out of range is refused with 输入格式有误, a lunar date that does not
+// not exist or a month or day out of range is refused with 输入格式有误, one of the days the Gregorian
+// reform dropped with kReformGapMessage, a lunar date that does not
 // exist with 农历无此日, the year 0 or a lunar date after 9999-12-31 with the range message, a name of
 // more than 200 characters with 名称过长, a name holding a tab with 名称中不能有制表符; the batch goes
 // on. Occurrences stop at 9999-12-31: an anniversary with none left says so on its line.
@@ -25,11 +27,13 @@
 #include "app/LunarDays.h"
 #include "app/Params.h"
 #include "app/StrictInput.h"
+#include "app/WesternDates.h"
 #include "calendar/almanac/Anniversary.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/gregorian/CalendarQueries.h"
 #include "core/Clock.h"
 #include "core/Failure.h"
+#include "core/JulianDays.h"
 #include "core/Utf.h"
 
 namespace datecalc {
@@ -84,12 +88,18 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, st
         out.Date.Day = lunar->Day;
         out.Date.IsLeap = lunar->IsLeap;
     } else {
-        const TDateReading gregorian = ReadDateText(date, false);
-        if (gregorian.Result == TDateRead::OutOfRange) reason = kYearRangeMessage;
-        if (gregorian.Result != TDateRead::Ok) return std::nullopt;
-        out.Date.Year = gregorian.Day.Parts.Year;
-        out.Date.Month = gregorian.Day.Parts.Month;
-        out.Date.Day = gregorian.Day.Parts.Day;
+        const TDateReading western = ReadDateLine(date, false);  // throws TLineRefusal for a date it refuses
+        out.Date.Julian = western.Julian;
+        if (western.Julian) {
+            const TYmd julian = JulianFromDay(western.Day.Number);
+            out.Date.Year = static_cast<std::int32_t>(julian.Year);
+            out.Date.Month = julian.Month;
+            out.Date.Day = julian.Day;
+        } else {
+            out.Date.Year = western.Day.Parts.Year;
+            out.Date.Month = western.Day.Parts.Month;
+            out.Date.Day = western.Day.Parts.Day;
+        }
     }
     if (CharacterCount(out.Name) > kMaxNameCharacters) {
         reason = kNameTooLong;
@@ -172,7 +182,7 @@ void AppendYears(TText& out, const TOccurrence& occurrence) {
 
 // "19900503", "农历19600815", "农历1990闰0501": the date as the UID names it, however it was typed.
 TText CanonicalDateText(const TAnniversary& date) {
-    TText text(date.Lunar ? kLunarPrefix : std::u16string_view());
+    TText text(date.Lunar ? kLunarPrefix : date.Julian ? std::u16string_view(u"儒略") : std::u16string_view());
     text.append(FormatText(u"%-.4d", {std::int64_t{date.Year}}));
     if (date.IsLeap) text.push_back(u'闰');
     text.append(FormatText(u"%-.2d%-.2d", {std::int64_t{date.Month}, std::int64_t{date.Day}}));
@@ -201,7 +211,9 @@ void CalcAnniversaries(TCalcFrame& frame) {
             const TCivilDay day{occurrence.Day, CivilFromDayNumber(occurrence.Day)};
             std::u16string& out = frame.Memo1.BeginLine();
             out.append(line.Label()).push_back(u'\t');
-            AppendIsoDate(out, day.Parts);
+            // a Julian anniversary in its calendar, a lunar one's days before the reform in the Julian
+            AppendTypedDate(out, occurrence.Day,
+                            line.Date.Julian || (line.Date.Lunar && occurrence.Day < kGregorianReformDay));
             out.push_back(u'\t');
             out.append(WeekdayName(day)).push_back(u'\t');
             if (occurrence.Day == today) {

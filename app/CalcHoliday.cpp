@@ -11,6 +11,7 @@
 #include "app/IcsYear.h"
 #include "app/Patterns.h"
 #include "app/StrictInput.h"
+#include "app/WesternDates.h"
 #include "calendar/gregorian/CalendarQueries.h"
 #include "calendar/gregorian/Intervals.h"
 #include "core/Failure.h"
@@ -88,25 +89,38 @@ void CalcOfficialWorkingDaysLater(TCalcFrame& frame) {
 void CalcOfficialWorkingDaysBetween(TCalcFrame& frame) {
     const auto setup = Setup();
     const bool onePartner = !frame.Param2.HasLine(1);
-    TDateReading partner = ReadDateText(frame.Param2.Line(0), true);
-    if (onePartner && partner.Result != TDateRead::Ok) {
-        TText message(u"参数二应为日期：");
-        message.append(frame.Param2.Line(0));
-        throw TFailure(std::move(message));
+    // The partner of a line, or the reason it has none; with one partner for all, its refusal fails
+    // the whole press.
+    const auto partnerOf = [&frame](std::int64_t index) -> TDateReading {
+        try {
+            return ReadDateLine(frame.Param2.Line(index), true);
+        } catch (const TLineRefusal& refusal) {
+            if (refusal.Reason() == kBadInputMessage) throw TLineRefusal(u"参数二没有对应的日期");
+            throw;
+        }
+    };
+    TDateReading partner;
+    if (onePartner) {
+        try {
+            partner = partnerOf(0);
+        } catch (const TLineRefusal& refusal) {
+            if (refusal.Reason() == kYearRangeMessage || refusal.Reason() == kReformGapMessage)
+                throw TFailure(TText(u"参数二：").append(refusal.Reason()));
+            TText message(u"参数二应为日期：");
+            message.append(frame.Param2.Line(0));
+            throw TFailure(std::move(message));
+        }
     }
     std::int64_t index = -1;
     ForEachLine(frame, [&](const TParamLine& line) {
-        const TDateReading first = ReadDateText(line.Trimmed, true);
         ++index;
-        if (!onePartner) partner = ReadDateText(frame.Param2.Line(index), true);
-        if (first.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
-        if (first.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
-        if (partner.Result != TDateRead::Ok) throw TLineRefusal(u"参数二没有对应的日期");
+        const TDateReading first = ReadDateLine(line.Trimmed, true);
+        if (!onePartner) partner = partnerOf(index);
         const TWorkingCount count = setup->Calendar->WorkingDaysBetween(first.Day.Number, partner.Day.Number);
         TText answer;
-        AppendIsoDate(answer, first.Day.Parts);
+        AppendTypedDate(answer, first.Day.Number, first.Julian);
         answer.append(u"至");
-        AppendIsoDate(answer, partner.Day.Parts);
+        AppendTypedDate(answer, partner.Day.Number, partner.Julian);
         answer.push_back(u'\t');
         AppendInt(answer, count.Count);
         answer.append(u"个工作日");

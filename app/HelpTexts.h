@@ -35,7 +35,7 @@ inline constexpr std::u16string_view kHelpDateAndWorkingDays =
 inline constexpr std::u16string_view kHelpDateAndOfficialWorkingDays =
     u"参数一为起始日期，格式为：年月日:时分秒，时间可以不输入，例20260930，可以多个，一行一个。参数二为工作日数如10，负数向前推算。按国务院公布的放假和调休安排计算，起始日不计在内；没有公布安排的年份按放假办法推算（含补假），不含调休。";
 inline constexpr std::u16string_view kHelpTwoDatesWorkingDays =
-    u"参数一、参数二各为一个日期，格式为年月日:时分秒，时间可不输入，例20261001；参数一可多行，参数二为一个日期或与参数一逐行对应。计算两日期间（含两端）的工作日数，按国务院公布的安排；未公布的年份按放假办法推算（含补假，不含调休）。";
+    u"参数一、参数二各为日期，如20261001，可带时间（:时分秒），儒略历前加“儒略”；参数一可多行，参数二为一个日期或与参数一逐行对应。计算两日期间（含两端）的工作日数，按国务院公布的安排；未公布的年份按放假办法推算（含补假，不含调休）。";
 inline constexpr std::u16string_view kHelpHolidayYear =
     u"参数一为年份如2026，可以多个，一行一个。列出该年的放假日期和调休上班日；没有公布安排的年份按放假办法推算（含补假），不含调休。新公布的安排可用 datecalc-cli --import-holidays 导入，或写入配置目录中的datecalc/holidays.txt。";
 inline constexpr std::u16string_view kHelpIdNumbers =
@@ -49,7 +49,7 @@ inline constexpr std::u16string_view kHelpLunarToSolarLeap =
 inline constexpr std::u16string_view kHelpFullLunar =
     u"参数一为日期，格式为年月日如20250129，可多个，一行一个。显示干支年和农历月日，当天的节气、节日、三伏数九和入梅出梅，有月相的日子写月相和时刻（如“望 21:44”）。1912年以前的农历按当时颁行的历书。儒略历日期前加“儒略”。";
 inline constexpr std::u16string_view kHelpFourPillars =
-    u"参数一为出生日期和时间（北京时间），格式为年月日:时分秒，例20240204:162700，可多个。参数二可填出生地经度（东经为正，如87.6），填了按当地真太阳时排八字。年柱以立春为界，月柱以节为界，23点起算下一天。";
+    u"参数一为出生日期和时间（北京时间），格式为年月日:时分秒，例20240204:162700，可多个。参数二可填出生地经度（东经为正，如87.6），填了按当地真太阳时排八字。年柱以立春为界，月柱以节为界，23点起算下一天。儒略历日期前加“儒略”。";
 inline constexpr std::u16string_view kHelpEraToWestern =
     u"参数一为年号纪年，一行一个，如“崇祯三年四月初三”“唐贞观四年三月丙子”“秦始皇帝二十七年”，可加朝代，日可写干支，简繁均可。结果为公历日期（1582年10月15日前为儒略历），年或月给出首尾两日，同名年号每政权一行。数据取自法鼓文理学院。";
 inline constexpr std::u16string_view kHelpWesternToEra =
@@ -64,6 +64,6 @@ inline constexpr std::u16string_view kHelpMoonPhaseTimes =
 inline constexpr std::u16string_view kHelpPentads =
     u"参数一为年份如2026，可多个，一行一个。按日期列出开始于该年的七十二候：候名、开始日期、所属节气和初候、次候或末候。节气当天为初候，五天后为次候，十天后为末候。候名取自《月令七十二候集解》。";
 inline constexpr std::u16string_view kHelpAnniversaries =
-    u"参数一为纪念日，一行一个：公历如19960229，农历前加“农历”如农历19600815，闰月如农历1990闰0501，后可空一格写名称。参数二为列出几次（1至200，不填为1）。闰月纪念日在无闰月的年份按同数的月，三十按廿九，2月29日按2月28日。";
+    u"参数一为纪念日，一行一个，公历如19960229，儒略历如儒略16421225，农历如农历19600815、农历1990闰0501，后可空一格写名称。参数二为次数（1至200，不填为1）。无此闰月按同数的月，三十按廿九，2月29日按28日；儒略历按儒略历逢年。";
 
 }  // namespace datecalc

@@ -51,6 +51,41 @@ TText ReasonOf(const TFailure& failure) {
     return failure.Message();
 }
 
+// A Julian date as ReadWesternDay reads it, when timeAllowed optionally followed by a time as
+// ReadDateText reads one after a date: "儒略06260702:120000", "0626-07-02（儒略历） 12:00:00".
+TDateReading ReadJulianLine(std::u16string_view text, bool timeAllowed) {
+    std::u16string_view date = text;
+    std::u16string_view time;
+    if (timeAllowed) {
+        const std::size_t blank = text.find_last_of(u" \t\u3000");
+        const std::size_t colon = text.find_first_of(u":\uFF1A");
+        if (blank != std::u16string_view::npos && colon != std::u16string_view::npos && colon > blank) {
+            date = TrimBlanks(text.substr(0, blank));
+            time = text.substr(blank);  // " 12:00:00"
+        } else if (colon != std::u16string_view::npos) {
+            date = text.substr(0, colon);
+            time = text.substr(colon);  // ":120000"
+        }
+    }
+    TDateReading julian;
+    std::int64_t day = 0;
+    if (!ReadWesternDay(date, day, julian.Julian, false)) throw TLineRefusal(kBadInputMessage);
+    if (day < kMinDayNumber) throw TLineRefusal(kYearRangeMessage);  // 儒略00010101 is 0000-12-30
+    std::int32_t ms = 0;
+    if (!time.empty()) {  // the time read after a Gregorian date of no consequence
+        TText probe(u"20000101");
+        probe.append(time);
+        const TDateReading clock = ReadDateText(probe, true);
+        if (clock.Result != TDateRead::Ok) throw TLineRefusal(kBadInputMessage);
+        const TTimeParts t = SplitTime(clock.Value);
+        ms = ((t.Hour * 60 + t.Minute) * 60 + t.Second) * 1000 + t.Millisecond;
+    }
+    julian.Result = TDateRead::Ok;
+    julian.Day = {day, CivilFromDayNumber(day)};
+    julian.Value = DateTimeOfDay(day, ms);
+    return julian;
+}
+
 }  // namespace
 
 TAsciiFolded::TAsciiFolded(std::u16string_view text) noexcept : text_(text) {
@@ -223,24 +258,17 @@ void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t ye
 
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer) {
-    ForEachLine(frame, [timeAllowed, &answer](const TParamLine& line) {
-        if (IsJulianDateText(line.Trimmed)) {
-            TDateReading julian;
-            std::int64_t day = 0;
-            if (!ReadWesternDay(line.Trimmed, day, julian.Julian, false)) throw TLineRefusal(kBadInputMessage);
-            if (day < kMinDayNumber) throw TLineRefusal(kYearRangeMessage);  // 儒略00010101 is 0000-12-30
-            julian.Result = TDateRead::Ok;
-            julian.Day = {day, CivilFromDayNumber(day)};
-            julian.Value = static_cast<TDateTime>(day);
-            answer(line, julian);
-            return;
-        }
-        const TDateReading reading = ReadDateText(line.Trimmed, timeAllowed);
-        if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
-        if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
-        if (IsDroppedByReform(reading.Day.Number)) throw TLineRefusal(kReformGapMessage);
-        answer(line, reading);
-    });
+    ForEachLine(frame, [timeAllowed, &answer](const TParamLine& line) { answer(line, ReadDateLine(line.Trimmed, timeAllowed)); });
+}
+
+TDateReading ReadDateLine(std::u16string_view typed, bool timeAllowed) {
+    const std::u16string_view text = TrimBlanks(typed);
+    if (IsJulianDateText(text)) return ReadJulianLine(text, timeAllowed);
+    const TDateReading reading = ReadDateText(text, timeAllowed);
+    if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
+    if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+    if (IsDroppedByReform(reading.Day.Number)) throw TLineRefusal(kReformGapMessage);
+    return reading;
 }
 
 std::int32_t ReadParam2Integer(TCalcFrame& frame) {

@@ -128,6 +128,9 @@ void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t ye
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer);
 
+// One such date line (blanks around allowed), else TLineRefusal with the reason ForEachDateLine gives.
+TDateReading ReadDateLine(std::u16string_view text, bool timeAllowed);
+
 // Line 0 of parameter two as ReadIntegerText reads it, else TFailure(kParam2IntegerPrefix + text).
 std::int32_t ReadParam2Integer(TCalcFrame& frame);
 

@@ -34,7 +34,7 @@ bool IsDroppedByReform(std::int64_t day) noexcept {
 }
 
 bool IsJulianDateText(std::u16string_view text) noexcept {
-    return text.starts_with(u"儒略") || text.ends_with(kJulianMark);
+    return text.starts_with(u"儒略") || text.find(kJulianMark) != std::u16string_view::npos;
 }
 
 bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian, bool allowBeforeYearOne) {
@@ -109,16 +109,19 @@ void AppendTypedDate(TText& out, std::int64_t day, bool julian) {
     out.append(julian ? kJulianMark : u"（格里历外推）");
 }
 
-void AppendWesternDateTime(TText& out, TDateTime clock) {
-    const TDateParts date = SplitDate(clock);
-    const std::int64_t day = DayNumberFromCivil(date.Year, date.Month, date.Day);
-    if (day >= kGregorianReformDay) {
+void AppendTypedDateTime(TText& out, TDateTime clock, bool julian) {
+    const std::int64_t day = DayNumberOf(clock);
+    if (!julian && day >= kGregorianReformDay) {
         AppendDateTimeText(out, u"yyyy-mm-dd hh:nn:ss", clock);
         return;
     }
-    AppendWesternDate(out, day);
+    AppendTypedDate(out, day, julian);
     out.push_back(u' ');
     AppendDateTimeText(out, u"hh:nn:ss", clock);
+}
+
+void AppendWesternDateTime(TText& out, TDateTime clock) {
+    AppendTypedDateTime(out, clock, DayNumberOf(clock) < kGregorianReformDay);
 }
 
 }  // namespace datecalc

@@ -29,7 +29,7 @@ inline constexpr std::u16string_view kJulianMark = u"（儒略历）";
 // Whether a proleptic Gregorian day is one the reform dropped (1582-10-05 .. 14).
 bool IsDroppedByReform(std::int64_t day) noexcept;
 
-// Whether the line names a Julian date (儒略 before it or （儒略历） after it).
+// Whether the line names a Julian date (儒略 before it or （儒略历） after it, a time may follow).
 bool IsJulianDateText(std::u16string_view text) noexcept;
 
 // The day a line names (a date of the forms of ReadDateText, 儒略 and 公元前N-m-d before the year 1
@@ -39,6 +39,9 @@ bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian, bool
 // The date as it was typed, yyyy-mm-dd, a Julian one marked （儒略历）, a Gregorian one before the
 // reform （格里历外推）.
 void AppendTypedDate(TText& out, std::int64_t day, bool julian);
+
+// "yyyy-mm-dd hh:nn:ss" of a clock time, the date written as AppendTypedDate writes it.
+void AppendTypedDateTime(TText& out, TDateTime clock, bool julian);
 
 // "yyyy-mm-dd hh:nn:ss" of a clock time, the date written as AppendWesternDate writes it (Julian and
 // marked before 1582-10-15: "0626-06-29（儒略历） 19:12:54").

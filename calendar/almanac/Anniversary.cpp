@@ -2,13 +2,14 @@
 
 #include "calendar/almanac/ChineseCalendar.h"
 #include "core/DateTime.h"
+#include "core/JulianDays.h"
 
 namespace datecalc::almanac {
 namespace {
 
 bool FieldsInRange(const TAnniversary& date) {
     return date.Year >= kMinYear && date.Year <= kMaxYear && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
-           date.Day <= (date.Lunar ? 30 : 31) && (date.Lunar || !date.IsLeap);
+           date.Day <= (date.Lunar ? 30 : 31) && (date.Lunar ? !date.Julian : !date.IsLeap);
 }
 
 std::optional<std::int32_t> ComputedYearOfDay(std::int64_t day) {
@@ -41,11 +42,14 @@ std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_
 std::optional<TOccurrence> GregorianOccurrence(const TAnniversary& date, std::int32_t year) {
     std::uint32_t rules = kNoRule;
     std::int32_t day = date.Day;
-    if (date.Month == 2 && day == 29 && !LeapYear(year)) {
+    if (date.Month == 2 && day == 29 && !(date.Julian ? IsJulianLeapYear(year) : LeapYear(year))) {
         day = 28;
         rules |= kCommonYear;
     }
-    return TOccurrence{DayNumberFromCivil(year, date.Month, day), year, year - date.Year, rules};
+    const std::int64_t number =
+        date.Julian ? DayFromJulian(year, date.Month, day) : DayNumberFromCivil(year, date.Month, day);
+    if (number > kMaxDayNumber) return std::nullopt;  // a Julian date of the Gregorian year 10000
+    return TOccurrence{number, year, year - date.Year, rules};
 }
 
 }  // namespace
@@ -54,6 +58,12 @@ const TLunarCalendarSource kComputedLunarCalendar = {LunarMonthDays, DayNumberOf
 
 std::optional<std::int64_t> FirstDayOf(const TAnniversary& date, const TLunarCalendarSource& lunar) {
     if (!FieldsInRange(date)) return std::nullopt;
+    if (date.Julian) {
+        if (!IsJulianDateValid(date.Year, date.Month, date.Day)) return std::nullopt;
+        const std::int64_t day = DayFromJulian(date.Year, date.Month, date.Day);
+        if (day < kMinDayNumber || day > kMaxDayNumber) return std::nullopt;
+        return day;
+    }
     if (!date.Lunar) {
         if (date.Day > DaysInMonth(date.Year, date.Month)) return std::nullopt;
         return DayNumberFromCivil(date.Year, date.Month, date.Day);
@@ -78,6 +88,7 @@ std::vector<TOccurrence> OccurrencesFrom(const TAnniversary& date, std::int64_t 
     std::int32_t year = date.Year;
     if (today >= kMinDayNumber && today <= kMaxDayNumber) {
         std::int32_t todayYear = CivilFromDayNumber(today).Year;
+        if (date.Julian) todayYear = static_cast<std::int32_t>(JulianFromDay(today).Year);
         if (date.Lunar) {
             if (const std::optional<std::int32_t> lunarYear = lunar.YearOfDay(today)) todayYear = *lunarYear;
         }

@@ -17,7 +17,8 @@
 //   - a leap-month date falls in that year's leap month of the same number when there is one, else
 //     in the regular month of that number (NoLeapMonth);
 //   - a 三十 falls on the month's 廿九 when the month has 29 days (NoDay30);
-//   - a Gregorian 29 February falls on 28 February in a common year (CommonYear).
+//   - a Gregorian 29 February falls on 28 February in a common year (CommonYear); a Julian
+//     anniversary recurs on its Julian month and day, its 29 February likewise in a Julian common year.
 // A lunar anniversary's years are lunar years (the occurrence in lunar year Y may lie in January of
 // the Gregorian year Y + 1); a Gregorian one's are Gregorian years.
 //
@@ -51,6 +52,7 @@ struct TAnniversary {
     std::int32_t Month = 0;  // [1, 12]
     std::int32_t Day = 0;    // [1, 31] Gregorian, [1, 30] lunar
     bool IsLeap = false;     // lunar only: the leap month after month `Month`
+    bool Julian = false;     // not lunar: a date of the Julian calendar, which its occurrences keep
 };
 
 // Which rule moved the day in a year; several may apply at once (a 闰五月三十 in a year without 闰五月

@@ -10,7 +10,6 @@
 namespace datecalc {
 namespace {
 
-static_assert(kGregorianReformDay == DayNumberFromCivil(1582, 10, 15));
 
 
 std::vector<std::u16string_view> Split(std::u16string_view line, char16_t separator) {
@@ -326,35 +325,6 @@ std::pair<std::int32_t, std::int32_t> TEraTable::YearMonths(std::int32_t era, st
     std::int32_t end = begin;
     while (end < e.MonthEnd && Months[static_cast<std::size_t>(end)].Year == year) ++end;
     return {begin, end};
-}
-
-namespace {
-// Division rounded down (the day numbers and years below may be negative).
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-}  // namespace
-
-TYmd JulianFromDay(std::int64_t day) noexcept {
-    const std::int64_t c = day + kJdnOfDayZero + 32'082;
-    const std::int64_t d = FloorDiv(4 * c + 3, 1461);
-    const std::int64_t e = c - FloorDiv(1461 * d, 4);
-    const std::int64_t m = (5 * e + 2) / 153;
-    return {d - 4800 + m / 10, static_cast<std::int32_t>(m + 3 - 12 * (m / 10)),
-            static_cast<std::int32_t>(e - (153 * m + 2) / 5 + 1)};
-}
-
-std::int64_t DayFromJulian(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {
-    const std::int64_t a = (14 - month) / 12;
-    const std::int64_t y = year + 4800 - a;
-    const std::int64_t m = month + 12 * a - 3;
-    return day + (153 * m + 2) / 5 + 365 * y + FloorDiv(y, 4) - 32'083 - kJdnOfDayZero;
-}
-
-bool IsJulianDateValid(std::int64_t year, std::int32_t month, std::int32_t day) noexcept {
-    if (month < 1 || month > 12 || day < 1) return false;
-    const std::int32_t days = month == 2 ? (year % 4 == 0 ? 29 : 28) : kDaysPerMonth[month];
-    return day <= days;
 }
 
 void AppendWesternDate(TText& out, std::int64_t day) {

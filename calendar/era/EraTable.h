@@ -23,12 +23,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/JulianDays.h"
 #include "core/Text.h"
 
 namespace datecalc {
 
-inline constexpr std::int64_t kJdnOfDayZero = 2'415'019;      // JDN of 1899-12-30
-inline constexpr std::int64_t kGregorianReformDay = -115'858; // 1582-10-15, the first Gregorian day
 
 enum class TEraMonthKind : std::uint8_t {
     Plain,   // 正月 .. 十二月 (Number 1..12)
@@ -127,13 +126,7 @@ private:
 TEraTable ParseEraFile(std::string_view utf8, std::string_view fileName);
 
 // --- the Western dates --------------------------------------------------------------------------
-struct TYmd {
-    std::int64_t Year;  // astronomical: 0 is 1 BCE, -1 is 2 BCE
-    std::int32_t Month, Day;
-};
-TYmd JulianFromDay(std::int64_t day) noexcept;
-std::int64_t DayFromJulian(std::int64_t year, std::int32_t month, std::int32_t day) noexcept;
-bool IsJulianDateValid(std::int64_t year, std::int32_t month, std::int32_t day) noexcept;
+// (JulianFromDay, DayFromJulian, IsJulianDateValid: core/JulianDays.h)
 // "yyyy-mm-dd" (公元前N-mm-dd before the year 1), Julian before 1582-10-15 and then marked （儒略历）.
 void AppendWesternDate(TText& out, std::int64_t day);
 TText WesternDateText(std::int64_t day);

@@ -195,7 +195,7 @@ TEST(AlmanacRows, BothEndsOfTheYears) {
     }
     const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("0001-01-01 00:00:00\t庚申年 戊子月 ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("0001-01-01（格里历外推） 00:00:00\t庚申年 戊子月 ", 0), 0u) << lines[0];
     // By 9999, with ΔT near 2.4 days, 小寒 of the year 10000 falls on 31 December 9999: 丑 month.
     EXPECT_EQ(lines[1].rfind("9999-12-31 23:59:59\t己亥年 丁丑月 ", 0), 0u) << lines[1];
 }

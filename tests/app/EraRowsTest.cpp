@@ -265,6 +265,51 @@ TEST_F(EraRows, LunarRowsFollowTheIssuedMonthsBefore1912) {
     EXPECT_EQ(lastQingMonth.Outcome.Notes[0], computed.Outcome.Notes[0]);
 }
 
+// The rows that read a date and a time, a pair of dates or an anniversary keep the same convention:
+// 儒略 read, the reform's gap refused, each day before 1582-10-15 written with its calendar.
+TEST_F(EraRows, JulianDatesInTheWorkingDayPillarAndAnniversaryRows) {
+    // 玄武门之变, 武德九年六月庚申 (《资治通鉴》): Julian 626-07-02 is a 庚申 day; the same digits
+    // read as Gregorian are three days earlier, 丁巳. Noon is 壬午 on a 庚 day, 丙午 on a 丁 day.
+    TTestPress pillars{u"儒略06260702:120000\n0626-07-02（儒略历） 12:00:00\n06260702:120000\n儒略06260702:12\n"
+                       u"15821010:120000"};
+    EXPECT_EQ(U8(pillars.Run(RowOf(u"公历日期生辰八字"))),
+              "0626-07-02（儒略历） 12:00:00\t丙戌年 甲午月 庚申日 壬午时\n"
+              "0626-07-02（儒略历） 12:00:00\t丙戌年 甲午月 庚申日 壬午时\n"
+              "0626-07-02（格里历外推） 12:00:00\t丙戌年 甲午月 丁巳日 丙午时\n"
+              "儒略06260702:12\t输入格式有误\n"
+              "15821010:120000\t格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）\n");
+    EXPECT_TRUE(pillars.Outcome.RefusedInput);
+
+    // The Orthodox Christmas: Julian 25 December is Gregorian 7 January 2027, a Thursday. A Gregorian
+    // date before the reform keeps the Gregorian month and day and is marked as extrapolated.
+    TTestPress anniversaries{u"儒略16421225 牛顿\n儒略15000229 甲\n15000101 乙\n15821010 丙", u"2",
+                             MakeDate(2026, 12, 18)};
+    EXPECT_EQ(U8(anniversaries.Run(RowOf(u"纪念日倒计时天数"))),
+              "牛顿\t2026-12-25（儒略历）\t星期四\t还有20天\t满384周年\n"
+              "牛顿\t2027-12-25（儒略历）\t星期五\t还有385天\t满385周年\n"
+              "甲\t2027-02-28（儒略历）\t星期六\t还有85天\t满527周年\t（平年按2月28日）\n"
+              "甲\t2028-02-29（儒略历）\t星期一\t还有451天\t满528周年\n"
+              "乙\t2027-01-01\t星期五\t还有14天\t满527周年\n"
+              "乙\t2028-01-01\t星期六\t还有379天\t满528周年\n"
+              "15821010 丙\t格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）\n");
+    TTestPress early{u"儒略15000101 甲\n15000101 乙\n农历15000101 丙", {}, MakeDate(1500, 6, 1)};
+    EXPECT_EQ(U8(early.Run(RowOf(u"纪念日倒计时天数"))),
+              "甲\t1501-01-01（儒略历）\t星期五\t还有224天\t满1周年\n"
+              "乙\t1501-01-01（格里历外推）\t星期二\t还有214天\t满1周年\n"
+              "丙\t1501-01-19（儒略历）\t星期二\t还有242天\t满1周年\n");
+
+    // Working days between 2026-10-01 and Julian 2026-10-08 (Gregorian 10-21): the National Day week
+    // off, 10-10 a make-up working day.
+    TTestPress working{u"20261001\n儒略15800101\n15821010", u"儒略20261008"};
+    EXPECT_EQ(U8(working.Run(RowOf(u"两日期间工作日数"))),
+              "2026-10-01至2026-10-08（儒略历）\t11个工作日\n"
+              "儒略15800101\t没有1580年的法定节假日数据\n"
+              "15821010\t格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）\n");
+    TTestPress gap{u"20261001", u"15821010"};
+    gap.Run(RowOf(u"两日期间工作日数"));
+    EXPECT_EQ(U8(gap.Failure()), "参数二：格里历无此日：1582-10-05至10-14改历时略去（儒略历日期前加“儒略”）");
+}
+
 TEST_F(EraRows, ThroughTheCommandLine) {
     const TCliRun run = RunCli({"公历转年号纪年", "16300514"});
     EXPECT_EQ(run.Status, 0);
