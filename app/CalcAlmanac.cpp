@@ -148,7 +148,7 @@ void CalcLunarToSolarWithLeap(TCalcFrame& frame) {
 void CalcFullLunarDate(TCalcFrame& frame) {
     bool issued = false, early = false;
     ForEachDateLine(frame, true, [&](const TParamLine&, const TDateReading& date) {
-        const std::optional<TShownAlmanacDay> day = ShownAlmanacDay(date.Day.Number);
+        const std::optional<TShownAlmanacDay> day = ShownAlmanacDay(date.Day);
         if (!day) throw TLineRefusal(kYearRangeMessage);  // not reached for a date of 1..9999
         issued |= day->Lunar.Issued;
         early |= date.Day.Number < kFirstComputedLunarDay;
@@ -169,7 +169,7 @@ void CalcFullLunarDate(TCalcFrame& frame) {
             out.append(u"\t").append(FestivalNames[f]);
         }
         const std::int64_t dayNumber = date.Day.Number;
-        const std::u16string_view marker = seasons::MarkerOnDay(dayNumber);
+        const std::u16string_view marker = seasons::MarkerOnDay(date.Day);
         if (!marker.empty()) out.append(u"\t").append(marker);
         if (const std::optional<seasons::TMoonPhaseMinute> phase = seasons::MoonPhaseMinuteOnDay(dayNumber)) {
             // "hh:nn" on the civil clock of the almanac's days, the seconds dropped

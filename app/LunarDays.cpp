@@ -26,6 +26,12 @@ static_assert(kFirstComputedLunarDay == DayNumberFromCivil(kFirstComputedLunarYe
 }  // namespace
 
 std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
+    if (day < kMinDayNumber || day > kMaxDayNumber) return std::nullopt;
+    return ShownLunarDay(TCivilDay{day, CivilFromDayNumber(day)});
+}
+
+std::optional<TShownLunarDay> ShownLunarDay(const TCivilDay& civil) {
+    const std::int64_t day = civil.Number;
     std::shared_ptr<const TEraSetup> setup;  // kept alive while `issued` is used
     if (day < kFirstComputedLunarDay) setup = CurrentEras();
     if (const TIssuedCalendar* issued = setup ? Issued(setup) : nullptr; issued && day >= kMinDayNumber) {
@@ -43,7 +49,7 @@ std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
             return shown;
         }
     }
-    const std::optional<TLunarDate> lunar = almanac::LunarDateOfDay(day);
+    const std::optional<TLunarDate> lunar = almanac::LunarDateOfDay(civil);
     if (!lunar) return std::nullopt;
     TShownLunarDay shown;
     shown.Year = lunar->Year;
@@ -57,6 +63,11 @@ std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day) {
 }
 
 std::optional<TShownAlmanacDay> ShownAlmanacDay(std::int64_t day) {
+    if (day < kMinDayNumber || day > kMaxDayNumber) return std::nullopt;
+    return ShownAlmanacDay(TCivilDay{day, CivilFromDayNumber(day)});
+}
+
+std::optional<TShownAlmanacDay> ShownAlmanacDay(const TCivilDay& day) {
     const std::optional<TShownLunarDay> lunar = ShownLunarDay(day);
     if (!lunar) return std::nullopt;
     const std::int32_t term = almanac::SolarTermOnDay(day);

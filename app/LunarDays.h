@@ -57,6 +57,7 @@ struct TShownLunarYear {
 };
 
 std::optional<TShownLunarDay> ShownLunarDay(std::int64_t day);
+std::optional<TShownLunarDay> ShownLunarDay(const TCivilDay& day);  // the same, the date already split
 
 // The lunar date with the term beginning that day (-1 for none) and the festivals (bits as
 // almanac::FestivalsOfDay, the lunar ones on the calendar shown).
@@ -66,6 +67,7 @@ struct TShownAlmanacDay {
     std::uint32_t Festivals;
 };
 std::optional<TShownAlmanacDay> ShownAlmanacDay(std::int64_t day);
+std::optional<TShownAlmanacDay> ShownAlmanacDay(const TCivilDay& day);  // the same, the date already split
 TShownLunarYear ShownLunarYear(std::int32_t year);
 // nullopt when the date does not exist (as DayNumberOfLunarDate, on the calendar shown for its year).
 std::optional<std::int64_t> ShownDayOfLunarDate(const TLunarDate& date, bool* issued = nullptr);

@@ -86,6 +86,16 @@ TDateReading ReadJulianLine(std::u16string_view text, bool timeAllowed) {
     return julian;
 }
 
+// A date line without blanks around it, as ReadDateLine reads it.
+TDateReading ReadTrimmedDateLine(std::u16string_view text, bool timeAllowed) {
+    if (IsJulianDateText(text)) return ReadJulianLine(text, timeAllowed);
+    const TDateReading reading = ReadDateText(text, timeAllowed);
+    if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
+    if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+    if (IsDroppedByReform(reading.Day.Number)) throw TLineRefusal(kReformGapMessage);
+    return reading;
+}
+
 }  // namespace
 
 TAsciiFolded::TAsciiFolded(std::u16string_view text) noexcept : text_(text) {
@@ -116,9 +126,18 @@ std::optional<std::int32_t> ReadYearText(std::u16string_view typed) noexcept {
 }
 
 TDateReading ReadDateText(std::u16string_view typed, bool timeAllowed) noexcept {
+    TDateReading reading;
+    // The common line, eight ASCII digits of a year from 1 on, read without trimming or folding.
+    if (typed.size() == 8 && Digits(typed.data(), 8) > 9'999) {
+        const std::int32_t y = Digits(typed.data(), 4), m = Digits(typed.data() + 4, 2), d = Digits(typed.data() + 6, 2);
+        if (TryCivilDay(y, m, d, reading.Day)) {
+            reading.Value = DateTimeOfDay(reading.Day.Number, 0);
+            reading.Result = TDateRead::Ok;
+        }
+        return reading;
+    }
     const TAsciiFolded folded(TrimBlanks(typed));
     const std::u16string_view text = folded.Text();
-    TDateReading reading;
     std::int32_t year = -1, month = -1, day = -1;
     std::size_t at = 0;
     if (text.size() >= 8 && Digits(text.data(), 8) >= 0 && (text.size() == 8 || !IsDigit(text[8]))) {
@@ -258,17 +277,13 @@ void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t ye
 
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer) {
-    ForEachLine(frame, [timeAllowed, &answer](const TParamLine& line) { answer(line, ReadDateLine(line.Trimmed, timeAllowed)); });
+    ForEachLine(frame, [timeAllowed, &answer](const TParamLine& line) {
+        answer(line, ReadTrimmedDateLine(line.Trimmed, timeAllowed));
+    });
 }
 
-TDateReading ReadDateLine(std::u16string_view typed, bool timeAllowed) {
-    const std::u16string_view text = TrimBlanks(typed);
-    if (IsJulianDateText(text)) return ReadJulianLine(text, timeAllowed);
-    const TDateReading reading = ReadDateText(text, timeAllowed);
-    if (reading.Result == TDateRead::BadForm) throw TLineRefusal(kBadInputMessage);
-    if (reading.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
-    if (IsDroppedByReform(reading.Day.Number)) throw TLineRefusal(kReformGapMessage);
-    return reading;
+TDateReading ReadDateLine(std::u16string_view text, bool timeAllowed) {
+    return ReadTrimmedDateLine(TrimBlanks(text), timeAllowed);
 }
 
 std::int32_t ReadParam2Integer(TCalcFrame& frame) {

@@ -34,7 +34,11 @@ bool IsDroppedByReform(std::int64_t day) noexcept {
 }
 
 bool IsJulianDateText(std::u16string_view text) noexcept {
-    return text.starts_with(u"儒略") || text.find(kJulianMark) != std::u16string_view::npos;
+    if (text.size() >= 2 && text[0] == u'儒' && text[1] == u'略') return true;
+    for (std::size_t i = 0; i + kJulianMark.size() <= text.size(); ++i) {  // a plain date holds no （
+        if (text[i] == kJulianMark[0] && text.substr(i, kJulianMark.size()) == kJulianMark) return true;
+    }
+    return false;
 }
 
 bool ReadWesternDay(std::u16string_view s, std::int64_t& day, bool& julian, bool allowBeforeYearOne) {

@@ -5,13 +5,16 @@
 #include <stdexcept>
 
 #include "calendar/almanac/Estimates.h"
+#include "calendar/almanac/TermMinutes.h"
 #include "calendar/astro/Instants.h"
+#include "core/JulianDays.h"  // FloorDiv
 
 namespace datecalc::almanac {
 namespace {
 
 // 1929-01-01 00:00 at UTC+8, as a Julian day in UT: from then on civil days are UTC+8.
-constexpr double kStandardTimeFromJdUt = kJdOfDayNumberZero + 10'594.0 - 8.0 / 24.0;  // day 10594 = 1929-01-01
+constexpr std::int64_t kStandardTimeFromDay = 10'594;  // 1929-01-01
+constexpr double kStandardTimeFromJdUt = kJdOfDayNumberZero + kStandardTimeFromDay - 8.0 / 24.0;
 constexpr double kBeijingMeanTimeDays = (7.0 * 3600.0 + 45.0 * 60.0 + 40.0) / 86'400.0;
 constexpr double kStandardTimeDays = 8.0 / 24.0;
 
@@ -127,9 +130,6 @@ TYearCache<TTermYear, kFirstTermYear, kLastTermYear>& TermYearCache() {
     return cache;
 }
 
-// Gregorian year of a day number, exact (proleptic Gregorian, day numbers from 1899-12-30).
-std::int32_t GregorianYearOfDay(std::int64_t dayNumber) noexcept { return CivilFromDayNumber(dayNumber).Year; }
-
 // Index of the month of `year` that holds the day, which lies in [Months[0].FirstDay, EndDay).
 std::int32_t MonthIndexOfDay(const TLunarYear& year, std::int32_t day) noexcept {
     // Months have 29 or 30 days, so (day - first) / 30 never lies past the month and is at most one
@@ -168,6 +168,17 @@ TLunarYear ComputeLunarYear(std::int32_t year) {
 TTermYear ComputeTermYear(std::int32_t year) {
     TTermYear result{};
     result.Year = year;
+    if (year >= kTermTableFirstYear && year <= kTermTableLastYear) {
+        // The engine's minute from the table: its day, and the middle of the minute as the estimate.
+        for (std::int32_t i = 0; i < 24; ++i) {
+            const std::int32_t minute = kTermMinutes[static_cast<std::size_t>(24 * (year - kTermTableFirstYear) + i)];
+            const auto day = static_cast<std::int32_t>(kTermTableFirstDay + FloorDiv(minute, 1440));
+            const double civil = static_cast<double>(kTermTableFirstDay) + (minute + 0.5) / 1440.0;
+            const double offset = day >= kStandardTimeFromDay ? kStandardTimeDays : kBeijingMeanTimeDays;
+            result.Terms[static_cast<std::size_t>(i)] = {civil + kJdOfDayNumberZero - offset, day};
+        }
+        return result;
+    }
     for (std::int32_t i = 0; i < 24; ++i) {
         const double estimate = SolarTermEstimateJdTt(year, i);
         result.Terms[static_cast<std::size_t>(i)] = {JdUtOfTt(estimate), TermDay(year, i, estimate)};
@@ -212,9 +223,14 @@ std::size_t CachedTermYears() noexcept { return TermYearCache().Size(); }
 
 std::optional<TLunarDate> LunarDateOfDay(std::int64_t dayNumber) {
     if (dayNumber < kMinDayNumber || dayNumber > kMaxDayNumber) return std::nullopt;
-    const auto day = static_cast<std::int32_t>(dayNumber);
+    return LunarDateOfDay(TCivilDay{dayNumber, CivilFromDayNumber(dayNumber)});
+}
+
+std::optional<TLunarDate> LunarDateOfDay(const TCivilDay& civil) {
+    if (civil.Number < kMinDayNumber || civil.Number > kMaxDayNumber) return std::nullopt;
+    const auto day = static_cast<std::int32_t>(civil.Number);
     // The lunar year is the Gregorian year or the one before (正月初一 falls in January or February).
-    std::int32_t y = GregorianYearOfDay(dayNumber);
+    std::int32_t y = civil.Parts.Year;
     const TLunarYear* year = &LunarYearOf(y);
     if (day < year->Months[0].FirstDay) year = &LunarYearOf(--y);
     const std::int32_t k = MonthIndexOfDay(*year, day);
@@ -251,10 +267,15 @@ std::int32_t LunarMonthDays(std::int32_t year, std::int32_t month, bool isLeap) 
 
 std::int32_t SolarTermOnDay(std::int64_t dayNumber) {
     if (dayNumber < kMinDayNumber || dayNumber > kMaxDayNumber) return -1;
+    return SolarTermOnDay(TCivilDay{dayNumber, CivilFromDayNumber(dayNumber)});
+}
+
+std::int32_t SolarTermOnDay(const TCivilDay& civil) {
+    if (civil.Number < kMinDayNumber || civil.Number > kMaxDayNumber) return -1;
     // The terms of a Gregorian year fall within it, except that far from the present 小寒 of the next
     // year may fall on 31 December (or its own on 31 December of the year before).
-    const auto day = static_cast<std::int32_t>(dayNumber);
-    const TDateParts date = CivilFromDayNumber(dayNumber);
+    const auto day = static_cast<std::int32_t>(civil.Number);
+    const TDateParts& date = civil.Parts;
     const TTermYear& terms = SolarTermsOf(date.Year);
     // Month m holds terms 2m - 2 and 2m - 1 (小寒 and 大寒 in January), give or take a term at the
     // far ends of the range, where the terms drift by days against the Gregorian months.

@@ -27,7 +27,8 @@
 // year are each computed on first use and kept in a process-wide cache (TYearCache below). Days are
 // decided from quick estimates of the instants (Estimates.h); only an estimate that lies within its
 // margin of a civil midnight is replaced by the engine's instant, so the days are those the engine
-// gives, at a small part of its cost. The exact instants themselves are asked of the engine on
+// gives, at a small part of its cost; the term days of 1899..2101 come from a table of the engine's
+// minutes (TermMinutes.h, checked against the engine by a test). The exact instants themselves are asked of the engine on
 // demand (NewMoonJdUt, SolarTermJdUt). The cache is thread-safe and lock-free for readers, never
 // evicts and never changes a result: an entry is immutable once published, two threads computing
 // the same year compute the same entry and one copy is kept. It is bounded by the range: at most
@@ -112,6 +113,7 @@ double SolarTermMarginDays(double jdUt);
 
 // The lunar date of a day number; nullopt outside 0001-01-01..9999-12-31.
 std::optional<TLunarDate> LunarDateOfDay(std::int64_t dayNumber);
+std::optional<TLunarDate> LunarDateOfDay(const TCivilDay& day);  // the same, the date already split
 // The day number of a lunar date of the years 1..9999; nullopt when the date does not exist (no
 // such leap month, day 30 of a 29-day month, month or day out of range). The day may lie in the
 // year 10000 (the last days of lunar 9999).
@@ -122,6 +124,7 @@ std::int32_t LunarMonthDays(std::int32_t year, std::int32_t month, bool isLeap);
 // The term (index into SolarTermNames) that begins on the civil day, or -1 (also for a day outside
 // 0001-01-01..9999-12-31).
 std::int32_t SolarTermOnDay(std::int64_t dayNumber);
+std::int32_t SolarTermOnDay(const TCivilDay& day);  // the same, the date already split
 
 // The term that begins on the civil day with its exact instant (an engine call), or nullopt.
 struct TTermInstant {

@@ -1,5 +1,7 @@
 #include "calendar/almanac/Festivals.h"
 
+#include <array>
+
 namespace datecalc::almanac {
 namespace {
 
@@ -21,6 +23,18 @@ constexpr TLunarFestival kGregorianFestivals[] = {
 
 constexpr std::uint32_t Bit(TFestival f) { return std::uint32_t{1} << f; }
 
+// The festivals of each month and day of a list, looked up in one step:
+// layout [month 1..12][day 1..31] (index 0 unused) -> festival bits.
+using TDayBits = std::array<std::array<std::uint32_t, 32>, 13>;
+template <std::size_t N>
+constexpr TDayBits BitsByDay(const TLunarFestival (&list)[N]) {
+    TDayBits bits{};
+    for (const TLunarFestival& f : list) bits[static_cast<std::size_t>(f.Month)][static_cast<std::size_t>(f.Day)] |= Bit(f.Festival);
+    return bits;
+}
+constexpr TDayBits kLunarFestivalBits = BitsByDay(kLunarFestivals);
+constexpr TDayBits kGregorianFestivalBits = BitsByDay(kGregorianFestivals);
+
 }  // namespace
 
 std::optional<TAlmanacDay> AlmanacDayOf(std::int64_t dayNumber) {
@@ -31,21 +45,20 @@ std::optional<TAlmanacDay> AlmanacDayOf(std::int64_t dayNumber) {
     return TAlmanacDay{*lunar, term, FestivalsOn(dayNumber, *lunar, lastOfYear, term)};
 }
 
-std::uint32_t FestivalsOn(std::int64_t dayNumber, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term) {
+std::uint32_t FestivalsOn(const TCivilDay& day, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term) {
     std::uint32_t festivals = 0;
-    if (!lunar.IsLeap) {
-        for (const TLunarFestival& f : kLunarFestivals) {
-            if (f.Month == lunar.Month && f.Day == lunar.Day) festivals |= Bit(f.Festival);
-        }
+    if (!lunar.IsLeap && lunar.Month >= 1 && lunar.Month <= 12 && lunar.Day >= 1 && lunar.Day <= 30) {
+        festivals |= kLunarFestivalBits[static_cast<std::size_t>(lunar.Month)][static_cast<std::size_t>(lunar.Day)];
     }
     if (lastOfLunarYear) festivals |= Bit(kNewYearsEve);
     if (term == 6) festivals |= Bit(kQingming);
     if (term == 23) festivals |= Bit(kWinterSolstice);
-    const TDateParts date = CivilFromDayNumber(dayNumber);
-    for (const TLunarFestival& f : kGregorianFestivals) {
-        if (f.Month == date.Month && f.Day == date.Day) festivals |= Bit(f.Festival);
-    }
-    return festivals;
+    return festivals |
+           kGregorianFestivalBits[static_cast<std::size_t>(day.Parts.Month)][static_cast<std::size_t>(day.Parts.Day)];
+}
+
+std::uint32_t FestivalsOn(std::int64_t dayNumber, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term) {
+    return FestivalsOn(TCivilDay{dayNumber, CivilFromDayNumber(dayNumber)}, lunar, lastOfLunarYear, term);
 }
 
 std::uint32_t FestivalsOfDay(std::int64_t dayNumber) {

@@ -44,6 +44,7 @@ std::optional<TAlmanacDay> AlmanacDayOf(std::int64_t dayNumber);
 // lunar date there (a month numbered 0 has no lunar festival), whether it ends its lunar year, and the
 // term beginning on it (-1 for none).
 std::uint32_t FestivalsOn(std::int64_t dayNumber, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term);
+std::uint32_t FestivalsOn(const TCivilDay& day, const TLunarDate& lunar, bool lastOfLunarYear, std::int32_t term);
 // AlmanacDayOf(dayNumber)->Festivals, or 0.
 std::uint32_t FestivalsOfDay(std::int64_t dayNumber);
 

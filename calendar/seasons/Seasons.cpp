@@ -138,7 +138,13 @@ std::vector<TPentad> PentadsInYear(std::int32_t year) {
 
 std::u16string_view MarkerOnDay(std::int64_t dayNumber) {
     if (dayNumber < kMinDayNumber || dayNumber > kMaxDayNumber) return {};
-    const TDateParts date = CivilFromDayNumber(dayNumber);
+    return MarkerOnDay(TCivilDay{dayNumber, CivilFromDayNumber(dayNumber)});
+}
+
+std::u16string_view MarkerOnDay(const TCivilDay& day) {
+    const std::int64_t dayNumber = day.Number;
+    if (dayNumber < kMinDayNumber || dayNumber > kMaxDayNumber) return {};
+    const TDateParts& date = day.Parts;
     const std::int32_t year = date.Year;
     // 入梅 (from 芒种, early June) to 末伏 (from 立秋, early August) in summer, 一九 (冬至, late
     // December) to 九九 (early March) in winter; even where the terms drift by days against the

@@ -38,6 +38,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DateTime.h"
+
 namespace datecalc::seasons {
 
 inline constexpr std::int32_t kFirstYear = 1;
@@ -89,6 +91,7 @@ inline constexpr std::u16string_view PentadPositionNames[3] = {u"初候", u"次�
 // The marker that begins on a day: u"初伏", u"中伏", u"末伏", u"一九" .. u"九九", u"入梅", u"出梅", or
 // empty (no two of them begin on one day).
 std::u16string_view MarkerOnDay(std::int64_t dayNumber);
+std::u16string_view MarkerOnDay(const TCivilDay& day);  // the same, the date already split
 
 // ----- the quarters of the Moon -----
 

@@ -3,12 +3,14 @@
 // ways, and the years of both ends answer. Festivals and leap months of known years.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/almanac/Festivals.h"
+#include "calendar/almanac/TermMinutes.h"
 #include "core/Text.h"
 
 namespace datecalc::almanac {
@@ -128,6 +130,28 @@ TEST(ChineseCalendar, TermBeginningOnADay) {
         }
     }
     EXPECT_GT(movedXiaohan, 0);
+}
+
+// The table of the term minutes (calendar/almanac/TermMinutes.h) is the engine's answer for every
+// term of 1899..2101, and the years it covers keep the engine's days and an instant within half a
+// minute of it: a new table must be generated when the engine or its ΔT changes
+// (tools/astro/TermMinutes.cpp).
+TEST(ChineseCalendar, TermTableAgreesWithTheEngine) {
+    for (std::int32_t year = kTermTableFirstYear; year <= kTermTableLastYear; ++year) {
+        const TTermYear& kept = SolarTermsOf(year);
+        for (std::int32_t i = 0; i < 24; ++i) {
+            const double engine = SolarTermJdUt(year, i);
+            const double civilMinutes = (engine - kJdOfDayNumberZero + CivilOffsetDays(engine)) * 1440.0;
+            ASSERT_EQ(kTermMinutes[static_cast<std::size_t>(24 * (year - kTermTableFirstYear) + i)],
+                      static_cast<std::int64_t>(std::floor(civilMinutes)) - kTermTableFirstDay * 1440)
+                << year << " " << i;
+            ASSERT_EQ(kept.Terms[static_cast<std::size_t>(i)].CivilDay, CivilDayOf(engine)) << year << " " << i;
+            ASSERT_NEAR(kept.Terms[static_cast<std::size_t>(i)].EstimateJdUt, engine, 0.5 / 1440.0) << year << " " << i;
+        }
+    }
+    // 立春 2026 at 04:02 Beijing time on 4 February.
+    EXPECT_EQ(SolarTermsOf(2026).Terms[2].CivilDay, Day(2026, 2, 4));
+    EXPECT_EQ(kTermMinutes[24 * (2026 - kTermTableFirstYear) + 2] % 1440, 4 * 60 + 2);
 }
 
 struct TFestivalCase {
