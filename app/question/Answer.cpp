@@ -63,6 +63,26 @@ std::int32_t RowOf(TAsk ask) {
     return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
 }
 
+// Row 10 counts an age by the years alone; the first line says the age asked: 周岁 when the
+// birthday has not come yet this year, 虚岁 (one at birth, one more at each 春节 since) when asked.
+TText TReader::AgeLead(TAsk ask, std::int64_t born) {
+    const TDateParts b = CivilFromDayNumber(born);
+    const TDateParts now = CivilFromDayNumber(today_);
+    if (born > today_) return {};
+    if (ask == TAsk::NominalAge) {
+        std::int64_t years = 1;
+        for (std::int32_t y = b.Year; y <= now.Year; ++y) {
+            const auto spring = FestivalDay(0, y);
+            if (!spring) return {};
+            if (*spring > born && *spring <= today_) ++years;
+        }
+        return u"虚岁" + IntText(years) + u"岁（出生即一岁，每过一个春节加一岁）";
+    }
+    if (std::pair(now.Month, now.Day) >= std::pair(b.Month, b.Day)) return {};
+    return u"周岁" + IntText(now.Year - b.Year - 1) + u"岁（今年" + IntText(b.Month) + u"月" + IntText(b.Day) + u"日满" +
+           IntText(now.Year - b.Year) + u"周岁）";
+}
+
 std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {
     const bool toCome = AsksDayToCome(ask);
     TQuestionPlan plan;
@@ -110,7 +130,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
     }
     switch (route.Params) {
         case TParams::Day: {
-            if (ask == TAsk::Age && first->Type != TDayRef::TType::Day && !first->Year) {
+            if ((ask == TAsk::Age || ask == TAsk::NominalAge) && first->Type != TDayRef::TType::Day && !first->Year) {
                 Refuse(u"请说出完整的出生日期（年月日）");
                 return std::nullopt;
             }
@@ -124,6 +144,8 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::Age || ask == TAsk::NominalAge) plan.Lead = AgeLead(ask, *d);
+            if (ask == TAsk::Sign) note_ = u"按太阳实际所在的星座回答（天文上的星座分界，含蛇夫座），与星座运势常用的日期不同";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
             return plan;
         }

@@ -23,6 +23,8 @@ enum class TAsk {
     WorkingLater,     // N个工作日后
     Holiday,          // 放几天, 放假安排
     Age,              // 多大, 几岁
+    NominalAge,       // 虚岁几岁
+    Sign,             // 什么星座
     Zodiac,           // 属什么
     ZodiacYears,      // 属龙的年份
     LeapMonth,        // 闰几月
@@ -49,7 +51,7 @@ enum class TAsk {
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
 constexpr bool AsksDayToCome(TAsk ask) {
-    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac && ask != TAsk::TermOfDay &&
+    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::NominalAge && ask != TAsk::Sign && ask != TAsk::Zodiac && ask != TAsk::TermOfDay &&
            ask != TAsk::ChineseDate && ask != TAsk::Timestamp && ask != TAsk::Ganzhi && ask != TAsk::MonthWeek &&
            ask != TAsk::DueDate &&
            ask != TAsk::WesternToEra;
@@ -93,6 +95,8 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::WorkingLater, 43, TParams::DayAndCount},
     {TAsk::Holiday, 45, TParams::Year},
     {TAsk::Age, 10, TParams::Day},
+    {TAsk::NominalAge, 10, TParams::Day},
+    {TAsk::Sign, 11, TParams::Day},
     {TAsk::Zodiac, 18, TParams::Day},
     {TAsk::ZodiacYears, 32, TParams::Text},
     {TAsk::LeapMonth, 47, TParams::Year},

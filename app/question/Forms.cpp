@@ -55,11 +55,23 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                     return Plan(TAsk::Age, &*day, nullptr, 0);
                 }
             }
+            for (const u16string_view w : kNominalAgeWords) {
+                if (tail.substr(now.size()) == w) {
+                    pos_ = s_.size();
+                    return Plan(TAsk::NominalAge, &*day, nullptr, 0);
+                }
+            }
         }
         for (const u16string_view w : kZodiacWords) {
             if (tail == w) {
                 pos_ = s_.size();
                 return Plan(TAsk::Zodiac, &*day, nullptr, 0);
+            }
+        }
+        for (const u16string_view w : kSignWords) {
+            if (tail == w) {
+                pos_ = s_.size();
+                return Plan(TAsk::Sign, &*day, nullptr, 0);
             }
         }
     }

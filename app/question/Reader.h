@@ -142,6 +142,7 @@ private:
     std::optional<std::int32_t> YearOf(const TDayRef& day, bool toCome);
     std::optional<TQuestionPlan> Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count);
     TText Described(const TDayRef& day) const;
+    TText AgeLead(TAsk ask, std::int64_t born);
 
     u16string_view s_;
     std::size_t pos_ = 0;

@@ -197,12 +197,19 @@ inline constexpr std::initializer_list<u16string_view> kWorkCountWords = {
     u"工作日有多少天", u"几天班", u"多少天班", u"要上几天班", u"要上多少天班", u"上几天班", u"上多少天班"};
 
 // Before an age or zodiac question: the birth.
-inline constexpr u16string_view kBorn[] = {u"出生人", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
 inline constexpr u16string_view kAgeWords[] = {
     u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
     u"年龄多大", u"几周岁", u"多少周岁", u"满几岁", u"满多少岁", u"周岁多少", u"有多大了", u"多大年纪", u"几周岁了",
-    u"周岁几岁", u"多少周岁了", u"岁数", u"几岁啦", u"多大啦"};
+    u"周岁几岁", u"多少周岁了", u"岁数", u"几岁啦", u"多大啦", u"多大岁数", u"多少岁数"};
+// An age counted the old way: one at birth, one more at each 春节.
+inline constexpr u16string_view kNominalAgeWords[] = {
+    u"虚岁", u"虚岁多大", u"虚岁几岁", u"虚岁多少", u"虚岁多少岁", u"虚岁是多少", u"虚岁是几岁", u"几岁虚岁", u"多少虚岁",
+    u"虚岁多大了", u"虚岁几岁了", u"虚几岁", u"虚岁有多大"};
+// A star sign, answered with row 11's constellations.
+inline constexpr u16string_view kSignWords[] = {
+    u"是什么星座", u"什么星座", u"星座", u"星座是什么", u"是哪个星座", u"属什么星座", u"是啥星座", u"哪个星座"};
 // Before a day: who was born, or the last period (dropped).
 inline constexpr u16string_view kSubjects[] = {
     u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
