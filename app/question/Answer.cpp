@@ -338,6 +338,30 @@ namespace datecalc {
 
 using namespace question;
 
+namespace {
+
+// The question read again with its typing slips mended (kSlipWords), each said (按“明天”理解).
+std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64_t today) {
+    TText mended(text);
+    TText note;
+    for (const TWordVariant& v : kSlipWords) {
+        for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + 1)) {
+            mended.replace(at, v.Written.size(), v.Read);
+            note.append(note.empty() ? u"按“" : u"，“").append(v.Read).append(u"”");
+        }
+    }
+    if (note.empty()) return std::nullopt;
+    TReader reader(mended, today);
+    auto plan = reader.Read();
+    if (!plan) return std::nullopt;
+    note.append(u"理解");
+    if (!plan->Note.empty()) note.append(u"；").append(plan->Note);
+    plan->Note = std::move(note);
+    return plan;
+}
+
+}  // namespace
+
 TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexcept {
     TQuestionReading reading;
     try {
@@ -358,6 +382,10 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         TReader reader(text, today);
         reading.Plan = reader.Read();
         if (reading.Plan) return reading;
+        if (auto slip = ReadWithSlipsMended(text, today)) {
+            reading.Plan = std::move(slip);
+            return reading;
+        }
         const TStop& stop = reader.Stop();
         const std::size_t at = std::min(stop.At, text.size());
         // The question is echoed as it was typed (blanks, 的, traditional characters kept).

@@ -280,6 +280,14 @@ inline constexpr TWordVariant kWordVariants[] = {
     {u"阴历", u"农历"}, {u"旧历", u"农历"}, {u"夏历", u"农历"}, {u"阳历", u"公历"}, {u"新历", u"公历"},
     {u"西历", u"公历"}, {u"礼拜", u"星期"},
 };
+// Typing slips in the words of a day (a near-shape or same-sound character), read as meant only when
+// the question is not read as typed; the answer says the reading used. Layout: {written, read}, of
+// the same length.
+inline constexpr TWordVariant kSlipWords[] = {
+    {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
+    {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
+    {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
+};
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
