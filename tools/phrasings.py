@@ -325,19 +325,76 @@ for text in ["明天会下雨吗", "今天股市开盘吗", "今天吃什么", "
              "2027年2月30日是星期几", "2026年13月1日是星期几"]:
     q(text, "!")
 
+
+# Written after the first shares were measured and before the reader was extended again: all held out.
+path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
+text = path.read_text()
+earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))
+Q = [(t, h) for t, h in Q if t not in earlier]  # asked in the lines written by hand already
+FIRST_BATCH = len(Q)
+for text, d in [("后天几号", plus(2)), ("大后天是星期几", plus(3)), ("下下周三是几号", D(2026, 12, 30)),
+                ("上周五是几号", D(2026, 12, 11)), ("这周五几号", D(2026, 12, 18)), ("下礼拜二是几号", D(2026, 12, 22)),
+                ("25天后是几号", plus(25)), ("150天后是哪天", plus(150)), ("两周前是几号", plus(-14)),
+                ("五个月后是几号", months_after(TODAY, 5)), ("九十天后是星期几", plus(90)),
+                ("下个月10号是星期几", D(2027, 1, 10)), ("上个月最后一天是星期几", D(2026, 11, 30)),
+                ("农历腊月十五是几号", LAST + dt.timedelta(14)), ("农历冬月廿五是哪天", WINTER + dt.timedelta(24)),
+                ("农历1210是几号", LAST + dt.timedelta(9)), ("农历1120是几号", WINTER + dt.timedelta(19)),
+                ("阴历12月15是几号", LAST + dt.timedelta(14)), ("双十一是星期几", D(2027, 11, 11)),
+                ("2027年感恩节是几号", D(2027, 11, 25)), ("2028年母亲节是几号", D(2028, 5, 14)),
+                ("2027年父亲节是星期几", D(2027, 6, 20)), ("明年妇女节是星期几", D(2027, 3, 8)),
+                ("今年平安夜星期几", D(2026, 12, 24)), ("下次满月是哪天", D(2026, 12, 24)),
+                ("下一个新月是哪天", D(2027, 1, 8)), ("下州三是几号", D(2026, 12, 23)), ("星其天是几号", D(2026, 12, 20)),
+                ("今添星期几", TODAY), ("中求节是星期几", MID_AUTUMN[2027]), ("下週五是幾號", D(2026, 12, 25)),
+                ("元旦是那一天", D(2027, 1, 1)), ("2027年1月1日加100天", D(2027, 4, 11)),
+                ("2026年12月16日加两个月", D(2027, 2, 16)), ("今天减50天是几号", plus(-50)),
+                ("元旦后第30天是几号", D(2027, 1, 31)), ("2027年5月1日减7天", D(2027, 4, 24)),
+                ("29年春节是几号", SPRING[2029]), ("二八年春节是哪天", SPRING[2028]), ("26年国庆节是星期几", D(2026, 10, 1))]:
+    q(text, dw(d) if asks_weekday(text) else iso(d))
+for text, holds in [("2027年1月10日农历是多少", lunar_of(D(2027, 1, 10))), ("下周六农历几号", lunar_of(D(2026, 12, 26))),
+                    ("明添农历几号", lunar_of(plus(1))), ("离腊八节还有几天", until(LAST + dt.timedelta(7))),
+                    ("距离小年还有多少天", until(LAST + dt.timedelta(22))), ("距离儿童节还有几天", until(D(2027, 6, 1))),
+                    ("距离教师节还有多少天", until(D(2027, 9, 10))), ("聖誕節還有幾天", until(D(2026, 12, 25))),
+                    ("今天到2027年元旦还有几天", "16天"),
+                    ("1995年10月1日出生今年多大", "%d岁" % age(D(1995, 10, 1))),
+                    ("2018年12月25日出生的宝宝现在几岁", "周岁%d岁" % age(D(2018, 12, 25))),
+                    # 春节 1988-02-17 and 2000-02-05: counted by hand
+                    ("1988年3月3日出生虚岁多大", "虚岁39岁"), ("2000年1月1日出生的人虚岁几岁", "虚岁28岁"),
+                    ("我儿子2016年8月1日出生，虚岁多大", "虚岁11岁"),
+                    ("1996年属什么", animal(1996)), ("2012年属什么", animal(2012)), ("1979年是什么生肖", animal(1979)),
+                    ("1995年2月1日出生属什么", animal(1995)), ("95年属什么", animal(1995)), ("七九年属什么", animal(1979)),
+                    ("3月15日是什么星座", "双鱼座"), ("6月1日出生是什么星座", "金牛座"),  # row 11's table
+                    ("2026年2月有多少天", "28天"), ("2032年2月有几天", "29天"), ("6月有几天", "30天"),
+                    ("上个月有多少天", "30天"), ("2026年是闰年吗", "不是闰年"), ("2027年12月31日是第几天", "365"),
+                    ("2028年12月31日是一年中第几天", "366"), ("今天是今年的第多少天", "350"),
+                    ("2026年12月25日是第几周", "第52周"),
+                    ("2026年12月16日时间戳", str(calendar.timegm((2026, 12, 16, 0, 0, 0)))),
+                    ("2026年10月9日上班吗", "是工作日"), ("2026年2月23日放假吗", "不是工作日"),
+                    ("2026年2月24日上班吗", "是工作日"), ("2026年4月5日上班吗", "不是工作日"),
+                    ("2026年6月22日上班吗", "是工作日"), ("2026年9月28日是工作日吗", "是工作日"),
+                    ("2026年11月有几个工作日", "21个工作日"), ("2026年6月有多少个工作日", "21个工作日"),
+                    ("11月有几个工作日", "21个工作日"),
+                    ("1662年是什么年号", "康熙"), ("1736年是什么年号", "乾隆"), ("1875年是什么年号", "光绪"),
+                    ("康熙第三十年是哪一年", "1691"), ("光绪第二十年是公元哪年", "1894"), ("乾隆第70年是哪年", "!"),
+                    ("嘉庆元年是公元哪年", "1796"), ("万历十五年是公元哪年", "1587"),
+                    ("2026年6月1日到2026年12月16日多少天", str((TODAY - D(2026, 6, 1)).days)),
+                    ("2027年1月1日到3月1日有多少天", "59"),
+                    ("明年高考是几号", "!"), ("今天的日出时间", "!"), ("2026年2月29日是星期几", "!"), ("农历112是几号", "!")]:
+    q(text, holds)
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))
 Q = [(t, h) for t, h in Q if t not in earlier]  # asked in the lines written by hand already
 assert len(set(t for t, _ in Q)) == len(Q), [t for t in set(x for x, _ in Q) if sum(1 for y, _ in Q if y == t) > 1]
-held = set(random.Random(31).sample(range(len(Q)), len(Q) // 5))
+held = set(random.Random(31).sample(range(FIRST_BATCH), FIRST_BATCH // 5)) | set(range(FIRST_BATCH, len(Q)))
 
 
 def cpp(s):
     return s.replace("\\", "\\\\").replace('"', '\\"')
 
 
-lines = ["inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {"]
+lines = ["// The lines from this index on were written after the first shares were measured (all held out).",
+         "inline constexpr std::size_t kEverydaySecondBatch = %d;" % FIRST_BATCH,
+         "inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {"]
 for i, (question, holds) in enumerate(Q):
     lines.append('    {u"%s", u"%s", %s},' % (cpp(question), cpp(holds), "true" if i in held else "false"))
 lines.append("};")

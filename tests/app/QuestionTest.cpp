@@ -186,7 +186,7 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held, fresh, everydayBuilt, everydayHeld;
+    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
     auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
@@ -214,22 +214,26 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
         ask(kPhrasings[i], i % 5 == 4 ? held : built, i % 5 == 4 ? "[held out] " : "");
     }
     for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
-    for (const TEverydayPhrasing& p : kEverydayPhrasings) {
-        ask({p.Question, p.Holds}, p.HeldOut ? everydayHeld : everydayBuilt, p.HeldOut ? "[everyday, held out] " : "[everyday] ");
+    for (std::size_t i = 0; i < std::size(kEverydayPhrasings); ++i) {
+        const TEverydayPhrasing& p = kEverydayPhrasings[i];
+        TTally& tally = i >= kEverydaySecondBatch ? everydayLater : p.HeldOut ? everydayHeld : everydayBuilt;
+        ask({p.Question, p.Holds}, tally, p.HeldOut ? "[everyday, held out] " : "[everyday] ");
     }
     const auto share = [](const TTally& t) {
         const int all = t.Right + t.Refused + t.Wrong;
         return std::to_string(t.Right) + "/" + std::to_string(all) + " right, " + std::to_string(t.Refused) +
                " refused, " + std::to_string(t.Wrong) + " wrong";
     };
-    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n",
+    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n"
+                "everyday second batch, held out: %s\n",
                 share(built).c_str(), share(held).c_str(), share(fresh).c_str(), share(everydayBuilt).c_str(),
-                share(everydayHeld).c_str());
+                share(everydayHeld).c_str(), share(everydayLater).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
     RecordProperty("written_afterwards", share(fresh));
     RecordProperty("everyday_built_on", share(everydayBuilt));
     RecordProperty("everyday_held_out", share(everydayHeld));
+    RecordProperty("everyday_second_batch", share(everydayLater));
 }
 
 }  // namespace
