@@ -63,6 +63,18 @@ std::int32_t RowOf(TAsk ask) {
     return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
 }
 
+// The ISO 8601 week of a day (weeks from Monday; week 1 holds the year's first Thursday), said with
+// its rule: "2026-12-16是2026年第51周（…）", or "2027-01-01属于2026年第53周（…）".
+TText YearWeekText(std::int64_t day) {
+    const std::int64_t isoWeekday = ((day + 5) % 7 + 7) % 7 + 1;  // day 0, 1899-12-30, was a Saturday
+    const std::int64_t thursday = day - isoWeekday + 4;
+    const std::int32_t year = CivilFromDayNumber(thursday).Year;
+    const std::int64_t week = (thursday - DayNumberFromCivil(year, 1, 1)) / 7 + 1;
+    const bool sameYear = CivilFromDayNumber(day).Year == year;
+    return DashedDayText(day) + (sameYear ? u"是" : u"属于") + IntText(year) + u"年第" + IntText(week) +
+           u"周（按ISO 8601：周一为一周之始，含当年第一个星期四的周为第1周）";
+}
+
 // Row 10 counts an age by the years alone; the first line says the age asked: 周岁 when the
 // birthday has not come yet this year, 虚岁 (one at birth, one more at each 春节 since) when asked.
 TText TReader::AgeLead(TAsk ask, std::int64_t born) {
@@ -72,7 +84,7 @@ TText TReader::AgeLead(TAsk ask, std::int64_t born) {
     if (ask == TAsk::NominalAge) {
         std::int64_t years = 1;
         for (std::int32_t y = b.Year; y <= now.Year; ++y) {
-            const auto spring = FestivalDay(0, y);
+            const auto spring = FestivalDay(kSpringFestival, y);
             if (!spring) return {};
             if (*spring > born && *spring <= today_) ++years;
         }
@@ -140,10 +152,32 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));
                 return plan;
             }
+            if (first->Type == TDayRef::TType::YearOnly && first->Year) {
+                if ((ask == TAsk::YearWeek || ask == TAsk::DayOfYear) && *first->Year == year_) {
+                    TDayRef today;  // 本周是第几周 (kFixed): this week's
+                    today.Day = today_;
+                    return Plan(ask, &today, nullptr, 0);
+                }
+                if (ask == TAsk::WesternToEra) {
+                    // 1644年是什么年号: the eras of the lunar year that begins in it, on its 正月初一.
+                    const auto spring = FestivalDay(kSpringFestival, *first->Year);
+                    if (spring) {
+                        plan.Param1 = DayText(*spring);
+                        note_ = u"按" + IntText(*first->Year) + u"年正月初一那天回答";
+                        return plan;
+                    }
+                }
+            }
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::DayOfYear) {
+                const TDateParts p = CivilFromDayNumber(*d);
+                plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
+                            IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
+            }
+            if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
             if (ask == TAsk::Age || ask == TAsk::NominalAge) plan.Lead = AgeLead(ask, *d);
             if (ask == TAsk::Sign) note_ = u"按太阳实际所在的星座回答（天文上的星座分界，含蛇夫座），与星座运势常用的日期不同";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;

@@ -126,7 +126,9 @@ private:
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> EraDate();
+    std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();
+    std::optional<TQuestionPlan> MonthLength();
     std::optional<TQuestionPlan> NearTail();
     std::optional<TQuestionPlan> NextLeapMonth();
     std::optional<TQuestionPlan> NextTerm();
@@ -134,6 +136,7 @@ private:
     std::optional<TQuestionPlan> AskedFirst();
     std::optional<TQuestionPlan> EraWeekday();
     TText EraYearBeyondLast(u16string_view date) const;
+    TText EraYearWithoutOrdinal(u16string_view date);
     std::optional<TQuestionPlan> SeasonMarker();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);
@@ -161,6 +164,8 @@ TText DayText(std::int64_t day);
 std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t months);
 // yyyy-mm-dd of a day number.
 TText DashedDayText(std::int64_t day);
+// The ISO 8601 week a day is in, said with its year and rule.
+TText YearWeekText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
 TText MonthsApart(std::int64_t a, std::int64_t b);
 const TRoute& RouteOf(TAsk ask);

@@ -74,6 +74,7 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"送灶|祭灶", TRule::LunarBefore, 12, 23, -1, u""},
 };
 inline constexpr std::int32_t kFestivalCount = static_cast<std::int32_t>(std::size(kFestivals));
+inline constexpr std::int32_t kSpringFestival = 0;  // 春节's line
 
 // Years named from today's. Layout: {word, years after today's}.
 struct TYearWord {
@@ -185,6 +186,14 @@ inline constexpr TTail kTails[] = {
     {u"一共多少天", TAsk::LeapYear}, {u"共有多少天", TAsk::LeapYear}, {u"是闰年", TAsk::LeapYear},
     {u"预产期", TAsk::DueDate}, {u"预产期是哪天", TAsk::DueDate}, {u"预产期是几号", TAsk::DueDate},
     {u"预产期是什么时候", TAsk::DueDate}, {u"算预产期", TAsk::DueDate}, {u"预产期是多少", TAsk::DueDate},
+    {u"是今年第几天", TAsk::DayOfYear}, {u"是第几天", TAsk::DayOfYear}, {u"是一年中第几天", TAsk::DayOfYear},
+    {u"是全年第几天", TAsk::DayOfYear}, {u"是当年第几天", TAsk::DayOfYear}, {u"是本年第几天", TAsk::DayOfYear},
+    {u"是今年第多少天", TAsk::DayOfYear}, {u"是第多少天", TAsk::DayOfYear}, {u"是一年中第多少天", TAsk::DayOfYear},
+    {u"是这一年第几天", TAsk::DayOfYear}, {u"是该年第几天", TAsk::DayOfYear}, {u"今年第几天", TAsk::DayOfYear},
+    {u"是今年第几周", TAsk::YearWeek}, {u"是第几周", TAsk::YearWeek}, {u"是一年中第几周", TAsk::YearWeek},
+    {u"是全年第几周", TAsk::YearWeek}, {u"是当年第几周", TAsk::YearWeek}, {u"是本年第几周", TAsk::YearWeek},
+    {u"是今年第多少周", TAsk::YearWeek}, {u"是该年第几周", TAsk::YearWeek}, {u"第几周", TAsk::YearWeek},
+    {u"今年第几周", TAsk::YearWeek}, {u"是第几个星期", TAsk::YearWeek}, {u"是今年第几个星期", TAsk::YearWeek},
 };
 // After 距离 and a day: how long until it.
 inline constexpr std::initializer_list<u16string_view> kCountdownWords = {
@@ -195,6 +204,10 @@ inline constexpr std::initializer_list<u16string_view> kCountdownWords = {
 inline constexpr std::initializer_list<u16string_view> kWorkCountWords = {
     u"几个工作日", u"多少个工作日", u"多少工作日", u"多少天工作日", u"几天工作日", u"工作日有几天",
     u"工作日有多少天", u"几天班", u"多少天班", u"要上几天班", u"要上多少天班", u"上几天班", u"上多少天班"};
+
+// How many days a month has.
+inline constexpr std::initializer_list<u16string_view> kMonthLengthWords = {
+    u"几天", u"多少天", u"有几天", u"有多少天", u"一共几天", u"一共多少天", u"总共几天", u"总共多少天", u"多少日", u"几日"};
 
 // Before an age or zodiac question: the birth.
 inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生", u"生人", u"生", u"人", u""};
