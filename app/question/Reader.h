@@ -97,6 +97,7 @@ private:
     std::optional<std::int64_t> Number();
     std::optional<std::int32_t> LunarMonth();
     std::optional<std::int32_t> LunarDayNumber();
+    std::optional<std::pair<std::int32_t, std::int32_t>> LunarDigits();
     std::optional<std::int32_t> YearPrefix();
     std::optional<TDayRef> Day();
     std::optional<TDayRef> BaseDay();

@@ -72,6 +72,8 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"上巳节", TRule::Lunar, 3, 3, -1, u""},
     {u"南方小年", TRule::LunarBefore, 12, 24, -1, u""},
     {u"送灶|祭灶", TRule::LunarBefore, 12, 23, -1, u""},
+    {u"双十一|双11", TRule::Gregorian, 11, 11, -1, u""},
+    {u"双十二|双12", TRule::Gregorian, 12, 12, -1, u""},
 };
 inline constexpr std::int32_t kFestivalCount = static_cast<std::int32_t>(std::size(kFestivals));
 inline constexpr std::int32_t kSpringFestival = 0;  // 春节's line
