@@ -403,6 +403,28 @@ inline constexpr TAsked kAsked[] = {
     // 母亲节 and 父亲节 in a year whose May or June begins on a Sunday (2022-05-01, 2025-06-01).
     {u"20220101", u"距离母亲节还有几天", 52, u"20220508 母亲节", u"", u"母亲节\t2022-05-08\t星期日\t还有127天"},
     {u"20250101", u"距离父亲节还有几天", 52, u"20250615 父亲节", u"", u"父亲节\t2025-06-15\t星期日\t还有165天"},
+    // Ages: 虚岁 counts the 春节 from 1991 to 2026 (36) after the one at birth; 周岁 before the birthday.
+    {kWed, u"1990年5月1日出生虚岁多大", 10, u"19900501", u"", u"虚岁37岁（出生即一岁，每过一个春节加一岁）"},
+    {kWed, u"1985年12月20日出生今年几周岁", 10, u"19851220", u"", u"周岁40岁（今年12月20日满41周岁）"},
+    {kWed, u"5月1日是什么星座", 11, u"20260501", u"", u"按太阳实际所在的星座回答"},
+    // Month lengths; a month alone is this year's.
+    {kWed, u"2028年2月有几天", 1, u"20280201", u"20280301", u"2028年2月有29天"},
+    {kWed, u"这个月有多少天", 1, u"20261201", u"20270101", u"2026年12月有31天"},
+    {kWed, u"12月有几个工作日", 44, u"20261201", u"20261231", u"按2026年12月理解"},
+    // The day of the year and the ISO week (2026 begins on a Thursday: 53 weeks; 2027-01-01, a Friday, is in its last).
+    {kWed, u"2026年10月1日是今年第几天", 15, u"20261001", u"", u"2026-10-01是2026年的第274天"},
+    {kWed, u"今天是今年的第几周", 15, u"20261216", u"", u"2026-12-16是2026年第51周"},
+    {kWed, u"本周是第几周", 15, u"20261216", u"", u"2026-12-16是2026年第51周"},
+    {kWed, u"2027年1月1日是第几周", 15, u"20270101", u"", u"2027-01-01属于2026年第53周"},
+    // Lunar dates in digits, two-digit years in Chinese digits, slips in the words of a day.
+    {kWed, u"农历1115是几号", 48, u"20261115", u"", u"按农历11月15日理解"},
+    {kWed, u"农历313是几号", 48, u"20270313", u"", u"按农历3月13日理解"},
+    {kWed, u"九零年属什么", 18, u"19900701", u"", u"按1990年理解"},
+    {kWed, u"二七年春节是哪天", 34, u"2027", u"", u"按2027年理解"},
+    {kWed, u"明添是几号", 5, u"20261216", u"1", u"按“明天”理解"},
+    {kWed, u"下州五是几号", 5, u"20261216", u"9", u"按“下周”理解"},
+    {kWed, u"中求节是几号", 38, u"2027", u"", u"按“中秋”理解"},
+    {kWed, u"离双十一还有几天", 52, u"20271111 双十一", u"", u"双十一\t2027-11-11\t星期四\t还有330天"},
 };
 
 // Rows whose place in the list may still change, named by their list text.
@@ -424,6 +446,9 @@ inline constexpr TAskedByName kAskedByName[] = {
     {kWed, u"1949年9月30日是什么年号", u"公历转年号纪年", u"19490930", u"1949-09-30\t民国三十八年九月三十日"},
     {kWed, u"1949年10月1日是什么年号", u"公历转年号纪年", u"19491001", u"1949-10-01\t公元纪年"},
     {kWed, u"今天年号是什么", u"公历转年号纪年", u"20261216", u"2026-12-16\t公元纪年"},
+    // A year alone on its 正月初一 (1644-02-08); 第 before an era's year dropped.
+    {kWed, u"1644年是什么年号", u"公历转年号纪年", u"16440208", u"按1644年正月初一那天回答"},
+    {kWed, u"康熙第六十一年是公元哪年", u"年号纪年转公历", u"康熙六十一年", u"按“康熙六十一年”理解"},
 };
 
 struct TRefused {
@@ -459,6 +484,7 @@ inline constexpr TRefused kRefused[] = {
     // A slip as near to two questions (是几号, 是几点): the closest reading offered.
     {kWed, u"明天是几浩", u"读懂了“明天”，读不懂“是几浩”。是不是要问：明天是几号？"},
     {kWed, u"春節 前三天 後五天", u"读懂了“春節 前三天”，读不懂“後五天”"},
+    {kWed, u"农历123是几号", u"读懂了“农历”，但“123”可以是农历1月23日或12月3日，请写明几月几日"},
 };
 
 }  // namespace datecalc::testing_questions
