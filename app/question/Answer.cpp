@@ -65,11 +65,15 @@ std::int32_t RowOf(TAsk ask) {
 
 // The ISO 8601 week of a day (weeks from Monday; week 1 holds the year's first Thursday), said with
 // its rule: "2026-12-16是2026年第51周（…）", or "2027-01-01属于2026年第53周（…）".
-TText YearWeekText(std::int64_t day) {
+std::pair<std::int32_t, std::int64_t> IsoWeekOf(std::int64_t day) {
     const std::int64_t isoWeekday = ((day + 5) % 7 + 7) % 7 + 1;  // day 0, 1899-12-30, was a Saturday
     const std::int64_t thursday = day - isoWeekday + 4;
     const std::int32_t year = CivilFromDayNumber(thursday).Year;
-    const std::int64_t week = (thursday - DayNumberFromCivil(year, 1, 1)) / 7 + 1;
+    return {year, (thursday - DayNumberFromCivil(year, 1, 1)) / 7 + 1};
+}
+
+TText YearWeekText(std::int64_t day) {
+    const auto [year, week] = IsoWeekOf(day);
     const bool sameYear = CivilFromDayNumber(day).Year == year;
     return DashedDayText(day) + (sameYear ? u"是" : u"属于") + IntText(year) + u"年第" + IntText(week) +
            u"周（按ISO 8601：周一为一周之始，含当年第一个星期四的周为第1周）";
@@ -268,6 +272,18 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     return std::nullopt;
                 }
                 plan.Pick = TText(almanac::SolarTermNames[term]) + u"\t";
+            } else if (ask == TAsk::WeeksInYear) {
+                // Row 15 on the year's last day counts its days: 52 weeks and one or two days, and
+                // the ISO weeks (the week of 28 December is the year's last).
+                if (first->Type != TDayRef::TType::YearOnly) {
+                    Refuse(u"请说出年份");
+                    return std::nullopt;
+                }
+                const std::int64_t last = DayNumberFromCivil(*y, 12, 31);
+                const std::int64_t days = last - DayNumberFromCivil(*y, 1, 1) + 1;
+                plan.Param1 = DayText(last);
+                plan.Lead = IntText(*y) + u"年有" + IntText(days) + u"天，即52周" + IntText(days - 364) + u"天；按ISO 8601共" +
+                            IntText(IsoWeekOf(DayNumberFromCivil(*y, 12, 28)).second) + u"周";
             } else if (ask == TAsk::LeapYear) {
                 // Row 15 on the year's last day counts its days.
                 if (first->Type != TDayRef::TType::YearOnly) {
@@ -374,7 +390,8 @@ using namespace question;
 
 namespace {
 
-// The question read again with its typing slips mended (kSlipWords), each said (按“明天”理解).
+// The question read again with its typing slips mended (kSlipWords) and a last word with a
+// character left out made whole (kShortEndings), each said (按“明天”理解).
 std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64_t today) {
     TText mended(text);
     TText note;
@@ -382,6 +399,13 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
         for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + 1)) {
             mended.replace(at, v.Written.size(), v.Read);
             note.append(note.empty() ? u"按“" : u"，“").append(v.Read).append(u"”");
+        }
+    }
+    for (const TWordVariant& v : kShortEndings) {
+        if (mended.ends_with(v.Written) && mended.size() > v.Written.size()) {
+            mended.replace(mended.size() - v.Written.size(), v.Written.size(), v.Read);
+            note.append(note.empty() ? u"按“" : u"，“").append(v.Read).append(u"”");
+            break;
         }
     }
     if (note.empty()) return std::nullopt;

@@ -49,6 +49,7 @@ enum class TAsk {
     MoonPhase,        // 下一个满月是哪天
     DayOfYear,        // 2026年10月1日是今年第几天
     YearWeek,         // 今天是今年第几周
+    WeeksInYear,      // 2026年有几周, 一年有多少周
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
@@ -125,6 +126,7 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::MoonPhase, 54, TParams::Year},
     {TAsk::DayOfYear, 15, TParams::Day},
     {TAsk::YearWeek, 15, TParams::Day},
+    {TAsk::WeeksInYear, 15, TParams::Year},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms

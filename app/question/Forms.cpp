@@ -697,6 +697,8 @@ std::optional<TQuestionPlan> TReader::Fixed() {
         {u"今年过了多少天", TAsk::DaysPassedInYear}, {u"本周是第几周", TAsk::YearWeek}, {u"这周是第几周", TAsk::YearWeek},
         {u"本周是今年第几周", TAsk::YearWeek}, {u"这周是今年第几周", TAsk::YearWeek}, {u"现在是第几周", TAsk::YearWeek},
         {u"今年第几周", TAsk::YearWeek}, {u"现在是今年第几周", TAsk::YearWeek}, {u"本周是第几周了", TAsk::YearWeek},
+        {u"一年有几周", TAsk::WeeksInYear}, {u"一年有多少周", TAsk::WeeksInYear}, {u"一年有几个星期", TAsk::WeeksInYear},
+        {u"一年有多少个星期", TAsk::WeeksInYear}, {u"一年多少周", TAsk::WeeksInYear}, {u"一年几周", TAsk::WeeksInYear},
         {u"本月还有几天", TAsk::DaysLeftInMonth}, {u"本月剩几天", TAsk::DaysLeftInMonth},
         {u"这个月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月剩几天", TAsk::DaysLeftInMonth},
         {u"本月还剩下多少天", TAsk::DaysLeftInMonth},

@@ -165,7 +165,8 @@ TText DayText(std::int64_t day);
 std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t months);
 // yyyy-mm-dd of a day number.
 TText DashedDayText(std::int64_t day);
-// The ISO 8601 week a day is in, said with its year and rule.
+// The ISO 8601 week a day is in: {its year, its week}; said with its year and rule.
+std::pair<std::int32_t, std::int64_t> IsoWeekOf(std::int64_t day);
 TText YearWeekText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
 TText MonthsApart(std::int64_t a, std::int64_t b);

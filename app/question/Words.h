@@ -196,6 +196,9 @@ inline constexpr TTail kTails[] = {
     {u"是全年第几周", TAsk::YearWeek}, {u"是当年第几周", TAsk::YearWeek}, {u"是本年第几周", TAsk::YearWeek},
     {u"是今年第多少周", TAsk::YearWeek}, {u"是该年第几周", TAsk::YearWeek}, {u"第几周", TAsk::YearWeek},
     {u"今年第几周", TAsk::YearWeek}, {u"是第几个星期", TAsk::YearWeek}, {u"是今年第几个星期", TAsk::YearWeek},
+    {u"有几周", TAsk::WeeksInYear}, {u"有多少周", TAsk::WeeksInYear}, {u"一共有几周", TAsk::WeeksInYear},
+    {u"一共多少周", TAsk::WeeksInYear}, {u"有几个星期", TAsk::WeeksInYear}, {u"有多少个星期", TAsk::WeeksInYear},
+    {u"共有几周", TAsk::WeeksInYear}, {u"一共有多少周", TAsk::WeeksInYear}, {u"有多少个周", TAsk::WeeksInYear},
 };
 // After 距离 and a day: how long until it.
 inline constexpr std::initializer_list<u16string_view> kCountdownWords = {
@@ -302,6 +305,12 @@ inline constexpr TWordVariant kSlipWords[] = {
     {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
     {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
+};
+// A question's last word with a character left out, read as meant (said) when the question is not
+// read as typed. Layout: {written, read}.
+inline constexpr TWordVariant kShortEndings[] = {
+    {u"是星期", u"是星期几"}, {u"星期", u"星期几"}, {u"是礼拜", u"是礼拜几"}, {u"是几月几", u"是几月几号"},
+    {u"几月几", u"几月几号"}, {u"农历是", u"农历是多少"},
 };
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
