@@ -154,6 +154,12 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 // The animal of a year is that of its lunar year, which holds 1 July (春节 falls in
                 // January or February).
                 plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));
+                const auto begins = FestivalDay(kSpringFestival, *first->Year);
+                const auto next = FestivalDay(kSpringFestival, *first->Year + 1);
+                if (begins && next) {
+                    note_ = u"按农历" + IntText(*first->Year) + u"年（" + DashedDayText(*begins) + u"至" +
+                            DashedDayText(*next - 1) + u"）回答";
+                }
                 return plan;
             }
             if (first->Type == TDayRef::TType::YearOnly && first->Year) {

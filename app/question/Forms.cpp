@@ -44,6 +44,9 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
             return Plan(t.Ask, &*day, nullptr, 0);
         }
     }
+    if (day->Type == TDayRef::TType::YearOnly && day->Year) {
+        if (auto plan = ZodiacOfBirthMonth(*day)) return plan;
+    }
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
         const u16string_view tail = rest.substr(born.size());
@@ -75,6 +78,32 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
             }
         }
     }
+    return std::nullopt;
+}
+
+// 1993年6月出生属什么: a birth from March on is after that year's 春节 (which falls in January or
+// February), so of the year's animal; a birth in January or February could be of either.
+std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
+    const std::size_t at = pos_;
+    const auto m = Number();
+    if (!m || *m < 1 || *m > 12 || !Eat(u"月")) {
+        pos_ = at;
+        return std::nullopt;
+    }
+    const u16string_view tail = Rest();
+    for (const u16string_view born : kBorn) {
+        if (!tail.starts_with(born)) continue;
+        for (const u16string_view w : kZodiacWords) {
+            if (tail.substr(born.size()) != w) continue;
+            if (*m <= 2) {
+                Refuse(u"1、2月出生的生肖要看是否已过春节，请说出出生日期");
+                return std::nullopt;
+            }
+            pos_ = s_.size();
+            return Plan(TAsk::Zodiac, &year, nullptr, 0);
+        }
+    }
+    pos_ = at;
     return std::nullopt;
 }
 

@@ -126,6 +126,7 @@ private:
     std::optional<TQuestionPlan> Countdown();
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
+    std::optional<TQuestionPlan> ZodiacOfBirthMonth(const TDayRef& year);
     std::optional<TQuestionPlan> EraDate();
     std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();
