@@ -81,20 +81,33 @@ TText YearWeekText(std::int64_t day) {
 
 // Row 10 counts an age by the years alone; the first line says the age asked: 周岁 when the
 // birthday has not come yet this year, 虚岁 (one at birth, one more at each 春节 since) when asked.
-TText TReader::AgeLead(TAsk ask, std::int64_t born) {
+// The 春节 between two days are as many as the lunar years between them, one a year since the 岁首
+// has stayed at 正月 (the Tang calendars of 690-700 and 761-762 moved it: births before 1000 are
+// refused, as are births after today). nullopt and the reason when the 虚岁 cannot be counted.
+std::optional<TText> TReader::AgeLead(TAsk ask, std::int64_t born) {
+    static constexpr std::int32_t kFirstNominalAgeYear = 1000;
     const TDateParts b = CivilFromDayNumber(born);
     const TDateParts now = CivilFromDayNumber(today_);
-    if (born > today_) return {};
     if (ask == TAsk::NominalAge) {
-        std::int64_t years = 1;
-        for (std::int32_t y = b.Year; y <= now.Year; ++y) {
-            const auto spring = FestivalDay(kSpringFestival, y);
-            if (!spring) return {};
-            if (*spring > born && *spring <= today_) ++years;
+        if (born > today_ || b.Year < kFirstNominalAgeYear) {
+            Refuse(born > today_ ? TText(u"出生日期在今天之后") : u"只算公元" + IntText(kFirstNominalAgeYear) + u"年以后出生的虚岁");
+            return std::nullopt;
         }
-        return u"虚岁" + IntText(years) + u"岁（出生即一岁，每过一个春节加一岁）";
+        const auto lunarYear = [this](std::int64_t day) -> std::optional<std::int32_t> {
+            const std::int32_t y = CivilFromDayNumber(day).Year;
+            const auto spring = FestivalDay(kSpringFestival, y);
+            if (!spring) return std::nullopt;
+            return day >= *spring ? y : y - 1;
+        };
+        const auto bornIn = lunarYear(born);
+        const auto nowIn = lunarYear(today_);
+        if (!bornIn || !nowIn) {
+            Refuse(u"定不出春节，算不出虚岁");
+            return std::nullopt;
+        }
+        return u"虚岁" + IntText(*nowIn - *bornIn + 1) + u"岁（出生即一岁，每过一个春节加一岁）";
     }
-    if (std::pair(now.Month, now.Day) >= std::pair(b.Month, b.Day)) return {};
+    if (born > today_ || std::pair(now.Month, now.Day) >= std::pair(b.Month, b.Day)) return TText();
     return u"周岁" + IntText(now.Year - b.Year - 1) + u"岁（今年" + IntText(b.Month) + u"月" + IntText(b.Day) + u"日满" +
            IntText(now.Year - b.Year) + u"周岁）";
 }
@@ -188,7 +201,11 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                             IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
             }
             if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
-            if (ask == TAsk::Age || ask == TAsk::NominalAge) plan.Lead = AgeLead(ask, *d);
+            if (ask == TAsk::Age || ask == TAsk::NominalAge) {
+                auto lead = AgeLead(ask, *d);
+                if (!lead) return std::nullopt;
+                plan.Lead = std::move(*lead);
+            }
             if (ask == TAsk::Sign) note_ = u"按太阳实际所在的星座回答（天文上的星座分界，含蛇夫座），与星座运势常用的日期不同";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
             return plan;

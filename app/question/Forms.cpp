@@ -390,6 +390,29 @@ std::optional<TQuestionPlan> TReader::EraDate() {
     return std::nullopt;
 }
 
+// 公元前221年是什么年号: the era row on 1 July (Julian) of that year, said; the row knows the years
+// the era table holds and answers 无年号纪年 before the first era.
+std::optional<TQuestionPlan> TReader::BeforeCommonEra() {
+    static constexpr u16string_view kEraWords[] = {u"是什么年号", u"是哪个年号", u"年号", u"年号是什么", u"用年号怎么说",
+                                                   u"是什么年号纪年", u"年号纪年"};
+    pos_ = 0;
+    if (!Eat(u"公元前")) return std::nullopt;
+    const auto year = Number();
+    if (!year || *year < 1 || *year > kMaxYear || !Eat(u"年")) return std::nullopt;
+    for (const u16string_view w : kEraWords) {
+        if (Rest() != w) continue;
+        TQuestionPlan plan;
+        plan.Row = RowOf(TAsk::WesternToEra);
+        if (plan.Row < 0) return std::nullopt;
+        plan.Param1 = u"公元前" + IntText(*year) + u"-07-01";
+        note_ = u"按公元前" + IntText(*year) + u"年7月1日（儒略历）那天回答";
+        pos_ = s_.size();
+        return plan;
+    }
+    Reached();
+    return std::nullopt;
+}
+
 // --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
 
 
@@ -753,7 +776,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     static constexpr TForm kForms[] = {
         &TReader::Fixed,         &TReader::IdNumber,     &TReader::ZodiacYears,   &TReader::Countdown,
         &TReader::WorkingLater,  &TReader::TwoDays,      &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
-        &TReader::MonthLength,
+        &TReader::MonthLength,   &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::AboutDay,      &TReader::EraWeekday,   &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};

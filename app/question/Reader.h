@@ -128,6 +128,7 @@ private:
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> ZodiacOfBirthMonth(const TDayRef& year);
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> BeforeCommonEra();
     std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();
     std::optional<TQuestionPlan> MonthLength();
@@ -147,7 +148,7 @@ private:
     std::optional<std::int32_t> YearOf(const TDayRef& day, bool toCome);
     std::optional<TQuestionPlan> Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count);
     TText Described(const TDayRef& day) const;
-    TText AgeLead(TAsk ask, std::int64_t born);
+    std::optional<TText> AgeLead(TAsk ask, std::int64_t born);
 
     u16string_view s_;
     std::size_t pos_ = 0;

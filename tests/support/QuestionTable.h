@@ -456,6 +456,8 @@ inline constexpr TAskedByName kAskedByName[] = {
     // A year alone on its 正月初一 (1644-02-08); 第 before an era's year dropped.
     {kWed, u"1644年是什么年号", u"公历转年号纪年", u"16440208", u"按1644年正月初一那天回答"},
     {kWed, u"康熙第六十一年是公元哪年", u"年号纪年转公历", u"康熙六十一年", u"按“康熙六十一年”理解"},
+    // A year before the common era on its 1 July (天汉, 100–97 BC).
+    {kWed, u"公元前100年是什么年号", u"公历转年号纪年", u"公元前100-07-01", u"按公元前100年7月1日（儒略历）那天回答"},
 };
 
 struct TRefused {
@@ -493,6 +495,7 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"春節 前三天 後五天", u"读懂了“春節 前三天”，读不懂“後五天”"},
     {kWed, u"农历123是几号", u"读懂了“农历”，但“123”可以是农历1月23日或12月3日，请写明几月几日"},
     {kWed, u"1990年1月出生属什么", u"读懂了“1990年1月”，但1、2月出生的生肖要看是否已过春节，请说出出生日期"},
+    {kWed, u"2030年3月1日出生虚岁多大", u"读懂了“2030年3月1日出生虚岁多大”，但出生日期在今天之后"},
 };
 
 }  // namespace datecalc::testing_questions
