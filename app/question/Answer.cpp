@@ -108,8 +108,9 @@ std::optional<TText> TReader::AgeLead(TAsk ask, std::int64_t born) {
         return u"虚岁" + IntText(*nowIn - *bornIn + 1) + u"岁（出生即一岁，每过一个春节加一岁）";
     }
     if (born > today_ || std::pair(now.Month, now.Day) >= std::pair(b.Month, b.Day)) return TText();
-    return u"周岁" + IntText(now.Year - b.Year - 1) + u"岁（今年" + IntText(b.Month) + u"月" + IntText(b.Day) + u"日满" +
-           IntText(now.Year - b.Year) + u"周岁）";
+    // A 29 February birthday in a common year is said as the birthday, not as a day.
+    const TText birthday = b.Day <= DaysInMonth(now.Year, b.Month) ? IntText(b.Month) + u"月" + IntText(b.Day) + u"日" : TText(u"生日过后");
+    return u"周岁" + IntText(now.Year - b.Year - 1) + u"岁（今年" + birthday + u"满" + IntText(now.Year - b.Year) + u"周岁）";
 }
 
 std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {

@@ -407,6 +407,7 @@ inline constexpr TAsked kAsked[] = {
     // Ages: 虚岁 counts the 春节 from 1991 to 2026 (36) after the one at birth; 周岁 before the birthday.
     {kWed, u"1990年5月1日出生虚岁多大", 10, u"19900501", u"", u"虚岁37岁（出生即一岁，每过一个春节加一岁）"},
     {kWed, u"1985年12月20日出生今年几周岁", 10, u"19851220", u"", u"周岁40岁（今年12月20日满41周岁）"},
+    {u"20270228", u"2000年2月29日出生现在几岁", 10, u"20000229", u"", u"周岁26岁（今年生日过后满27周岁）"},
     {kWed, u"5月1日是什么星座", 11, u"20260501", u"", u"按太阳实际所在的星座回答"},
     // Month lengths; a month alone is this year's.
     {kWed, u"2028年2月有几天", 1, u"20280201", u"20280301", u"2028年2月有29天"},
