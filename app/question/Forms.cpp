@@ -47,6 +47,17 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     if (day->Type == TDayRef::TType::YearOnly && day->Year) {
         if (auto plan = ZodiacOfBirthMonth(*day)) return plan;
     }
+    // 八字 needs the hour of birth, which no row reads: the 干支 of the day is offered instead.
+    for (const u16string_view born : kBorn) {
+        if (!rest.starts_with(born)) continue;
+        for (const u16string_view w : kEightCharacterWords) {
+            if (rest.substr(born.size()) == w) {
+                Reached();
+                suggestion_ = TText(s_.substr(0, pos_)) + u"的干支？";
+                return std::nullopt;
+            }
+        }
+    }
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
         const u16string_view tail = rest.substr(born.size());

@@ -225,6 +225,9 @@ inline constexpr u16string_view kAgeWords[] = {
 inline constexpr u16string_view kNominalAgeWords[] = {
     u"虚岁", u"虚岁多大", u"虚岁几岁", u"虚岁多少", u"虚岁多少岁", u"虚岁是多少", u"虚岁是几岁", u"几岁虚岁", u"多少虚岁",
     u"虚岁多大了", u"虚岁几岁了", u"虚几岁", u"虚岁有多大"};
+// 八字, which needs the hour of birth: refused, the day's 干支 offered.
+inline constexpr u16string_view kEightCharacterWords[] = {
+    u"八字", u"生辰八字", u"八字是什么", u"是什么八字", u"八字怎么算", u"算八字", u"生辰八字是什么", u"四柱八字"};
 // A star sign, answered with row 11's constellations.
 inline constexpr u16string_view kSignWords[] = {
     u"是什么星座", u"什么星座", u"星座", u"星座是什么", u"是哪个星座", u"属什么星座", u"是啥星座", u"哪个星座"};
