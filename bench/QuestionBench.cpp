@@ -23,6 +23,10 @@ constexpr std::u16string_view kQuestions[] = {
     u"2027年13月1日", u"闰四月初一是哪天", u"下一个闰月", u"27年春节是哪天", u"明天上班吗", u"这个月有几个工作日",
     u"我女儿2019年3月5日出生，今年几岁", u"春节是星其几", u"明天是几浩", u"下週三幾號", u"半个月后是几号",
     u"春节加100天是几号", u"2024年3月1日到5月1日相差多少天", u"崇祯九十年是公元哪年", u"今天什么节气",
+    u"1990年5月1日出生虚岁多大", u"1985年12月20日出生今年几周岁", u"5月1日是什么星座", u"下州五是几号", u"明添是几号",
+    u"2028年2月有几天", u"12月有几个工作日", u"2026年10月1日是今年第几天", u"今天是今年的第几周", u"2026年有几周",
+    u"1644年是什么年号", u"康熙第六十一年是公元哪年", u"公元前100年是什么年号", u"农历313是几号", u"九零年属什么",
+    u"我是1993年6月出生的属什么", u"明天星期", u"离双十一还有几天",
 };
 
 void BM_ReadQuestion(benchmark::State& state) {
@@ -45,6 +49,24 @@ void BM_ReadQuestionNextLeapMonth(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadQuestionNextLeapMonth)->Unit(benchmark::kMicrosecond);
+
+// A question refused as typed and read again with its slips mended: 100 of them, refused again.
+void BM_ReadQuestionSlipsMended(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(2026, 12, 16);
+    std::u16string question;
+    while (question.size() < kQuestionMaxLength) question += u"明添";
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(question, today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionSlipsMended)->Unit(benchmark::kMicrosecond);
+
+// 虚岁 far in the future: the 春节 of a year of the computed calendar.
+void BM_ReadQuestionNominalAge(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(9999, 12, 16);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(u"1000年3月1日出生虚岁多大", today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionNominalAge)->Unit(benchmark::kMicrosecond);
 
 // The longest question read to its end: a day, then 198 characters compared with every question
 // that may follow a day (the slips) before it is refused.

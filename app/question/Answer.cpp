@@ -63,6 +63,56 @@ std::int32_t RowOf(TAsk ask) {
     return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
 }
 
+// The ISO 8601 week of a day (weeks from Monday; week 1 holds the year's first Thursday), said with
+// its rule: "2026-12-16是2026年第51周（…）", or "2027-01-01属于2026年第53周（…）".
+std::pair<std::int32_t, std::int64_t> IsoWeekOf(std::int64_t day) {
+    const std::int64_t isoWeekday = ((day + 5) % 7 + 7) % 7 + 1;  // day 0, 1899-12-30, was a Saturday
+    const std::int64_t thursday = day - isoWeekday + 4;
+    const std::int32_t year = CivilFromDayNumber(thursday).Year;
+    return {year, (thursday - DayNumberFromCivil(year, 1, 1)) / 7 + 1};
+}
+
+TText YearWeekText(std::int64_t day) {
+    const auto [year, week] = IsoWeekOf(day);
+    const bool sameYear = CivilFromDayNumber(day).Year == year;
+    return DashedDayText(day) + (sameYear ? u"是" : u"属于") + IntText(year) + u"年第" + IntText(week) +
+           u"周（按ISO 8601：周一为一周之始，含当年第一个星期四的周为第1周）";
+}
+
+// Row 10 counts an age by the years alone; the first line says the age asked: 周岁 when the
+// birthday has not come yet this year, 虚岁 (one at birth, one more at each 春节 since) when asked.
+// The 春节 between two days are as many as the lunar years between them, one a year since the 岁首
+// has stayed at 正月 (the Tang calendars of 690-700 and 761-762 moved it: births before 1000 are
+// refused, as are births after today). nullopt and the reason when the 虚岁 cannot be counted.
+std::optional<TText> TReader::AgeLead(TAsk ask, std::int64_t born) {
+    static constexpr std::int32_t kFirstNominalAgeYear = 1000;
+    const TDateParts b = CivilFromDayNumber(born);
+    const TDateParts now = CivilFromDayNumber(today_);
+    if (ask == TAsk::NominalAge) {
+        if (born > today_ || b.Year < kFirstNominalAgeYear) {
+            Refuse(born > today_ ? TText(u"出生日期在今天之后") : u"只算公元" + IntText(kFirstNominalAgeYear) + u"年以后出生的虚岁");
+            return std::nullopt;
+        }
+        const auto lunarYear = [this](std::int64_t day) -> std::optional<std::int32_t> {
+            const std::int32_t y = CivilFromDayNumber(day).Year;
+            const auto spring = FestivalDay(kSpringFestival, y);
+            if (!spring) return std::nullopt;
+            return day >= *spring ? y : y - 1;
+        };
+        const auto bornIn = lunarYear(born);
+        const auto nowIn = lunarYear(today_);
+        if (!bornIn || !nowIn) {
+            Refuse(u"定不出春节，算不出虚岁");
+            return std::nullopt;
+        }
+        return u"虚岁" + IntText(*nowIn - *bornIn + 1) + u"岁（出生即一岁，每过一个春节加一岁）";
+    }
+    if (born > today_ || std::pair(now.Month, now.Day) >= std::pair(b.Month, b.Day)) return TText();
+    // A 29 February birthday in a common year is said as the birthday, not as a day.
+    const TText birthday = b.Day <= DaysInMonth(now.Year, b.Month) ? IntText(b.Month) + u"月" + IntText(b.Day) + u"日" : TText(u"生日过后");
+    return u"周岁" + IntText(now.Year - b.Year - 1) + u"岁（今年" + birthday + u"满" + IntText(now.Year - b.Year) + u"周岁）";
+}
+
 std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {
     const bool toCome = AsksDayToCome(ask);
     TQuestionPlan plan;
@@ -110,7 +160,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
     }
     switch (route.Params) {
         case TParams::Day: {
-            if (ask == TAsk::Age && first->Type != TDayRef::TType::Day && !first->Year) {
+            if ((ask == TAsk::Age || ask == TAsk::NominalAge) && first->Type != TDayRef::TType::Day && !first->Year) {
                 Refuse(u"请说出完整的出生日期（年月日）");
                 return std::nullopt;
             }
@@ -118,12 +168,46 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 // The animal of a year is that of its lunar year, which holds 1 July (春节 falls in
                 // January or February).
                 plan.Param1 = DayText(DayNumberFromCivil(*first->Year, 7, 1));
+                const auto begins = FestivalDay(kSpringFestival, *first->Year);
+                const auto next = FestivalDay(kSpringFestival, *first->Year + 1);
+                if (begins && next) {
+                    note_ = u"按农历" + IntText(*first->Year) + u"年（" + DashedDayText(*begins) + u"至" +
+                            DashedDayText(*next - 1) + u"）回答";
+                }
                 return plan;
+            }
+            if (first->Type == TDayRef::TType::YearOnly && first->Year) {
+                if ((ask == TAsk::YearWeek || ask == TAsk::DayOfYear) && *first->Year == year_) {
+                    TDayRef today;  // 本周是第几周 (kFixed): this week's
+                    today.Day = today_;
+                    return Plan(ask, &today, nullptr, 0);
+                }
+                if (ask == TAsk::WesternToEra) {
+                    // 1644年是什么年号: the eras of the lunar year that begins in it, on its 正月初一.
+                    const auto spring = FestivalDay(kSpringFestival, *first->Year);
+                    if (spring) {
+                        plan.Param1 = DayText(*spring);
+                        note_ = u"按" + IntText(*first->Year) + u"年正月初一那天回答";
+                        return plan;
+                    }
+                }
             }
             const auto d = Resolve(*first, toCome);
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::DayOfYear) {
+                const TDateParts p = CivilFromDayNumber(*d);
+                plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
+                            IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
+            }
+            if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
+            if (ask == TAsk::Age || ask == TAsk::NominalAge) {
+                auto lead = AgeLead(ask, *d);
+                if (!lead) return std::nullopt;
+                plan.Lead = std::move(*lead);
+            }
+            if (ask == TAsk::Sign) note_ = u"按太阳实际所在的星座回答（天文上的星座分界，含蛇夫座），与星座运势常用的日期不同";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
             return plan;
         }
@@ -212,6 +296,18 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     return std::nullopt;
                 }
                 plan.Pick = TText(almanac::SolarTermNames[term]) + u"\t";
+            } else if (ask == TAsk::WeeksInYear) {
+                // Row 15 on the year's last day counts its days: 52 weeks and one or two days, and
+                // the ISO weeks (the week of 28 December is the year's last).
+                if (first->Type != TDayRef::TType::YearOnly) {
+                    Refuse(u"请说出年份");
+                    return std::nullopt;
+                }
+                const std::int64_t last = DayNumberFromCivil(*y, 12, 31);
+                const std::int64_t days = last - DayNumberFromCivil(*y, 1, 1) + 1;
+                plan.Param1 = DayText(last);
+                plan.Lead = IntText(*y) + u"年有" + IntText(days) + u"天，即52周" + IntText(days - 364) + u"天；按ISO 8601共" +
+                            IntText(IsoWeekOf(DayNumberFromCivil(*y, 12, 28)).second) + u"周";
             } else if (ask == TAsk::LeapYear) {
                 // Row 15 on the year's last day counts its days.
                 if (first->Type != TDayRef::TType::YearOnly) {
@@ -316,6 +412,38 @@ namespace datecalc {
 
 using namespace question;
 
+namespace {
+
+// The question read again with its typing slips mended (kSlipWords) and a last word with a
+// character left out made whole (kShortEndings), each said (按“明天”理解).
+std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64_t today) {
+    TText mended(text);
+    TText note;
+    for (const TWordVariant& v : kSlipWords) {
+        for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + 1)) {
+            mended.replace(at, v.Written.size(), v.Read);
+            note.append(note.empty() ? u"按“" : u"，“").append(v.Read).append(u"”");
+        }
+    }
+    for (const TWordVariant& v : kShortEndings) {
+        if (mended.ends_with(v.Written) && mended.size() > v.Written.size()) {
+            mended.replace(mended.size() - v.Written.size(), v.Written.size(), v.Read);
+            note.append(note.empty() ? u"按“" : u"，“").append(v.Read).append(u"”");
+            break;
+        }
+    }
+    if (note.empty()) return std::nullopt;
+    TReader reader(mended, today);
+    auto plan = reader.Read();
+    if (!plan) return std::nullopt;
+    note.append(u"理解");
+    if (!plan->Note.empty()) note.append(u"；").append(plan->Note);
+    plan->Note = std::move(note);
+    return plan;
+}
+
+}  // namespace
+
 TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexcept {
     TQuestionReading reading;
     try {
@@ -336,6 +464,10 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         TReader reader(text, today);
         reading.Plan = reader.Read();
         if (reading.Plan) return reading;
+        if (auto slip = ReadWithSlipsMended(text, today)) {
+            reading.Plan = std::move(slip);
+            return reading;
+        }
         const TStop& stop = reader.Stop();
         const std::size_t at = std::min(stop.At, text.size());
         // The question is echoed as it was typed (blanks, 的, traditional characters kept).

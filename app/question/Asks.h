@@ -23,6 +23,8 @@ enum class TAsk {
     WorkingLater,     // N个工作日后
     Holiday,          // 放几天, 放假安排
     Age,              // 多大, 几岁
+    NominalAge,       // 虚岁几岁
+    Sign,             // 什么星座
     Zodiac,           // 属什么
     ZodiacYears,      // 属龙的年份
     LeapMonth,        // 闰几月
@@ -45,11 +47,15 @@ enum class TAsk {
     DueDate,          // 末次月经2026年3月1日预产期
     LeapYear,         // 2028年是闰年吗, 2027年有多少天
     MoonPhase,        // 下一个满月是哪天
+    DayOfYear,        // 2026年10月1日是今年第几天
+    YearWeek,         // 今天是今年第几周
+    WeeksInYear,      // 2026年有几周, 一年有多少周
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
 constexpr bool AsksDayToCome(TAsk ask) {
-    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::Zodiac && ask != TAsk::TermOfDay &&
+    return ask != TAsk::Lunar && ask != TAsk::Age && ask != TAsk::NominalAge && ask != TAsk::Sign && ask != TAsk::Zodiac &&
+           ask != TAsk::DayOfYear && ask != TAsk::YearWeek && ask != TAsk::TermOfDay &&
            ask != TAsk::ChineseDate && ask != TAsk::Timestamp && ask != TAsk::Ganzhi && ask != TAsk::MonthWeek &&
            ask != TAsk::DueDate &&
            ask != TAsk::WesternToEra;
@@ -58,7 +64,8 @@ constexpr bool AsksDayToCome(TAsk ask) {
 // Whether the question, asked of no day, is asked of today (星期几, 农历多少, 上班吗).
 constexpr bool AsksOfToday(TAsk ask) {
     return ask == TAsk::Weekday || ask == TAsk::Lunar || ask == TAsk::DayFacts || ask == TAsk::TermOfDay ||
-           ask == TAsk::IsWorkday || ask == TAsk::Ganzhi || ask == TAsk::MonthWeek;
+           ask == TAsk::IsWorkday || ask == TAsk::Ganzhi || ask == TAsk::MonthWeek || ask == TAsk::DayOfYear ||
+           ask == TAsk::YearWeek;
 }
 
 // The row each question goes to, and how its parameters are made.
@@ -93,6 +100,8 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::WorkingLater, 43, TParams::DayAndCount},
     {TAsk::Holiday, 45, TParams::Year},
     {TAsk::Age, 10, TParams::Day},
+    {TAsk::NominalAge, 10, TParams::Day},
+    {TAsk::Sign, 11, TParams::Day},
     {TAsk::Zodiac, 18, TParams::Day},
     {TAsk::ZodiacYears, 32, TParams::Text},
     {TAsk::LeapMonth, 47, TParams::Year},
@@ -115,6 +124,9 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::DueDate, 25, TParams::Day},
     {TAsk::LeapYear, 15, TParams::Year},
     {TAsk::MoonPhase, 54, TParams::Year},
+    {TAsk::DayOfYear, 15, TParams::Day},
+    {TAsk::YearWeek, 15, TParams::Day},
+    {TAsk::WeeksInYear, 15, TParams::Year},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms

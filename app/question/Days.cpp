@@ -47,9 +47,24 @@ std::optional<std::int32_t> TReader::YearPrefix() {
         return year_ + years;
     }
     const std::size_t start = pos_;
+    const auto isYear = [this] {  // 3年后 is a count of years
+        return !Rest().starts_with(u"后") && !Rest().starts_with(u"前") && !Rest().starts_with(u"以") &&
+               !Rest().starts_with(u"之");
+    };
+    // 二七年, 九零年: two Chinese digits, a two-digit year.
+    if (pos_ + 2 < s_.size() && s_[pos_ + 2] == u'年' && ChineseDigitValue(s_[pos_]) >= 0 &&
+        ChineseDigitValue(s_[pos_ + 1]) >= 0) {
+        pos_ += 3;
+        if (isYear()) {
+            const std::int32_t year = YearOfTwoDigits(ChineseDigitValue(s_[start]) * 10 + ChineseDigitValue(s_[start + 1]), year_);
+            yearNote_ = u"按" + IntText(year) + u"年理解";
+            return year;
+        }
+        pos_ = start;
+        return std::nullopt;
+    }
     auto n = Number();
-    if (n && Eat(u"年") && !Rest().starts_with(u"后") && !Rest().starts_with(u"前") &&
-        !Rest().starts_with(u"以") && !Rest().starts_with(u"之")) {
+    if (n && Eat(u"年") && isYear()) {
         if (pos_ - start == 3 && s_[start] >= u'0' && s_[start] <= u'9') {
             n = YearOfTwoDigits(static_cast<std::int32_t>(*n), year_);
             if (*n >= kMinYear && *n <= kMaxYear) yearNote_ = u"按" + IntText(*n) + u"年理解";
@@ -128,6 +143,39 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TReader::UnmarkedLunarDate(
     return std::pair{*month, *d};
 }
 
+// 农历313, 农历1208: a lunar month and day run together in three or four digits, read when only one
+// split makes a date (313: 3月13日, said); 123 (1月23日 or 12月3日) is refused with both.
+std::optional<std::pair<std::int32_t, std::int32_t>> TReader::LunarDigits() {
+    std::size_t end = pos_;
+    while (end < s_.size() && s_[end] >= u'0' && s_[end] <= u'9') ++end;
+    const std::size_t count = end - pos_;
+    if ((count != 3 && count != 4) || (end < s_.size() && (s_[end] == u'年' || s_[end] == u'月'))) return std::nullopt;
+    const auto value = [this](std::size_t at, std::size_t digits) {
+        std::int32_t v = 0;
+        for (std::size_t i = at; i < at + digits; ++i) v = v * 10 + (s_[i] - u'0');
+        return v;
+    };
+    std::pair<std::int32_t, std::int32_t> readings[2];
+    std::size_t found = 0;
+    for (std::size_t monthDigits = 1; monthDigits <= 2; ++monthDigits) {
+        if (count - monthDigits > 2) continue;
+        const std::int32_t m = value(pos_, monthDigits);
+        const std::int32_t d = value(pos_ + monthDigits, count - monthDigits);
+        if (m >= 1 && m <= 12 && d >= 1 && d <= 30) readings[found++] = {m, d};
+    }
+    const auto said = [](std::pair<std::int32_t, std::int32_t> r) { return IntText(r.first) + u"月" + IntText(r.second) + u"日"; };
+    if (found == 2) {
+        Refuse(u"“" + TText(s_.substr(pos_, count)) + u"”可以是农历" + said(readings[0]) + u"或" + said(readings[1]) +
+               u"，请写明几月几日");
+        return std::nullopt;
+    }
+    if (found == 0) return std::nullopt;
+    pos_ = end;
+    EatAny({u"日", u"号"});
+    note_ = u"按农历" + said(readings[0]) + u"理解";
+    return readings[0];
+}
+
 // After a year (or none): a lunar date, a festival, a term, a Gregorian month and day, or nothing.
 std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     TDayRef day;
@@ -141,8 +189,9 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     }
     const bool leap = Eat(u"闰");
     if (lunar || leap) {
-        const auto month = LunarMonth();
-        const auto d = month ? LunarDayNumber() : std::nullopt;
+        const auto digits = lunar && !leap ? LunarDigits() : std::nullopt;
+        const auto month = digits ? std::optional(digits->first) : LunarMonth();
+        const auto d = digits ? std::optional(digits->second) : month ? LunarDayNumber() : std::nullopt;
         if (!d) {
             pos_ = start;
             if (lunar) return std::nullopt;

@@ -44,6 +44,20 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
             return Plan(t.Ask, &*day, nullptr, 0);
         }
     }
+    if (day->Type == TDayRef::TType::YearOnly && day->Year) {
+        if (auto plan = ZodiacOfBirthMonth(*day)) return plan;
+    }
+    // 八字 needs the hour of birth, which no row reads: the 干支 of the day is offered instead.
+    for (const u16string_view born : kBorn) {
+        if (!rest.starts_with(born)) continue;
+        for (const u16string_view w : kEightCharacterWords) {
+            if (rest.substr(born.size()) == w) {
+                Reached();
+                suggestion_ = TText(s_.substr(0, pos_)) + u"的干支？";
+                return std::nullopt;
+            }
+        }
+    }
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
         const u16string_view tail = rest.substr(born.size());
@@ -55,6 +69,12 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                     return Plan(TAsk::Age, &*day, nullptr, 0);
                 }
             }
+            for (const u16string_view w : kNominalAgeWords) {
+                if (tail.substr(now.size()) == w) {
+                    pos_ = s_.size();
+                    return Plan(TAsk::NominalAge, &*day, nullptr, 0);
+                }
+            }
         }
         for (const u16string_view w : kZodiacWords) {
             if (tail == w) {
@@ -62,7 +82,39 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                 return Plan(TAsk::Zodiac, &*day, nullptr, 0);
             }
         }
+        for (const u16string_view w : kSignWords) {
+            if (tail == w) {
+                pos_ = s_.size();
+                return Plan(TAsk::Sign, &*day, nullptr, 0);
+            }
+        }
     }
+    return std::nullopt;
+}
+
+// 1993年6月出生属什么: a birth from March on is after that year's 春节 (which falls in January or
+// February), so of the year's animal; a birth in January or February could be of either.
+std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
+    const std::size_t at = pos_;
+    const auto m = Number();
+    if (!m || *m < 1 || *m > 12 || !Eat(u"月")) {
+        pos_ = at;
+        return std::nullopt;
+    }
+    const u16string_view tail = Rest();
+    for (const u16string_view born : kBorn) {
+        if (!tail.starts_with(born)) continue;
+        for (const u16string_view w : kZodiacWords) {
+            if (tail.substr(born.size()) != w) continue;
+            if (*m <= 2) {
+                Refuse(u"1、2月出生的生肖要看是否已过春节，请说出出生日期");
+                return std::nullopt;
+            }
+            pos_ = s_.size();
+            return Plan(TAsk::Zodiac, &year, nullptr, 0);
+        }
+    }
+    pos_ = at;
     return std::nullopt;
 }
 
@@ -307,6 +359,22 @@ std::optional<TQuestionPlan> TReader::EraWeekday() {
     return std::nullopt;
 }
 
+// 康熙第六十一年 read as 康熙六十一年 (said), other dates as they are.
+TText TReader::EraYearWithoutOrdinal(u16string_view date) {
+    const std::size_t at = date.find(u'第');
+    const std::size_t year = date.find(u'年');
+    if (at == 0 || at == u16string_view::npos || year == u16string_view::npos || year < at + 2) return TText(date);
+    for (std::size_t i = at + 1; i < year; ++i) {
+        if ((date[i] < u'0' || date[i] > u'9') && ChineseDigitValue(date[i]) < 0 && date[i] != u'十' && date[i] != u'百') {
+            return TText(date);
+        }
+    }
+    TText mended(date);
+    mended.erase(at, 1);
+    note_ = u"按“" + mended.substr(0, year) + u"”理解";
+    return mended;
+}
+
 // An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
 // before the question goes to the era row as it is, whose own reader reads or refuses it.
 std::optional<TQuestionPlan> TReader::EraDate() {
@@ -318,7 +386,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
     pos_ = 0;
     for (const u16string_view tail : kWestern) {
         if (!s_.ends_with(tail) || s_.size() == tail.size()) continue;
-        const u16string_view date = s_.substr(0, s_.size() - tail.size());
+        const TText date = EraYearWithoutOrdinal(s_.substr(0, s_.size() - tail.size()));
         const char16_t first = date.front();
         if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
         if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
@@ -330,6 +398,29 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         pos_ = s_.size();
         return plan;
     }
+    return std::nullopt;
+}
+
+// 公元前221年是什么年号: the era row on 1 July (Julian) of that year, said; the row knows the years
+// the era table holds and answers 无年号纪年 before the first era.
+std::optional<TQuestionPlan> TReader::BeforeCommonEra() {
+    static constexpr u16string_view kEraWords[] = {u"是什么年号", u"是哪个年号", u"年号", u"年号是什么", u"用年号怎么说",
+                                                   u"是什么年号纪年", u"年号纪年"};
+    pos_ = 0;
+    if (!Eat(u"公元前")) return std::nullopt;
+    const auto year = Number();
+    if (!year || *year < 1 || *year > kMaxYear || !Eat(u"年")) return std::nullopt;
+    for (const u16string_view w : kEraWords) {
+        if (Rest() != w) continue;
+        TQuestionPlan plan;
+        plan.Row = RowOf(TAsk::WesternToEra);
+        if (plan.Row < 0) return std::nullopt;
+        plan.Param1 = u"公元前" + IntText(*year) + u"-07-01";
+        note_ = u"按公元前" + IntText(*year) + u"年7月1日（儒略历）那天回答";
+        pos_ = s_.size();
+        return plan;
+    }
+    Reached();
     return std::nullopt;
 }
 
@@ -420,8 +511,9 @@ std::optional<TQuestionPlan> TReader::SeasonMarker() {
 }
 
 // 这个月有几个工作日, 今年一共多少个工作日, 2027年3月有多少个工作日: row 44 over the month or year.
-std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
-    pos_ = 0;
+// A month or a year named at the cursor: 2027年3月, 2027年, 今年, 这个月, 下个月, 上个月, or a month
+// alone (3月, this year's: said). Month 0: the whole year.
+std::optional<std::pair<std::int32_t, std::int32_t>> TReader::Period() {
     std::optional<std::int32_t> year = YearPrefix();
     std::int32_t month = 0;
     const std::size_t afterYear = pos_;
@@ -432,6 +524,9 @@ std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
             month = month_ + 1;
         } else if (EatAny({u"上个月", u"上月"})) {
             month = month_ - 1;
+        } else if (const auto m = Number(); m && *m >= 1 && *m <= 12 && Eat(u"月")) {
+            month = static_cast<std::int32_t>(*m);
+            note_ = u"按" + IntText(year_) + u"年" + IntText(month) + u"月理解";
         } else {
             return std::nullopt;
         }
@@ -446,12 +541,36 @@ std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
     }
     if (*year < kMinYear || *year > kMaxYear) return std::nullopt;
     EatLongest({u"一共有", u"总共有", u"共有", u"一共", u"总共", u"共", u"有", u"是"});
-    if (!EatLongest(kWorkCountWords) || !AtEnd()) return std::nullopt;
+    return std::pair{*year, month};
+}
+
+// 这个月有几个工作日, 2027年有多少个工作日, 12月有几个工作日.
+std::optional<TQuestionPlan> TReader::WorkingInPeriod() {
+    pos_ = 0;
+    const auto period = Period();
+    if (!period || !EatLongest(kWorkCountWords) || !AtEnd()) return std::nullopt;
+    const auto [year, month] = *period;
     TDayRef first;
     TDayRef last;
-    first.Day = DayNumberFromCivil(*year, month == 0 ? 1 : month, 1);
-    last.Day = month == 0 ? DayNumberFromCivil(*year, 12, 31) : DayNumberFromCivil(*year, month, DaysInMonth(*year, month));
+    first.Day = DayNumberFromCivil(year, month == 0 ? 1 : month, 1);
+    last.Day = month == 0 ? DayNumberFromCivil(year, 12, 31) : DayNumberFromCivil(year, month, DaysInMonth(year, month));
     return Plan(TAsk::WorkingBetween, &first, &last, 0);
+}
+
+// 2028年2月有几天, 这个月有多少天: row 1 from its first day to the next month's, its length first.
+std::optional<TQuestionPlan> TReader::MonthLength() {
+    pos_ = 0;
+    const auto period = Period();
+    if (!period || period->second == 0 || !EatLongest(kMonthLengthWords) || !AtEnd()) return std::nullopt;
+    const auto [year, month] = *period;
+    if (year == kMaxYear && month == 12) return std::nullopt;
+    TDayRef first;
+    TDayRef next;
+    first.Day = DayNumberFromCivil(year, month, 1);
+    next.Day = first.Day + DaysInMonth(year, month);
+    auto plan = Plan(TAsk::DaysBetween, &first, &next, 0);
+    if (plan) plan->Lead = IntText(year) + u"年" + IntText(month) + u"月有" + IntText(DaysInMonth(year, month)) + u"天";
+    return plan;
 }
 
 // The number of single-character edits from a to b, or more than `limit` (then limit + 1).
@@ -638,7 +757,11 @@ std::optional<TQuestionPlan> TReader::Fixed() {
         {u"距离今年结束还有几天", TAsk::DaysLeftInYear}, {u"今年还剩下多少天", TAsk::DaysLeftInYear},
         {u"今天是本年第几天", TAsk::DaysPassedInYear}, {u"今天是一年中第几天", TAsk::DaysPassedInYear},
         {u"今天是今年第多少天", TAsk::DaysPassedInYear}, {u"今年已经过了多少天", TAsk::DaysPassedInYear},
-        {u"今年过了多少天", TAsk::DaysPassedInYear},
+        {u"今年过了多少天", TAsk::DaysPassedInYear}, {u"本周是第几周", TAsk::YearWeek}, {u"这周是第几周", TAsk::YearWeek},
+        {u"本周是今年第几周", TAsk::YearWeek}, {u"这周是今年第几周", TAsk::YearWeek}, {u"现在是第几周", TAsk::YearWeek},
+        {u"今年第几周", TAsk::YearWeek}, {u"现在是今年第几周", TAsk::YearWeek}, {u"本周是第几周了", TAsk::YearWeek},
+        {u"一年有几周", TAsk::WeeksInYear}, {u"一年有多少周", TAsk::WeeksInYear}, {u"一年有几个星期", TAsk::WeeksInYear},
+        {u"一年有多少个星期", TAsk::WeeksInYear}, {u"一年多少周", TAsk::WeeksInYear}, {u"一年几周", TAsk::WeeksInYear},
         {u"本月还有几天", TAsk::DaysLeftInMonth}, {u"本月剩几天", TAsk::DaysLeftInMonth},
         {u"这个月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月剩几天", TAsk::DaysLeftInMonth},
         {u"本月还剩下多少天", TAsk::DaysLeftInMonth},
@@ -664,6 +787,7 @@ std::optional<TQuestionPlan> TReader::Read() {
     static constexpr TForm kForms[] = {
         &TReader::Fixed,         &TReader::IdNumber,     &TReader::ZodiacYears,   &TReader::Countdown,
         &TReader::WorkingLater,  &TReader::TwoDays,      &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
+        &TReader::MonthLength,   &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::AboutDay,      &TReader::EraWeekday,   &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};

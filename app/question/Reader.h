@@ -97,6 +97,7 @@ private:
     std::optional<std::int64_t> Number();
     std::optional<std::int32_t> LunarMonth();
     std::optional<std::int32_t> LunarDayNumber();
+    std::optional<std::pair<std::int32_t, std::int32_t>> LunarDigits();
     std::optional<std::int32_t> YearPrefix();
     std::optional<TDayRef> Day();
     std::optional<TDayRef> BaseDay();
@@ -125,8 +126,12 @@ private:
     std::optional<TQuestionPlan> Countdown();
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
+    std::optional<TQuestionPlan> ZodiacOfBirthMonth(const TDayRef& year);
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> BeforeCommonEra();
+    std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();
+    std::optional<TQuestionPlan> MonthLength();
     std::optional<TQuestionPlan> NearTail();
     std::optional<TQuestionPlan> NextLeapMonth();
     std::optional<TQuestionPlan> NextTerm();
@@ -134,6 +139,7 @@ private:
     std::optional<TQuestionPlan> AskedFirst();
     std::optional<TQuestionPlan> EraWeekday();
     TText EraYearBeyondLast(u16string_view date) const;
+    TText EraYearWithoutOrdinal(u16string_view date);
     std::optional<TQuestionPlan> SeasonMarker();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);
@@ -142,6 +148,7 @@ private:
     std::optional<std::int32_t> YearOf(const TDayRef& day, bool toCome);
     std::optional<TQuestionPlan> Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count);
     TText Described(const TDayRef& day) const;
+    std::optional<TText> AgeLead(TAsk ask, std::int64_t born);
 
     u16string_view s_;
     std::size_t pos_ = 0;
@@ -160,6 +167,9 @@ TText DayText(std::int64_t day);
 std::optional<std::int64_t> MonthsAfter(std::int64_t day, std::int64_t months);
 // yyyy-mm-dd of a day number.
 TText DashedDayText(std::int64_t day);
+// The ISO 8601 week a day is in: {its year, its week}; said with its year and rule.
+std::pair<std::int32_t, std::int64_t> IsoWeekOf(std::int64_t day);
+TText YearWeekText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
 TText MonthsApart(std::int64_t a, std::int64_t b);
 const TRoute& RouteOf(TAsk ask);

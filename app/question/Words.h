@@ -72,8 +72,11 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"上巳节", TRule::Lunar, 3, 3, -1, u""},
     {u"南方小年", TRule::LunarBefore, 12, 24, -1, u""},
     {u"送灶|祭灶", TRule::LunarBefore, 12, 23, -1, u""},
+    {u"双十一|双11", TRule::Gregorian, 11, 11, -1, u""},
+    {u"双十二|双12", TRule::Gregorian, 12, 12, -1, u""},
 };
 inline constexpr std::int32_t kFestivalCount = static_cast<std::int32_t>(std::size(kFestivals));
+inline constexpr std::int32_t kSpringFestival = 0;  // 春节's line
 
 // Years named from today's. Layout: {word, years after today's}.
 struct TYearWord {
@@ -185,6 +188,17 @@ inline constexpr TTail kTails[] = {
     {u"一共多少天", TAsk::LeapYear}, {u"共有多少天", TAsk::LeapYear}, {u"是闰年", TAsk::LeapYear},
     {u"预产期", TAsk::DueDate}, {u"预产期是哪天", TAsk::DueDate}, {u"预产期是几号", TAsk::DueDate},
     {u"预产期是什么时候", TAsk::DueDate}, {u"算预产期", TAsk::DueDate}, {u"预产期是多少", TAsk::DueDate},
+    {u"是今年第几天", TAsk::DayOfYear}, {u"是第几天", TAsk::DayOfYear}, {u"是一年中第几天", TAsk::DayOfYear},
+    {u"是全年第几天", TAsk::DayOfYear}, {u"是当年第几天", TAsk::DayOfYear}, {u"是本年第几天", TAsk::DayOfYear},
+    {u"是今年第多少天", TAsk::DayOfYear}, {u"是第多少天", TAsk::DayOfYear}, {u"是一年中第多少天", TAsk::DayOfYear},
+    {u"是这一年第几天", TAsk::DayOfYear}, {u"是该年第几天", TAsk::DayOfYear}, {u"今年第几天", TAsk::DayOfYear},
+    {u"是今年第几周", TAsk::YearWeek}, {u"是第几周", TAsk::YearWeek}, {u"是一年中第几周", TAsk::YearWeek},
+    {u"是全年第几周", TAsk::YearWeek}, {u"是当年第几周", TAsk::YearWeek}, {u"是本年第几周", TAsk::YearWeek},
+    {u"是今年第多少周", TAsk::YearWeek}, {u"是该年第几周", TAsk::YearWeek}, {u"第几周", TAsk::YearWeek},
+    {u"今年第几周", TAsk::YearWeek}, {u"是第几个星期", TAsk::YearWeek}, {u"是今年第几个星期", TAsk::YearWeek},
+    {u"有几周", TAsk::WeeksInYear}, {u"有多少周", TAsk::WeeksInYear}, {u"一共有几周", TAsk::WeeksInYear},
+    {u"一共多少周", TAsk::WeeksInYear}, {u"有几个星期", TAsk::WeeksInYear}, {u"有多少个星期", TAsk::WeeksInYear},
+    {u"共有几周", TAsk::WeeksInYear}, {u"一共有多少周", TAsk::WeeksInYear}, {u"有多少个周", TAsk::WeeksInYear},
 };
 // After 距离 and a day: how long until it.
 inline constexpr std::initializer_list<u16string_view> kCountdownWords = {
@@ -196,13 +210,27 @@ inline constexpr std::initializer_list<u16string_view> kWorkCountWords = {
     u"几个工作日", u"多少个工作日", u"多少工作日", u"多少天工作日", u"几天工作日", u"工作日有几天",
     u"工作日有多少天", u"几天班", u"多少天班", u"要上几天班", u"要上多少天班", u"上几天班", u"上多少天班"};
 
+// How many days a month has.
+inline constexpr std::initializer_list<u16string_view> kMonthLengthWords = {
+    u"几天", u"多少天", u"有几天", u"有多少天", u"一共几天", u"一共多少天", u"总共几天", u"总共多少天", u"多少日", u"几日"};
+
 // Before an age or zodiac question: the birth.
-inline constexpr u16string_view kBorn[] = {u"出生人", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
 inline constexpr u16string_view kAgeWords[] = {
     u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
     u"年龄多大", u"几周岁", u"多少周岁", u"满几岁", u"满多少岁", u"周岁多少", u"有多大了", u"多大年纪", u"几周岁了",
-    u"周岁几岁", u"多少周岁了", u"岁数", u"几岁啦", u"多大啦"};
+    u"周岁几岁", u"多少周岁了", u"岁数", u"几岁啦", u"多大啦", u"多大岁数", u"多少岁数"};
+// An age counted the old way: one at birth, one more at each 春节.
+inline constexpr u16string_view kNominalAgeWords[] = {
+    u"虚岁", u"虚岁多大", u"虚岁几岁", u"虚岁多少", u"虚岁多少岁", u"虚岁是多少", u"虚岁是几岁", u"几岁虚岁", u"多少虚岁",
+    u"虚岁多大了", u"虚岁几岁了", u"虚几岁", u"虚岁有多大"};
+// 八字, which needs the hour of birth: refused, the day's 干支 offered.
+inline constexpr u16string_view kEightCharacterWords[] = {
+    u"八字", u"生辰八字", u"八字是什么", u"是什么八字", u"八字怎么算", u"算八字", u"生辰八字是什么", u"四柱八字"};
+// A star sign, answered with row 11's constellations.
+inline constexpr u16string_view kSignWords[] = {
+    u"是什么星座", u"什么星座", u"星座", u"星座是什么", u"是哪个星座", u"属什么星座", u"是啥星座", u"哪个星座"};
 // Before a day: who was born, or the last period (dropped).
 inline constexpr u16string_view kSubjects[] = {
     u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
@@ -272,6 +300,20 @@ struct TWordVariant {
 inline constexpr TWordVariant kWordVariants[] = {
     {u"阴历", u"农历"}, {u"旧历", u"农历"}, {u"夏历", u"农历"}, {u"阳历", u"公历"}, {u"新历", u"公历"},
     {u"西历", u"公历"}, {u"礼拜", u"星期"},
+};
+// Typing slips in the words of a day (a near-shape or same-sound character), read as meant only when
+// the question is not read as typed; the answer says the reading used. Layout: {written, read}, of
+// the same length.
+inline constexpr TWordVariant kSlipWords[] = {
+    {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
+    {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
+    {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
+};
+// A question's last word with a character left out, read as meant (said) when the question is not
+// read as typed. Layout: {written, read}.
+inline constexpr TWordVariant kShortEndings[] = {
+    {u"是星期", u"是星期几"}, {u"星期", u"星期几"}, {u"是礼拜", u"是礼拜几"}, {u"是几月几", u"是几月几号"},
+    {u"几月几", u"几月几号"}, {u"农历是", u"农历是多少"},
 };
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";

@@ -186,7 +186,7 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held, fresh;
+    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
     auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
@@ -197,7 +197,11 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
         }
         TResultArea result;
         const TPressOutcome outcome = PressQuestion(*reading.Plan, result, clock);
-        bool holds = p.Holds != u"!" && outcome.End == TPressEnd::Answered && !outcome.RefusedInput;
+        if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) {  // refused by the row, with its reason
+            ++(p.Holds == u"!" ? tally.Right : tally.Refused);
+            return;
+        }
+        bool holds = p.Holds != u"!";
         for (std::u16string_view rest = p.Holds; holds && !rest.empty();) {
             const std::size_t bar = rest.find(u'|');
             holds = result.Text().find(rest.substr(0, bar)) != std::u16string::npos;
@@ -210,16 +214,26 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
         ask(kPhrasings[i], i % 5 == 4 ? held : built, i % 5 == 4 ? "[held out] " : "");
     }
     for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
+    for (std::size_t i = 0; i < std::size(kEverydayPhrasings); ++i) {
+        const TEverydayPhrasing& p = kEverydayPhrasings[i];
+        TTally& tally = i >= kEverydaySecondBatch ? everydayLater : p.HeldOut ? everydayHeld : everydayBuilt;
+        ask({p.Question, p.Holds}, tally, p.HeldOut ? "[everyday, held out] " : "[everyday] ");
+    }
     const auto share = [](const TTally& t) {
         const int all = t.Right + t.Refused + t.Wrong;
         return std::to_string(t.Right) + "/" + std::to_string(all) + " right, " + std::to_string(t.Refused) +
                " refused, " + std::to_string(t.Wrong) + " wrong";
     };
-    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\n", share(built).c_str(), share(held).c_str(),
-                share(fresh).c_str());
+    std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n"
+                "everyday second batch, held out: %s\n",
+                share(built).c_str(), share(held).c_str(), share(fresh).c_str(), share(everydayBuilt).c_str(),
+                share(everydayHeld).c_str(), share(everydayLater).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
     RecordProperty("written_afterwards", share(fresh));
+    RecordProperty("everyday_built_on", share(everydayBuilt));
+    RecordProperty("everyday_held_out", share(everydayHeld));
+    RecordProperty("everyday_second_batch", share(everydayLater));
 }
 
 }  // namespace
