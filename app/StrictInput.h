@@ -128,6 +128,11 @@ void ForEachYearLine(TCalcFrame& frame, const std::function<void(std::int32_t ye
 void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
                      const std::function<void(const TParamLine&, const TDateReading&)>& answer);
 
+// The year and month a line names: "yyyymm", "yyyy" S "mm" with one separator S of "-", "/", ".", a
+// date as ReadDateText reads it, or a Julian date (app/WesternDates.h: the Gregorian month that holds
+// it). Throws TLineRefusal (kBadInputMessage, kYearRangeMessage) otherwise.
+void ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& month);
+
 // Line 0 of parameter two as ReadIntegerText reads it, else TFailure(kParam2IntegerPrefix + text).
 std::int32_t ReadParam2Integer(TCalcFrame& frame);
 
