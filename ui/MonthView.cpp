@@ -30,7 +30,7 @@ const QColor kFullMoonColour(0xf2, 0xc9, 0x4c);      // the disc marking the day
 const QColor kFullMoonEdgeColour(0xa8, 0x82, 0x1c);
 const QColor kTodayColour(0xd9, 0x7a, 0x00);
 const QColor kSelectedColour(0xd5, 0xe6, 0xcf);
-const QColor kYellowPathColour(0xc8, 0x9b, 0x2c);  // the small dot of a 黄道 day
+const QColor kYellowPathColour(0xb0, 0x70, 0x60);  // the small dot of a 黄道 day (赭: apart from the moon's gold)
 
 constexpr int kCellPadding = 4;
 

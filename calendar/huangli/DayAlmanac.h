@@ -3,7 +3,7 @@
 // on it.
 //
 //   DayAlmanacOf(DayNumberFromCivil(2024, 9, 18))   // 乙酉 day, 酉 month (白露 was 09-07): 建, 玉堂, 冲兔 煞东, 轸
-//   DayAlmanacOf(DayNumberFromCivil(2024, 9, 7))    // the 白露 day: 酉 month already; Jie = 16, BranchBefore 申
+//   DayAlmanacOf(DayNumberFromCivil(2024, 9, 7))    // the 白露 day: 酉 month already, Jie = 16 (白露), 除 as the day before
 //
 // Month convention (as printed almanacs): the whole civil day on which a 节 (小寒, 立春, 惊蛰 … 大雪) begins
 // belongs to the new month, so the 建除 of that day repeats the day before's (叠日). The 节 days are those of

@@ -150,5 +150,22 @@ TEST(HuangliDay, StarYearTurnsOnTheStartOfSpring) {
     EXPECT_NO_THROW(DayAlmanacOf(Day(9999, 12, 31)));
 }
 
+// Every day of 0001-01-01..9999-12-31: the month moves on by one branch exactly on the 节 days and keeps
+// it otherwise, and the 九星 year only on 立春 days.
+TEST(HuangliDay, EveryDayOfTheRange) {
+    TDayAlmanac before = DayAlmanacOf(kMinDayNumber);
+    for (std::int64_t d = kMinDayNumber + 1; d <= kMaxDayNumber; ++d) {
+        const TDayAlmanac day = DayAlmanacOf(d);
+        if (day.Jie >= 0) {
+            ASSERT_EQ(day.MonthBranch, (before.MonthBranch + 1) % 12) << d;
+            ASSERT_EQ(day.Officer, before.Officer) << d;
+        } else {
+            ASSERT_EQ(day.MonthBranch, before.MonthBranch) << d;
+        }
+        ASSERT_EQ(day.StarYear != before.StarYear, day.Jie == 2) << d;
+        before = day;
+    }
+}
+
 }  // namespace
 }  // namespace datecalc::huangli
