@@ -16,6 +16,8 @@
 //   With parameter two 详, a reason line under 宜 and 忌 for each activity ("忌 修造动土 — 月建（卷十一 用事）"),
 //   then the gods of the day (神煞) and the twelve 时辰 (时辰).
 //   59 指定月份择日 202705 嫁娶: "2027-05-02	星期日	休" for each day whose 宜 holds 嫁娶.
+#include <cmath>
+
 #include "app/Calculations.h"
 #include "app/DayFacts.h"
 #include "app/Holidays.h"
@@ -47,10 +49,11 @@ void AppendTwoDigits(TText& out, std::int32_t n) {
     out.push_back(static_cast<char16_t>(u'0' + n % 10));
 }
 
-// "hh:nn" of an instant on the civil clock of its day (UTC+8 from 1929, Beijing local mean time before).
+// "hh:nn" of an instant on the civil clock of its day (UTC+8 from 1929, Beijing local mean time before),
+// rounded to the second as the term's day is, then the seconds dropped.
 void AppendCivilMinute(TText& out, double jdUt) {
-    const double civil = (jdUt - almanac::kJdOfDayNumberZero + almanac::CivilOffsetDays(jdUt)) * 1440.0;
-    const auto minuteOfDay = static_cast<std::int32_t>(Mod(static_cast<std::int64_t>(civil), 1440));
+    const double civil = (jdUt - almanac::kJdOfDayNumberZero + almanac::CivilOffsetDays(jdUt)) * 86'400.0;
+    const std::int32_t minuteOfDay = Mod(static_cast<std::int64_t>(std::llround(civil)), 86'400) / 60;
     AppendTwoDigits(out, minuteOfDay / 60);
     out.push_back(u':');
     AppendTwoDigits(out, minuteOfDay % 60);
@@ -88,8 +91,7 @@ void AddChoices(TCalcFrame& frame, const TRuleBook& book, const std::vector<TCho
     }
 }
 
-void WriteDay(TCalcFrame& frame, const TRuleBook& book, const TParamLine&, const TDateReading& date, bool detailed,
-              bool& issued) {
+void WriteDay(TCalcFrame& frame, const TRuleBook& book, const TDateReading& date, bool detailed, bool& issued) {
     const std::int64_t dayNumber = date.Day.Number;
     const TDayAlmanac day = DayAlmanacOf(dayNumber);
     const std::optional<TShownLunarDay> lunar = ShownLunarDay(dayNumber);
@@ -172,9 +174,9 @@ void CalcAlmanacDay(TCalcFrame& frame) {
     if (!mode.empty() && mode != kDetailWord) throw TFailure(TText(u"参数二应为空或“详”：") + TText(frame.Param2.Line(0)));
     const TRuleBook& book = ShippedRuleBook();
     bool issued = false, early = false;
-    ForEachDateLine(frame, true, [&](const TParamLine& line, const TDateReading& date) {
+    ForEachDateLine(frame, true, [&](const TParamLine&, const TDateReading& date) {
         early |= date.Day.Number < kFirstComputedLunarDay;
-        WriteDay(frame, book, line, date, !mode.empty(), issued);
+        WriteDay(frame, book, date, !mode.empty(), issued);
     });
     NoteLunarCalendar(frame.Memo1, issued, early);
 }
