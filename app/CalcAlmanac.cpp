@@ -95,11 +95,6 @@ std::optional<double> ParseLongitude(std::u16string_view text) {
     return value;
 }
 
-void AppendLunarDayText(TText& out, const TShownLunarDay& date) {
-    out.append(YearGanZhi(date.Year)).append(u"年");
-    out.append(date.MonthName).append(LunarDayName(date.Day));
-}
-
 }  // namespace
 
 // 指定年份节气时刻

@@ -25,6 +25,10 @@ using TEventMaker = void (*)(TCalcFrame&, TCalendarEvents&);
 void CalcEraToWestern(TCalcFrame&);         // 56 年号纪年转公历
 void CalcWesternToEra(TCalcFrame&);         // 57 公历转年号纪年
 
+// CalcHuangli.cpp
+void CalcAlmanacDay(TCalcFrame&);           // 58 公历转老黄历
+void CalcChooseDays(TCalcFrame&);           // 59 指定月份择日
+
 // CalcShell.cpp
 void CalcUptime(TCalcFrame&);               // 0 计算开机多长时间
 // The clock text of row 0: hours (not reduced modulo 24), minutes and seconds, each at least two

@@ -66,4 +66,9 @@ inline constexpr std::u16string_view kHelpPentads =
 inline constexpr std::u16string_view kHelpAnniversaries =
     u"参数一为纪念日，一行一个，公历如19960229，儒略历如儒略16421225，农历如农历19600815、农历1990闰0501，后可空一格写名称。参数二为次数（1至200，不填为1）。无此闰月按同数的月，三十按廿九，2月29日按28日；儒略历按儒略历逢年。";
 
+inline constexpr std::u16string_view kHelpAlmanacDay =
+    u"参数一为日期如20240918，可多个，一行一个；参数二填“详”加写宜忌的理由、神煞和时辰。月建以节为界（交节当天算新月），九星按三元紫白、立春换年。宜忌依《钦定协纪辨方书》的部分神煞，仅作民俗参考，见README。";
+inline constexpr std::u16string_view kHelpChooseDays =
+    u"参数一为年月如202705，或两个日期如20270501 20270531（空格隔开，不超过366天），可多行。参数二为用事如嫁娶、移徙、开市、动土、出行。列出宜该事且不忌的日子、星期和休或班。依《钦定协纪辨方书》部分神煞，仅作民俗参考。";
+
 }  // namespace datecalc

@@ -5,6 +5,7 @@
 #include "calendar/almanac/Festivals.h"
 #include "calendar/astro/Instants.h"
 #include "calendar/era/IssuedCalendar.h"
+#include "calendar/ganzhi/Sexagenary.h"
 #include "core/DateTime.h"
 
 namespace datecalc {
@@ -156,6 +157,11 @@ void NoteLunarCalendar(TResultArea& area, bool issued, bool early) {
     if (early) {
         if (const TText note = EraDataNote(); !note.empty()) area.AddNote(note);
     }
+}
+
+void AppendLunarDayText(TText& out, const TShownLunarDay& date) {
+    out.append(YearGanZhi(date.Year)).append(u"年");
+    out.append(date.MonthName).append(almanac::LunarDayName(date.Day));
 }
 
 }  // namespace datecalc

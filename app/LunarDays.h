@@ -85,4 +85,8 @@ TText EraDataNote();
 // EraDataNote when it concerns a day or year before 1912 and the era data could not be had.
 void NoteLunarCalendar(TResultArea& area, bool issued, bool early);
 
+// The lunar date as the rows write it: the 干支 of the lunar year, the month's name and the day's
+// (u"甲辰年八月十六").
+void AppendLunarDayText(TText& out, const TShownLunarDay& date);
+
 }  // namespace datecalc

@@ -88,6 +88,8 @@ inline constexpr TRow kRows[] = {
     {u"指定年份七十二候", kHelpPentads, CalcPentads, EventsPentads},  // 55
     {u"年号纪年转公历", kHelpEraToWestern, CalcEraToWestern},  // 56
     {u"公历转年号纪年", kHelpWesternToEra, CalcWesternToEra},  // 57
+    {u"公历转老黄历", kHelpAlmanacDay, CalcAlmanacDay},  // 58
+    {u"指定月份择日", kHelpChooseDays, CalcChooseDays},  // 59
 };
 
 inline constexpr std::int32_t kRowCount = static_cast<std::int32_t>(std::size(kRows));

@@ -297,4 +297,37 @@ std::int32_t ReadParam2Integer(TCalcFrame& frame) {
     return *value;
 }
 
+void ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& month) {
+    std::int32_t monthDigits = 0;
+    if (line.size() == 6 && Digits(line.data(), 6) >= 0) {
+        monthDigits = 2;
+    } else if (line.size() == 7 && (line[4] == u'-' || line[4] == u'/' || line[4] == u'.')) {
+        monthDigits = 2;
+    }
+    if (monthDigits > 0) {
+        year = Digits(line.data(), 4);
+        month = Digits(line.data() + line.size() - static_cast<std::size_t>(monthDigits),
+                       static_cast<std::size_t>(monthDigits));
+        if (year < 0 || month < 1 || month > 12) throw TLineRefusal(kBadInputMessage);
+        if (year < kMinYear) throw TLineRefusal(kYearRangeMessage);
+        return;
+    }
+    if (IsJulianDateText(line)) {  // 儒略06260702: the Gregorian month that holds the day
+        std::int64_t day = 0;
+        bool julian = false;
+        if (!ReadWesternDay(line, day, julian, false)) throw TLineRefusal(kBadInputMessage);
+        if (day < kMinDayNumber) throw TLineRefusal(kYearRangeMessage);
+        const TDateParts parts = CivilFromDayNumber(day);
+        year = parts.Year;
+        month = parts.Month;
+        return;
+    }
+    const TDateReading date = ReadDateText(line, true);
+    if (date.Result == TDateRead::OutOfRange) throw TLineRefusal(kYearRangeMessage);
+    if (date.Result != TDateRead::Ok) throw TLineRefusal(kBadInputMessage);
+    year = date.Day.Parts.Year;
+    month = date.Day.Parts.Month;
+}
+
+
 }  // namespace datecalc

@@ -131,6 +131,11 @@ void ForEachDateLine(TCalcFrame& frame, bool timeAllowed,
 // One such date line (blanks around allowed), else TLineRefusal with the reason ForEachDateLine gives.
 TDateReading ReadDateLine(std::u16string_view text, bool timeAllowed);
 
+// The year and month a line names: "yyyymm", "yyyy" S "mm" with one separator S of "-", "/", ".", a
+// date as ReadDateText reads it, or a Julian date (app/WesternDates.h: the Gregorian month that holds
+// it). Throws TLineRefusal (kBadInputMessage, kYearRangeMessage) otherwise.
+void ReadMonthLine(std::u16string_view line, std::int32_t& year, std::int32_t& month);
+
 // Line 0 of parameter two as ReadIntegerText reads it, else TFailure(kParam2IntegerPrefix + text).
 std::int32_t ReadParam2Integer(TCalcFrame& frame);
 

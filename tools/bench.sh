@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds in Release and prints the performance figures: Google Benchmark for the routines (with
+# Builds in Release and prints the performance figures: Google Benchmark for the routines (the
+# almanac of a year, rows 58 and 59, among them; with
 # ICU's Chinese calendar in the same run), then whole-program runs of datecalc-cli over a million
 # dated lines against the floor program, and the window's start-up and a large batch offscreen.
 set -euo pipefail

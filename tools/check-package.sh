@@ -39,6 +39,7 @@ if [ -f "$source_dir/data/holidays.txt" ]; then
 fi
 [ -f "$source_dir/data/pentads.txt" ] && expected+=(usr/share/datecalc/pentads.txt)
 [ -f "$source_dir/data/eras.txt" ] && expected+=(usr/share/datecalc/eras.txt)
+[ -f "$source_dir/data/huangli.txt" ] && expected+=(usr/share/datecalc/huangli.txt)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort) \
   || fail "file list (< expected, > in the package)"
 

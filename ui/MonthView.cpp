@@ -1,5 +1,6 @@
 #include "ui/MonthView.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/AlmanacTip.h"
 #include "app/Holidays.h"
 #include "ui/QtBridge.h"
 
@@ -28,6 +30,7 @@ const QColor kFullMoonColour(0xf2, 0xc9, 0x4c);      // the disc marking the day
 const QColor kFullMoonEdgeColour(0xa8, 0x82, 0x1c);
 const QColor kTodayColour(0xd9, 0x7a, 0x00);
 const QColor kSelectedColour(0xd5, 0xe6, 0xcf);
+const QColor kYellowPathColour(0xb0, 0x70, 0x60);  // the small dot of a 黄道 day (赭: apart from the moon's gold)
 
 constexpr int kCellPadding = 4;
 
@@ -108,6 +111,14 @@ TMonthView::TMonthView(TDayFactsSource facts, QWidget* parent) : QCalendarWidget
     connect(NextMonthButton, &QToolButton::clicked, this, &QCalendarWidget::showNextMonth);
     connect(NextYearButton, &QToolButton::clicked, this, &QCalendarWidget::showNextYear);
     connect(this, &QCalendarWidget::currentPageChanged, this, &TMonthView::ShowPage);
+    // The almanac can be hidden from the calendar's context menu.
+    ShowAlmanacAction = new QAction(QStringLiteral("显示老黄历（民俗参考）"), this);
+    ShowAlmanacAction->setObjectName(QStringLiteral("ShowAlmanac"));
+    ShowAlmanacAction->setCheckable(true);
+    ShowAlmanacAction->setChecked(true);
+    addAction(ShowAlmanacAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(ShowAlmanacAction, &QAction::toggled, this, &TMonthView::SetAlmanacShown);
 
     Grid = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     if (Grid != nullptr) Grid->installEventFilter(this);
@@ -177,6 +188,7 @@ QString TMonthView::HeaderNotice() const { return notice_->isHidden() ? QString(
 
 void TMonthView::ShowPage(int year, int month) {
     const TMonthSheet sheet = MonthSheet(year, month, facts_);
+    ShowAlmanacTips(sheet);
     title_->setText(Q(sheet.Title));
     lunarYears_->setText(Q(sheet.LunarYears));
     TText note = sheet.Note;
@@ -195,6 +207,27 @@ void TMonthView::ShowPage(int year, int month) {
 }
 
 QString TMonthView::HolidayNote() const { return note_->text(); }
+
+// Each day of the page carries its almanac (值神, 建除, 宜/忌) as its tooltip; the formats of other pages
+// are dropped, so they do not pile up.
+void TMonthView::ShowAlmanacTips(const TMonthSheet& sheet) {
+    setDateTextFormat(QDate(), QTextCharFormat());
+    if (!almanacShown_) return;
+    for (const TMonthCell& cell : sheet.Cells) {
+        const TDateParts parts = CivilFromDayNumber(cell.DayNumber);
+        QTextCharFormat format;
+        format.setToolTip(Q(AlmanacTipOf(cell.DayNumber).Text));
+        setDateTextFormat(QDate(parts.Year, parts.Month, parts.Day), format);
+    }
+}
+
+void TMonthView::SetAlmanacShown(bool shown) {
+    almanacShown_ = shown;
+    ShowPage(yearShown(), monthShown());
+    updateCells();
+}
+
+QString TMonthView::AlmanacTip(const QDate& date) const { return dateTextFormat(date).toolTip(); }
 
 // Wide enough for three Chinese characters (龙抬头, 闰四月) with room, tall enough for the day and
 // the line below it.
@@ -275,6 +308,13 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
         painter->setFont(markFont);
         painter->setPen(Qt::white);
         painter->drawText(badge, Qt::AlignCenter, Q(cell.Mark));
+    }
+    if (almanacShown_ && IsYellowPathDay(cell.DayNumber)) {  // 黄道: a small dot in the lower left corner
+        QColor dot = kYellowPathColour;
+        if (!cell.InMonth) dot.setAlpha(110);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(dot);
+        painter->drawEllipse(QPointF(box.left() + 4.0, box.bottom() - 4.0), 2.0, 2.0);
     }
     painter->restore();
 }

@@ -7,7 +7,8 @@
 // for the month and year before and after. Under the days a line says
 // when the marks are computed (a year without a notice) or missing (the holiday data could not be
 // had), in the words of the holiday rows. The texts and marks are the
-// cells of app/MonthCalendar.h; this widget only draws them.
+// cells of app/MonthCalendar.h; this widget only draws them. Each day's tooltip is its almanac (值神, 建除, 宜/忌 of
+// app/AlmanacTip.h) and a small dot marks the 黄道 days; the context menu's 显示老黄历 hides both.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
 //   picker->setCalendarPopup(true);
@@ -27,6 +28,7 @@
 
 #include "app/MonthCalendar.h"
 
+class QAction;
 class QLabel;
 class QTableView;
 class QToolButton;
@@ -53,6 +55,11 @@ public:
     // of rows 43 to 45), or why there are none (the holiday data's failure, a user file left aside);
     // hidden when empty.
     QString HolidayNote() const;
+    // The almanac of the days (app/AlmanacTip.h): each day's tooltip, and a dot on the 黄道 days; shown
+    // unless switched off.
+    void SetAlmanacShown(bool shown);
+    bool AlmanacShown() const { return almanacShown_; }
+    QString AlmanacTip(const QDate& date) const;  // empty when not shown
 
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
@@ -63,6 +70,7 @@ public:
     QToolButton* NextMonthButton = nullptr;
     QToolButton* NextYearButton = nullptr;
     QTableView* Grid = nullptr;  // the view of the days, where the keys go
+    QAction* ShowAlmanacAction = nullptr;  // checkable, in the context menu: SetAlmanacShown
 
 protected:
     bool event(QEvent* event) override;
@@ -72,6 +80,7 @@ protected:
 private:
     void ShowNotice();
     void ShowPage(int year, int month);
+    void ShowAlmanacTips(const TMonthSheet& sheet);
     QSize CellSize() const;
     int HeadsHeight() const;
     void FitRows();
@@ -79,6 +88,7 @@ private:
 
     TDayFactsSource facts_;
     QDate today_;
+    bool almanacShown_ = true;
     QDate openedOn_;  // the selected day when the calendar was last shown
     QLabel* title_ = nullptr;
     QLabel* lunarYears_ = nullptr;

@@ -45,6 +45,9 @@ const TExample kExamples[] = {
     {57, u"16300514", u""},
     {57, u"儒略02370413", u""},
     {57, u"公元前221-12-01", u""},
+    {58, u"20240918", u""},
+    {59, u"202705", u"嫁娶"},
+    {59, u"20270501", u"嫁娶"},
 };
 
 constexpr bool IsExampleCharacter(char16_t c) {

@@ -1,6 +1,7 @@
 // The month calendar of the date pickers on the offscreen platform: the texts of its cells and its
 // header, its keys and buttons, and picking a day for the 添加 buttons.
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -281,6 +282,32 @@ TEST(HolidayNotice, RowsAndTheMonthCalendarSayTheNextYearIsMissing) {
         form.Button3->click();
         EXPECT_FALSE(form.Memo1->toPlainText().contains(QStringLiteral("尚未收录")));
     }
+}
+
+// A day's tooltip is its almanac (2024-09-18: 玉堂, a 建 day, as the printed almanac has it); the context
+// menu's 显示老黄历 takes the tooltips away and puts them back.
+TEST_F(MonthViewTest, DaysCarryTheirAlmanacAsTooltipsUntilItIsHidden) {
+    TMonthView* view = OpenCalendar();
+    view->setCurrentPage(2024, 9);
+    EXPECT_TRUE(view->AlmanacTip(QDate(2024, 9, 18)).startsWith(QStringLiteral("玉堂（黄道） 建日\n宜：")));
+    const QAbstractItemModel* model = view->Grid->model();
+    bool found = false;
+    for (int row = 1; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (model->data(index).toString() == QStringLiteral("18")) {
+                EXPECT_EQ(model->data(index, Qt::ToolTipRole).toString(), view->AlmanacTip(QDate(2024, 9, 18)));
+                found = true;
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+    ASSERT_NE(view->ShowAlmanacAction, nullptr);
+    view->ShowAlmanacAction->trigger();
+    EXPECT_FALSE(view->AlmanacShown());
+    EXPECT_TRUE(view->AlmanacTip(QDate(2024, 9, 18)).isEmpty());
+    view->ShowAlmanacAction->trigger();
+    EXPECT_FALSE(view->AlmanacTip(QDate(2024, 9, 18)).isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The almanac facts of one civil day (Tier A): the month by the 节, and the cycles of Cycles.h placed
+// on it.
+//
+//   DayAlmanacOf(DayNumberFromCivil(2024, 9, 18))   // 乙酉 day, 酉 month (白露 was 09-07): 建, 玉堂, 冲兔 煞东, 轸
+//   DayAlmanacOf(DayNumberFromCivil(2024, 9, 7))    // the 白露 day: 酉 month already, Jie = 16 (白露), 除 as the day before
+//
+// Month convention (as printed almanacs): the whole civil day on which a 节 (小寒, 立春, 惊蛰 … 大雪) begins
+// belongs to the new month, so the 建除 of that day repeats the day before's (叠日). The 节 days are those of
+// calendar/almanac (UTC+8 from 1929, Beijing local mean time before). The year of the 九星 turns on the
+// 立春 day by the same convention.
+//
+// Error policy: a day outside 0001-01-01..9999-12-31 throws std::out_of_range.
+#include <cstdint>
+
+namespace datecalc::huangli {
+
+struct TDayAlmanac {
+    std::int64_t Day = 0;             // day number (days since 1899-12-30)
+    std::int32_t Cycle = 0;           // the day's 干支 [0, 59]
+    std::int32_t MonthBranch = 0;     // 月建 [0, 11]
+    std::int32_t StarYear = 0;        // the 立春 year that holds the day (the 九星 and month-star year)
+    std::int32_t Jie = -1;            // the 节 beginning that day (index into almanac::SolarTermNames), or -1
+    double JieJdUt = 0;               // its instant, when Jie >= 0
+    std::int32_t Officer = 0;         // 建除 [0, 11]
+    std::int32_t Deity = 0;           // 值神 [0, 11]
+    std::int32_t Mansion = 0;         // 星宿 [0, 27]
+    std::int32_t YearStarNumber = 0;  // [1, 9]
+    std::int32_t MonthStarNumber = 0; // [1, 9]
+
+    std::int32_t Stem() const noexcept { return Cycle % 10; }
+    std::int32_t Branch() const noexcept { return Cycle % 12; }
+};
+
+TDayAlmanac DayAlmanacOf(std::int64_t dayNumber);
+
+// The twelve 时辰 of a day whose 干支 is dayCycle: the 子 period's 干支 (the first of twelve in a row) and,
+// for each branch, its 值神 (the day's branch takes the month's place in the rule of Cycles.h).
+std::int32_t FirstPeriodCycle(std::int32_t dayCycle) noexcept;
+
+}  // namespace datecalc::huangli

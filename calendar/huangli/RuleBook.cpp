@@ -1,0 +1,169 @@
+#include "calendar/huangli/RuleBook.h"
+
+#include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/huangli/Cycles.h"
+#include "core/DataLines.h"
+
+namespace datecalc::huangli {
+namespace {
+
+constexpr std::u16string_view kStems = u"甲乙丙丁戊己庚辛壬癸";
+constexpr std::u16string_view kBranchLetters = u"子丑寅卯辰巳午未申酉戌亥";
+constexpr std::u16string_view kTrigrams = u"乾坤艮巽";
+constexpr std::int32_t kStemPlace = 100;
+constexpr std::int32_t kBranchPlace = 200;
+constexpr std::int32_t kNowhere = -1;
+
+std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
+    std::vector<std::u16string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from));
+        if (at == std::u16string_view::npos) break;
+        from = at + 1;
+    }
+    return parts;
+}
+
+std::vector<std::u16string_view> Words(std::u16string_view text) {
+    std::vector<std::u16string_view> words;
+    for (const std::u16string_view w : Split(text, u' ')) {
+        if (!w.empty()) words.push_back(w);
+    }
+    return words;
+}
+
+// A place of a 神 line, or kNowhere for a trigram; -2 when it is none of the forms.
+std::int32_t ReadPlace(std::u16string_view text) {
+    if (text.size() == 1) {
+        if (const auto s = kStems.find(text[0]); s != std::u16string_view::npos) return kStemPlace + static_cast<std::int32_t>(s);
+        if (const auto b = kBranchLetters.find(text[0]); b != std::u16string_view::npos) {
+            return kBranchPlace + static_cast<std::int32_t>(b);
+        }
+        if (kTrigrams.find(text[0]) != std::u16string_view::npos) return kNowhere;
+    }
+    for (std::int32_t c = 0; c < 60; ++c) {
+        if (SexagenaryNames[c] == text) return c;
+    }
+    return -2;
+}
+
+std::int32_t FindGod(const TRuleBook& book, std::u16string_view name) {
+    for (std::size_t i = 0; i < book.Gods.size(); ++i) {
+        if (book.Gods[i].Name == name) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+void ReadActivityList(const TDataLines& lines, const TRuleBook& book, std::u16string_view text,
+                      std::vector<std::int32_t>& out) {
+    for (const std::u16string_view w : Words(text)) {
+        const std::int32_t a = FindActivity(book, w);
+        if (a < 0 || book.Activities[static_cast<std::size_t>(a)].Name != w) {
+            lines.Fail(TText(u"不是用事名：") + TText(w));
+        }
+        out.push_back(a);
+    }
+    if (out.empty()) lines.Fail(u"没有用事");
+}
+
+bool Stands(const std::vector<std::int32_t>& places, std::int32_t cycle) {
+    for (const std::int32_t p : places) {
+        if (p == cycle || p == kStemPlace + cycle % 10 || p == kBranchPlace + cycle % 12) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int32_t FindActivity(const TRuleBook& book, std::u16string_view word) noexcept {
+    for (std::size_t i = 0; i < book.Activities.size(); ++i) {
+        const TActivity& a = book.Activities[i];
+        if (a.Name == word) return static_cast<std::int32_t>(i);
+        for (const std::u16string& w : a.OtherWords) {
+            if (w == word) return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
+    TRuleBook book;
+    TDataLines lines(utf8, fileName);
+    while (lines.Next()) {
+        if (lines.Raw().empty() || lines.Raw().front() == '#') continue;
+        const std::vector<std::u16string_view> f = Split(lines.Text(), u'\t');
+        if (f[0] == u"事") {
+            if (f.size() < 2 || f.size() > 3 || f[1].empty()) lines.Fail(u"事行应为：事、名称[、别称]");
+            for (const std::u16string_view w : Words(f.size() == 3 ? f[2] : std::u16string_view{})) {
+                if (FindActivity(book, w) >= 0) lines.Fail(TText(u"用事名重复：") + TText(w));
+            }
+            if (FindActivity(book, f[1]) >= 0) lines.Fail(TText(u"用事名重复：") + TText(f[1]));
+            TActivity activity{TText(f[1]), {}};
+            for (const std::u16string_view w : Words(f.size() == 3 ? f[2] : std::u16string_view{})) {
+                activity.OtherWords.emplace_back(w);
+            }
+            book.Activities.push_back(std::move(activity));
+        } else if (f[0] == u"神") {
+            if (f.size() != 4 || f[1].empty() || f[3].empty()) lines.Fail(u"神行应为：神、名称、十二个月的位置、出处");
+            if (FindGod(book, f[1]) >= 0) lines.Fail(TText(u"神煞重复：") + TText(f[1]));
+            const std::vector<std::u16string_view> months = Words(f[2]);
+            if (months.size() != 12) lines.Fail(u"位置应为正月至十二月共十二项");
+            TGod god;
+            god.Name = TText(f[1]);
+            god.Source = TText(f[3]);
+            for (std::size_t m = 0; m < 12; ++m) {
+                auto& places = god.Places[static_cast<std::size_t>(Mod(static_cast<std::int64_t>(m) + 2, 12))];
+                if (months[m] == u"—") continue;
+                for (const std::u16string_view p : Split(months[m], u'、')) {
+                    const std::int32_t place = ReadPlace(p);
+                    if (place == -2) lines.Fail(TText(u"不是干、支、干支或卦名：") + TText(p));
+                    if (place != kNowhere) places.push_back(place);
+                }
+            }
+            book.Gods.push_back(std::move(god));
+        } else if (f[0] == u"宜" || f[0] == u"忌") {
+            if (f.size() != 4 || f[3].empty()) lines.Fail(u"宜忌行应为：宜或忌、神煞名、用事、出处");
+            const std::int32_t g = FindGod(book, f[1]);
+            if (g < 0) lines.Fail(TText(u"神煞未定义：") + TText(f[1]));
+            TGod& god = book.Gods[static_cast<std::size_t>(g)];
+            const bool favours = f[0] == u"宜";
+            std::vector<std::int32_t>& list = favours ? god.Favours : god.Forbids;
+            if (!list.empty()) lines.Fail(TText(u"宜忌重复：") + TText(f[1]));
+            ReadActivityList(lines, book, f[2], list);
+            (favours ? god.FavourSource : god.ForbidSource) = TText(f[3]);
+        } else {
+            lines.Fail(u"无法识别的行");
+        }
+    }
+    return book;
+}
+
+TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
+    TChoices out;
+    const std::size_t n = book.Activities.size();
+    std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1);
+    for (std::size_t g = 0; g < book.Gods.size(); ++g) {
+        const TGod& god = book.Gods[g];
+        if (!Stands(god.Places[static_cast<std::size_t>(day.MonthBranch)], day.Cycle)) continue;
+        const auto gi = static_cast<std::int32_t>(g);
+        out.Gods.push_back(gi);
+        for (const std::int32_t a : god.Favours) {
+            if (favouredBy[static_cast<std::size_t>(a)] < 0) favouredBy[static_cast<std::size_t>(a)] = gi;
+        }
+        for (const std::int32_t a : god.Forbids) {
+            if (forbiddenBy[static_cast<std::size_t>(a)] < 0) forbiddenBy[static_cast<std::size_t>(a)] = gi;
+        }
+    }
+    for (std::size_t a = 0; a < n; ++a) {
+        const auto ai = static_cast<std::int32_t>(a);
+        if (forbiddenBy[a] >= 0) {
+            out.Forbidden.push_back({ai, forbiddenBy[a]});
+        } else if (favouredBy[a] >= 0) {
+            out.Favoured.push_back({ai, favouredBy[a]});
+        }
+    }
+    return out;
+}
+
+}  // namespace datecalc::huangli

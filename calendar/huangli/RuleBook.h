@@ -1,0 +1,73 @@
+#pragma once
+// The gods of the day and the 宜/忌 they give, read from the rule file (data/huangli.txt, written by
+// tools/huangli/huangli.py from the passages of 《钦定协纪辨方书》 it quotes), and the day's 宜 and 忌.
+//
+//   const TRuleBook book = ParseRuleBook(bytes, "huangli.txt");
+//   ChoicesOf(DayAlmanacOf(DayNumberFromCivil(2024, 9, 18)), book)   // 月建 stands: 忌 … with 月建 as reason
+//
+// The file, UTF-8, one record a line, fields separated by tabs; empty lines and lines that begin
+// with "#" are comments:
+//   事<TAB>name[<TAB>other words, blank-separated]    an activity of the vocabulary, in the order shown, and the
+//                                                   other words a user may type for it (动土 for 修造动土)
+//   神<TAB>god<TAB>12 places<TAB>source              where the god stands in 正月 (寅) … 十二月 (丑), blank-
+//                                                   separated; a place is a stem, a branch, a 干支 day, several of
+//                                                   them joined by "、", a trigram (乾 坤 艮 巽: no day), or "—"
+//   宜<TAB>god<TAB>activities<TAB>source             the activities the god favours (blank-separated, of the
+//   忌<TAB>god<TAB>activities<TAB>source             vocabulary), or forbids
+//
+// 等第 as this program applies it: an activity that a god of the day forbids is not written under 宜,
+// whatever favours it (the book's rule when the 德 do not stand with the god: "凡所忌者则不注宜");
+// each 宜 and 忌 keeps the first god of the file that put it there as its reason.
+//
+// Error policy: ParseRuleBook throws TFailure "<file>:<line>: <what>" for the first malformed line (an
+// unknown record, a god or activity defined twice or not defined, a place that is no stem, branch,
+// 干支 or trigram). ChoicesOf does not fail.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/huangli/DayAlmanac.h"
+
+namespace datecalc::huangli {
+
+struct TActivity {
+    std::u16string Name;
+    std::vector<std::u16string> OtherWords;
+};
+
+struct TGod {
+    std::u16string Name;
+    // index = 月建 branch; each a list of places: stem 0..9 as 100 + stem, branch as 200 + branch,
+    // 干支 as its cycle 0..59; trigrams stand nowhere and are not kept.
+    std::array<std::vector<std::int32_t>, 12> Places;
+    std::u16string Source;
+    std::vector<std::int32_t> Favours;  // activity indexes
+    std::vector<std::int32_t> Forbids;
+    std::u16string FavourSource, ForbidSource;
+};
+
+struct TRuleBook {
+    std::vector<TActivity> Activities;
+    std::vector<TGod> Gods;
+};
+
+TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName);
+
+// The activity a word names (its name or one of its other words), or -1.
+std::int32_t FindActivity(const TRuleBook& book, std::u16string_view word) noexcept;
+
+struct TChoice {
+    std::int32_t Activity;
+    std::int32_t God;  // the reason
+};
+struct TChoices {
+    std::vector<std::int32_t> Gods;  // the gods standing on the day, in file order
+    std::vector<TChoice> Favoured;   // 宜, in vocabulary order, none of them forbidden
+    std::vector<TChoice> Forbidden;  // 忌, in vocabulary order
+};
+
+TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book);
+
+}  // namespace datecalc::huangli
