@@ -81,6 +81,13 @@ struct TQuestionPlan {
     // The first line said by what the row's answer holds: {held, first line} pairs, the first pair
     // whose text the answer holds wins (row 44 on one day: {"\t1个工作日", "2026-12-17是工作日，要上班"}).
     std::vector<std::pair<TText, TText>> Verdicts;
+    // When true and a first line is said (Lead, a verdict or the picked line), the answer is that line
+    // alone: the rest of the row's answer says more than was asked, or counts otherwise (row 10's
+    // years alone under a 周岁 or 虚岁).
+    bool FirstLineOnly = false;
+    // When not empty, taken off the end of each line of the row's answer (row 52's years column,
+    // "\t当天", under a countdown to a day that has no years to count).
+    TText LineEnd;
     // When not empty, the row is not pressed: the answer is Param1 and this reason, refused as a
     // row refuses its input (崇祯九十年 → 崇祯只有十七年).
     TText Refusal;

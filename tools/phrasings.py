@@ -320,10 +320,11 @@ for text, holds in [("27年春节是几号", "2027-02-06"), ("25年中秋节是�
                     ("27年3月1日是星期几", dw(D(2027, 3, 1))), ("25年是闰年吗", "不是闰年")]:
     q(text, holds)
 
-# no answer the program can give
+# no answer the program can give (高考, 6月7日, was read afterwards)
+GAOKAO = D(2027, 6, 7)
 for text in ["明天会下雨吗", "今天股市开盘吗", "今天吃什么", "高考是哪天", "几点了", "现在几点", "明天几点天亮",
              "2027年2月30日是星期几", "2026年13月1日是星期几"]:
-    q(text, "!")
+    q(text, iso(GAOKAO) if text.startswith("高考") else "!")
 
 
 # Written after the first shares were measured and before the reader was extended again: all held out.
@@ -378,14 +379,34 @@ for text, holds in [("2027年1月10日农历是多少", lunar_of(D(2027, 1, 10))
                     ("嘉庆元年是公元哪年", "1796"), ("万历十五年是公元哪年", "1587"),
                     ("2026年6月1日到2026年12月16日多少天", str((TODAY - D(2026, 6, 1)).days)),
                     ("2027年1月1日到3月1日有多少天", "59"),
-                    ("明年高考是几号", "!"), ("今天的日出时间", "!"), ("2026年2月29日是星期几", "!"), ("农历112是几号", "!")]:
+                    ("明年高考是几号", iso(GAOKAO)), ("今天的日出时间", "!"), ("2026年2月29日是星期几", "!"), ("农历112是几号", "!")]:
     q(text, holds)
+
+# Written after a blind test of everyday questions, for the kinds it found refused or said too much
+# (a year after the festival or without 年, 高考, a birthday then the question, a choice of two
+# guesses): built on.
+THIRD_BATCH = len(Q)
+for text, d in [("中秋节2027年是几月几号", MID_AUTUMN[2027]), ("春节2028年是哪天", SPRING[2028]),
+                ("端午2024年是星期几", DRAGON_BOAT[2024]), ("2029春节是几号", SPRING[2029]),
+                ("2025中秋是哪天", MID_AUTUMN[2025]), ("2027七夕是几号", QIXI[2027]),
+                ("2028年高考是星期几", D(2028, 6, 7)), ("我生日是5月20号，明年是星期几", D(2027, 5, 20)),
+                ("我老婆生日是8月15日，后年是星期几", D(2028, 8, 15)),
+                ("我农历生日是正月初五，下次生日是阳历几号", FIRST + dt.timedelta(4)),
+                ("我的农历生日是冬月廿五，下次生日是哪天", WINTER + dt.timedelta(24)),
+                ("2028年春节是星期三还是星期四", SPRING[2028]), ("国庆节是星期五还是星期六", D(2027, 10, 1))]:
+    q(text, dw(d) if "星期" in text else iso(d))
+for text, holds in [("高考还有多少天", until(GAOKAO)), ("离高考还有几天", until(GAOKAO)),
+                    ("我生日是1月3日，下次生日还有几天", until(D(2027, 1, 3))),
+                    ("明年除夕是腊月二十九还是腊月三十", lunar_of(D(2027, 2, 5))),
+                    ("2027年除夕是二十九还是三十", lunar_of(D(2027, 2, 5)))]:
+    q(text, holds)
+
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))
 Q = [(t, h) for t, h in Q if t not in earlier]  # asked in the lines written by hand already
 assert len(set(t for t, _ in Q)) == len(Q), [t for t in set(x for x, _ in Q) if sum(1 for y, _ in Q if y == t) > 1]
-held = set(random.Random(31).sample(range(FIRST_BATCH), FIRST_BATCH // 5)) | set(range(FIRST_BATCH, len(Q)))
+held = set(random.Random(31).sample(range(FIRST_BATCH), FIRST_BATCH // 5)) | set(range(FIRST_BATCH, THIRD_BATCH))
 
 
 def cpp(s):
@@ -394,6 +415,8 @@ def cpp(s):
 
 lines = ["// The lines from this index on were written after the first shares were measured (all held out).",
          "inline constexpr std::size_t kEverydaySecondBatch = %d;" % FIRST_BATCH,
+         "// The lines from this index on were written after a blind test, for the kinds it found (built on).",
+         "inline constexpr std::size_t kEverydayThirdBatch = %d;" % THIRD_BATCH,
          "inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {"]
 for i, (question, holds) in enumerate(Q):
     lines.append('    {u"%s", u"%s", %s},' % (cpp(question), cpp(holds), "true" if i in held else "false"))

@@ -11,6 +11,7 @@
 #include "app/LunarDays.h"
 #include "app/question/Words.h"
 #include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/ganzhi/Sexagenary.h"
 
 namespace datecalc::question {
 
@@ -174,6 +175,11 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     note_ = u"按农历" + IntText(*first->Year) + u"年（" + DashedDayText(*begins) + u"至" +
                             DashedDayText(*next - 1) + u"）回答";
                 }
+                if (ask == TAsk::Ganzhi) {
+                    // The year's own pillar: the row's month and day pillars are of a day not asked.
+                    plan.Lead = IntText(*first->Year) + u"年是" + TText(YearGanZhi(*first->Year)) + u"年";
+                    plan.FirstLineOnly = true;
+                }
                 return plan;
             }
             if (first->Type == TDayRef::TType::YearOnly && first->Year) {
@@ -206,6 +212,8 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 auto lead = AgeLead(ask, *d);
                 if (!lead) return std::nullopt;
                 plan.Lead = std::move(*lead);
+                // Row 10 counts the years alone: under a 周岁 not yet reached or a 虚岁 it disagrees.
+                plan.FirstLineOnly = true;
             }
             if (ask == TAsk::Sign) note_ = u"按太阳实际所在的星座回答（天文上的星座分界，含蛇夫座），与星座运势常用的日期不同";
             if (ask == TAsk::Lunar && !InTableYears(*d)) plan.Row = kDayFactsRow;
@@ -231,6 +239,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 return plan;
             }
             plan.Param1 = DayText(*d);
+            plan.LineEnd = u"\t当天";  // the day itself is counted to: no years to count
             if (!first->Shifted) {
                 const TText name = Described(*first);
                 if (!name.empty()) plan.Param1 += u" " + name;
@@ -282,6 +291,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 }
                 plan.Pick = TText(name);
                 plan.PickMissing = IntText(*y) + u"年" + TText(name) + u"没有放假安排";
+                plan.FirstLineOnly = true;
             } else if (ask == TAsk::Holiday && first->Type != TDayRef::TType::YearOnly) {
                 Refuse(u"请说出节日名称或年份");
                 return std::nullopt;
@@ -512,7 +522,18 @@ TText PlanSummary(const TQuestionPlan& plan) {
 
 TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
     if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
-    const TText answer = plan.Prefix + TText(rowAnswer);
+    TText answer = plan.Prefix;
+    if (plan.LineEnd.empty()) {
+        answer += rowAnswer;
+    } else {
+        for (u16string_view rest = rowAnswer; !rest.empty();) {
+            const std::size_t end = rest.find(u'\n');
+            u16string_view line = rest.substr(0, end);
+            rest = end == u16string_view::npos ? u16string_view() : rest.substr(end + 1);
+            if (line.ends_with(plan.LineEnd)) line.remove_suffix(plan.LineEnd.size());
+            answer.append(line).append(end == u16string_view::npos ? u"" : u"\n");
+        }
+    }
     rowAnswer = answer;
     TText first = plan.Lead;
     for (const auto& [held, line] : plan.Verdicts) {
@@ -535,7 +556,7 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
     }
     TText composed = plan.Note.empty() ? TText() : plan.Note + u"\n";
     if (!first.empty()) composed += first + u"\n";
-    composed += rowAnswer;
+    if (first.empty() || !plan.FirstLineOnly) composed += rowAnswer;
     return composed;
 }
 

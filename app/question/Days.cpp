@@ -212,6 +212,10 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     if (const auto f = FestivalAt()) {
         day.Type = TDayRef::TType::Festival;
         day.Index = *f;
+        if (!year) {
+            // 端午节2028年是哪天: the year after the festival.
+            if (const auto after = YearPrefix()) day.Year = *after;
+        }
         return day;
     }
     if (const auto t = TermAt()) {
@@ -603,7 +607,21 @@ std::optional<TDayRef> TReader::BaseDay() {
     if (auto d = Offset()) return d;
     if (auto d = NumericDate()) return d;
     pos_ = start;
-    const auto year = YearPrefix();
+    auto year = YearPrefix();
+    if (!year && pos_ + 4 < s_.size() &&
+        std::all_of(s_.begin() + static_cast<std::ptrdiff_t>(pos_), s_.begin() + static_cast<std::ptrdiff_t>(pos_ + 4),
+                    [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+        // 2028端午: four digits straight before a festival are its year.
+        std::int32_t digits = 0;
+        for (std::size_t i = pos_; i < pos_ + 4; ++i) digits = digits * 10 + (s_[i] - u'0');
+        pos_ += 4;
+        if (digits >= kMinYear && FestivalAt()) {
+            year = digits;
+            pos_ = start + 4;
+        } else {
+            pos_ = start;
+        }
+    }
     if (auto d = DatedDay(year)) return d;
     pos_ = start;
     return std::nullopt;

@@ -653,6 +653,60 @@ std::optional<TQuestionPlan> TReader::AskedFirst() {
     return Plan(ask, &*day, nullptr, 0);
 }
 
+// 生日是3月21号，明年是星期几; 农历生日是腊月十八，下次生日是阳历几号: a birthday (a month and day, or a
+// lunar one), then the year asked (明年, 2028年) or its next one (下次), then what is asked of it.
+std::optional<TQuestionPlan> TReader::Birthday() {
+    bool lunar = false;
+    for (const u16string_view w : kLunarWords) lunar = lunar || Eat(w);
+    if (!Eat(u"生日")) return std::nullopt;
+    EatAny({u"是", u"在"});
+    auto day = BaseDay();
+    if (!day || day->Year || (day->Type != TDayRef::TType::MonthDay && day->Type != TDayRef::TType::LunarDay)) {
+        return std::nullopt;
+    }
+    if (lunar) {
+        day->Type = TDayRef::TType::LunarDay;  // 农历生日是12月18
+        note_.clear();                          // 农历 was said: not 按农历理解
+    }
+    Reached();
+    day->Year = YearPrefix();
+    if (!day->Year) EatAny({u"下一次", u"下次", u"下个"});
+    EatAny({u"过生日", u"生日"});
+    const u16string_view rest = Rest();
+    for (const TTail& t : kTails) {
+        if (!t.Text.empty() && rest == t.Text) {
+            pos_ = s_.size();
+            return Plan(t.Ask, &*day, nullptr, 0);
+        }
+    }
+    return std::nullopt;
+}
+
+// 明年除夕是腊月二十九还是三十: a day the reader knows and two guesses at it, answered with the day's
+// lunar date (its weekday when the guesses are weekdays, its date when they have digits), never by
+// picking a guess.
+std::optional<TQuestionPlan> TReader::Choice() {
+    auto day = Day();
+    if (!day || day->Type == TDayRef::TType::YearOnly) return std::nullopt;
+    Eat(u"是");
+    const u16string_view rest = Rest();
+    const std::size_t either = rest.find(u"还是");
+    if (either == 0 || either == u16string_view::npos || either + 2 >= rest.size()) return std::nullopt;
+    TAsk ask = TAsk::Lunar;
+    if (rest.find(u"星期") != u16string_view::npos || rest.find(u"周") != u16string_view::npos ||
+        rest.find(u"礼拜") != u16string_view::npos) {
+        ask = TAsk::Weekday;
+    } else if (std::any_of(rest.begin(), rest.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'号'; })) {
+        ask = TAsk::Date;
+    }
+    if (ask == TAsk::Lunar && !day->Year && (day->Type == TDayRef::TType::Festival || day->Type == TDayRef::TType::Term)) {
+        day->Year = YearOf(*day, true);  // 除夕 asked in December: the coming one
+        if (!day->Year) return std::nullopt;
+    }
+    pos_ = s_.size();
+    return Plan(ask, &*day, nullptr, 0);
+}
+
 // 下一个闰月 (是什么时候, 是哪年): row 47 on the lunar year of the next leap month to begin, its line
 // first.
 std::optional<TQuestionPlan> TReader::NextLeapMonth() {
@@ -698,6 +752,7 @@ std::optional<TQuestionPlan> TReader::NextTerm() {
                 plan.Row = RowOf(TAsk::TermList);
                 plan.Param1 = IntText(y);
                 plan.Pick = TText(almanac::SolarTermNames[i]) + u"\t";
+                plan.FirstLineOnly = true;
                 return plan;
             }
         }
@@ -789,7 +844,8 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::WorkingLater,  &TReader::TwoDays,      &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
         &TReader::MonthLength,   &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
-        &TReader::AboutDay,      &TReader::EraWeekday,   &TReader::EraDate};
+        &TReader::Birthday,      &TReader::AboutDay,     &TReader::Choice,        &TReader::EraWeekday,
+        &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

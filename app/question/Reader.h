@@ -137,6 +137,8 @@ private:
     std::optional<TQuestionPlan> NextTerm();
     std::optional<TQuestionPlan> NextMoon();
     std::optional<TQuestionPlan> AskedFirst();
+    std::optional<TQuestionPlan> Birthday();
+    std::optional<TQuestionPlan> Choice();
     std::optional<TQuestionPlan> EraWeekday();
     TText EraYearBeyondLast(u16string_view date) const;
     TText EraYearWithoutOrdinal(u16string_view date);

@@ -61,6 +61,7 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"建党节|七一", TRule::Gregorian, 7, 1, -1, u""},
     {u"建军节|八一建军节|八一", TRule::Gregorian, 8, 1, -1, u""},
     {u"教师节", TRule::Gregorian, 9, 10, -1, u""},
+    {u"高考", TRule::Gregorian, 6, 7, -1, u""},
     {u"情人节", TRule::Gregorian, 2, 14, -1, u""},
     {u"愚人节", TRule::Gregorian, 4, 1, -1, u""},
     {u"平安夜", TRule::Gregorian, 12, 24, -1, u""},

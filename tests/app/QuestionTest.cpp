@@ -186,7 +186,7 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater;
+    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater, everydayThird;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
     auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
@@ -216,7 +216,10 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
     for (std::size_t i = 0; i < std::size(kEverydayPhrasings); ++i) {
         const TEverydayPhrasing& p = kEverydayPhrasings[i];
-        TTally& tally = i >= kEverydaySecondBatch ? everydayLater : p.HeldOut ? everydayHeld : everydayBuilt;
+        TTally& tally = i >= kEverydayThirdBatch    ? everydayThird
+                        : i >= kEverydaySecondBatch ? everydayLater
+                        : p.HeldOut                 ? everydayHeld
+                                                    : everydayBuilt;
         ask({p.Question, p.Holds}, tally, p.HeldOut ? "[everyday, held out] " : "[everyday] ");
     }
     const auto share = [](const TTally& t) {
@@ -225,15 +228,54 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
                " refused, " + std::to_string(t.Wrong) + " wrong";
     };
     std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n"
-                "everyday second batch, held out: %s\n",
+                "everyday second batch, held out: %s\neveryday third batch (after a blind test), built on: %s\n",
                 share(built).c_str(), share(held).c_str(), share(fresh).c_str(), share(everydayBuilt).c_str(),
-                share(everydayHeld).c_str(), share(everydayLater).c_str());
+                share(everydayHeld).c_str(), share(everydayLater).c_str(), share(everydayThird).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
     RecordProperty("written_afterwards", share(fresh));
     RecordProperty("everyday_built_on", share(everydayBuilt));
     RecordProperty("everyday_held_out", share(everydayHeld));
     RecordProperty("everyday_second_batch", share(everydayLater));
+    RecordProperty("everyday_third_batch", share(everydayThird));
+}
+
+// Answers that say only what was asked, asked on 2026-12-16: a countdown without the years column of
+// an anniversary, a 周岁 or 虚岁 without the age by the years alone that disagrees with it (kept where
+// it agrees), the next term or one festival's holiday without the year's table, a year's 干支 without
+// the month and day pillars of a day not asked. Values: the 2026 holiday notice, 冬至 2026-12-22
+// 04:50 Beijing time, 丙午 for 2026, ages worked by hand.
+TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
+    struct TCase {
+        std::u16string_view Question;
+        std::u16string_view Answer;  // the whole answer, or its start when Whole is false
+        bool Whole;
+    };
+    static constexpr TCase kCases[] = {
+        {u"距离春节还有几天", u"春节\t2027-02-06\t星期六\t还有52天\n", true},
+        {u"距离2027年6月1日还有几天", u"6月1日\t2027-06-01\t星期二\t还有167天\n", true},
+        {u"2000年12月25日出生的现在几周岁", u"周岁25岁（今年12月25日满26周岁）\n", true},
+        {u"1990年12月25日出生虚岁多大", u"虚岁37岁（出生即一岁，每过一个春节加一岁）\n", true},
+        {u"1990年1月5日出生多大", u"1990-01-05\t36岁\n", true},
+        {u"下一个节气是什么", u"冬至\t2026-12-22 04:50", false},
+        {u"2026年国庆放几天假", u"国庆节\t2026-10-01至2026-10-07\t放假7天\n", true},
+        {u"今年是什么年干支", u"按农历2026年（2026-02-17至2027-02-05）回答\n2026年是丙午年\n", true},
+    };
+    const std::int64_t today = DayOf(u"20261216");
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    for (const TCase& c : kCases) {
+        const TQuestionReading reading = ReadQuestion(c.Question, today);
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(c.Question) << ": " << U8(reading.Understood);
+        TResultArea result;
+        PressQuestion(*reading.Plan, result, clock);
+        const std::u16string text(result.Text());
+        if (c.Whole) {
+            EXPECT_EQ(U8(text), U8(c.Answer)) << U8(c.Question);
+        } else {
+            EXPECT_TRUE(text.starts_with(c.Answer)) << U8(c.Question) << " -> " << U8(text);
+            EXPECT_EQ(text.find(u'\n'), text.size() - 1) << U8(c.Question) << ": one line";
+        }
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(AskCli, AQuestionNotUnderstoodExitsTwoWithWhatWasUnderstood) {
 TEST_F(AskCli, QuestionsFromStandardInputAreAnsweredInTurn) {
     const TCliRun r = RunCli({"--now=20261216", "--ask=-"}, "明天是几号\n\n你好\r\n距离春节还有几天？\n");
     EXPECT_EQ(r.Status, kExitUsage) << "one question was not understood";
-    EXPECT_EQ(r.Out, "2026-12-17\n春节\t2027-02-06\t星期六\t还有52天\t当天\n");
+    EXPECT_EQ(r.Out, "2026-12-17\n春节\t2027-02-06\t星期六\t还有52天\n");
     EXPECT_EQ(r.Err,
               "datecalc-cli: 5 计算日期加减天数 20261216 1\n"
               "datecalc-cli: 读不懂“你好”\n"

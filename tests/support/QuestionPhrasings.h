@@ -181,7 +181,7 @@ inline constexpr TPhrasing kPhrasings[] = {
     {u"元宵节是星期几", u"2027-02-20|星期六"},
     {u"感恩节是几号", u"2027-11-25"},
     {u"万圣节是星期几", u"2027-10-31|星期日"},
-    {u"距离2027年高考还有几天", u"!"},
+    {u"距离2027年高考还有几天", u"还有173天"},
     {u"今天天气怎么样", u"!"},
 };
 
@@ -250,6 +250,8 @@ struct TEverydayPhrasing {
 // everyday: begin
 // The lines from this index on were written after the first shares were measured (all held out).
 inline constexpr std::size_t kEverydaySecondBatch = 415;
+// The lines from this index on were written after a blind test, for the kinds it found (built on).
+inline constexpr std::size_t kEverydayThirdBatch = 510;
 inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"今儿星期几", u"2026-12-16|星期三", false},
     {u"明儿几号", u"2026-12-17", false},
@@ -660,7 +662,7 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"明天会下雨吗", u"!", false},
     {u"今天股市开盘吗", u"!", true},
     {u"今天吃什么", u"!", false},
-    {u"高考是哪天", u"!", false},
+    {u"高考是哪天", u"2027-06-07", false},
     {u"几点了", u"!", false},
     {u"现在几点", u"!", false},
     {u"明天几点天亮", u"!", false},
@@ -757,10 +759,28 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"万历十五年是公元哪年", u"1587", true},
     {u"2026年6月1日到2026年12月16日多少天", u"198", true},
     {u"2027年1月1日到3月1日有多少天", u"59", true},
-    {u"明年高考是几号", u"!", true},
+    {u"明年高考是几号", u"2027-06-07", true},
     {u"今天的日出时间", u"!", true},
     {u"2026年2月29日是星期几", u"!", true},
     {u"农历112是几号", u"!", true},
+    {u"中秋节2027年是几月几号", u"2027-09-15", false},
+    {u"春节2028年是哪天", u"2028-01-26", false},
+    {u"端午2024年是星期几", u"2024-06-10|星期一", false},
+    {u"2029春节是几号", u"2029-02-13", false},
+    {u"2025中秋是哪天", u"2025-10-06", false},
+    {u"2027七夕是几号", u"2027-08-08", false},
+    {u"2028年高考是星期几", u"2028-06-07|星期三", false},
+    {u"我生日是5月20号，明年是星期几", u"2027-05-20|星期四", false},
+    {u"我老婆生日是8月15日，后年是星期几", u"2028-08-15|星期二", false},
+    {u"我农历生日是正月初五，下次生日是阳历几号", u"2027-02-10", false},
+    {u"我的农历生日是冬月廿五，下次生日是哪天", u"2027-01-02", false},
+    {u"2028年春节是星期三还是星期四", u"2028-01-26|星期三", false},
+    {u"国庆节是星期五还是星期六", u"2027-10-01|星期五", false},
+    {u"高考还有多少天", u"还有173天", false},
+    {u"离高考还有几天", u"还有173天", false},
+    {u"我生日是1月3日，下次生日还有几天", u"还有18天", false},
+    {u"明年除夕是腊月二十九还是腊月三十", u"腊月廿九", false},
+    {u"2027年除夕是二十九还是三十", u"腊月廿九", false},
 };
 // everyday: end
 

@@ -205,7 +205,7 @@ TEST_F(UsageTest, ExportAfterAQuestionSavesTheAnswerOnScreen) {
     PressRow(53, QStringLiteral("2026"));
     ASSERT_TRUE(form_->Button8->isEnabled());
     Ask(QStringLiteral("距离春节还有几天"));
-    ASSERT_EQ(U8(Result()), "春节\t2027-02-06\t星期六\t还有52天\t当天\n");
+    ASSERT_EQ(U8(Result()), "春节\t2027-02-06\t星期六\t还有52天\n");
     ASSERT_TRUE(form_->Button8->isEnabled());
     chooser_.Path = QString::fromStdString((folder_ / "春节").string());
     Click(form_->Button8);
