@@ -692,12 +692,18 @@ std::optional<TQuestionPlan> TReader::Choice() {
     const u16string_view rest = Rest();
     const std::size_t either = rest.find(u"还是");
     if (either == 0 || either == u16string_view::npos || either + 2 >= rest.size()) return std::nullopt;
+    // The guesses say what is asked; guesses that are no day (工作日还是休息日) are not read here.
+    const auto holds = [rest](u16string_view marks) {
+        return std::any_of(rest.begin(), rest.end(), [marks](char16_t c) { return marks.find(c) != u16string_view::npos; });
+    };
     TAsk ask = TAsk::Lunar;
     if (rest.find(u"星期") != u16string_view::npos || rest.find(u"周") != u16string_view::npos ||
         rest.find(u"礼拜") != u16string_view::npos) {
         ask = TAsk::Weekday;
-    } else if (std::any_of(rest.begin(), rest.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'号'; })) {
+    } else if (holds(u"0123456789号")) {
         ask = TAsk::Date;
+    } else if (!holds(u"初十廿卅正腊冬闰")) {
+        return std::nullopt;
     }
     if (ask == TAsk::Lunar && !day->Year && (day->Type == TDayRef::TType::Festival || day->Type == TDayRef::TType::Term)) {
         day->Year = YearOf(*day, true);  // 除夕 asked in December: the coming one
