@@ -91,7 +91,7 @@ TEST_F(QuestionForm, TheChosenRowCanBePressedAgainWithAnotherParameter) {
     EXPECT_EQ(U8(form_->Memo1->toPlainText()), "春节\t2027-02-06\t星期六\t还有52天\n");
     form_->Memo3->setPlainText(QStringLiteral("20270101 元旦"));
     form_->Button3->click();
-    EXPECT_EQ(U8(form_->Memo1->toPlainText()), "元旦\t2027-01-01\t星期五\t还有16天\n");
+    EXPECT_EQ(U8(form_->Memo1->toPlainText()), "元旦\t2027-01-01\t星期五\t还有16天\t当天\n") << "the row's own answer";
 }
 
 // The message takes the answer's place; the row, its help and the parameters stay.

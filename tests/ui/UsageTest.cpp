@@ -262,7 +262,9 @@ TEST_F(UsageTest, AQuestionShowsTheNotesComputeShows) {
     const QString asked = Result();
     Click(form_->Button3);
     EXPECT_EQ(LastLine(), notice);
-    EXPECT_TRUE(asked.endsWith(Result())) << "the question's answer is 计  算's under its own first line";
+    // The question's answer is the festival's own line of 计  算's, and the notice.
+    EXPECT_EQ(asked.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2) << U8(asked);
+    EXPECT_TRUE(Result().contains(asked.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n'))) << U8(asked);
 }
 
 // A user holiday file left aside is noted under a question's answer as under 计  算's.
