@@ -384,7 +384,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         char day[16];
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.Year, today.Month, today.Day);
         request.Today = day;
-        return ImportHolidays(request, SystemImportFiles(), out, err);
+        return ImportHolidays(request, SystemFileSteps(), out, err);
     }
     if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
     if (force) return Usage(err, "--force goes with --import-holidays");
