@@ -183,6 +183,22 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, TT
     return out;
 }
 
+TText AnniversaryLineText(const TAnniversaryLine& line) {
+    TText text = line.DateText;
+    if (!line.Name.empty()) text.append(u" ").append(line.Name);
+    const auto setting = [&text](std::size_t k, std::size_t value) {
+        if (value != 0) text.append(u" ").append(kSettings[k].Key).append(u"=").append(kSettings[k].Values[value]);
+    };
+    if (line.Ahead != 0) {
+        text.append(u" 提前=");
+        AppendInt(text, line.Ahead);
+    }
+    setting(1, static_cast<std::size_t>(line.Date.LeapRule));
+    setting(2, static_cast<std::size_t>(line.Date.Day30Rule));
+    setting(3, static_cast<std::size_t>(line.Years));
+    return text;
+}
+
 void AppendRules(TText& out, const TAnniversary& date, std::uint32_t rules) {
     if ((rules & almanac::kNoLeapMonth) != 0) {
         const std::u16string_view month = almanac::MonthNames[static_cast<std::size_t>(date.Month)];

@@ -51,6 +51,10 @@ inline constexpr std::int32_t kMaxAheadDays = 365;
 
 std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, TText& reason);
 
+// The line as the list file keeps it: the date as typed, the name, and the settings that are not
+// the default ones (u"农历1990闰0501 小明生日 提前=3 闰月=只在闰年").
+TText AnniversaryLineText(const TAnniversaryLine& line);
+
 // The line of one occurrence seen on the day `today`: label, date, weekday, 今天 or 还有N天, the
 // years (当天 for the first date itself), and the rules that moved it, tab-separated.
 void AppendOccurrenceLine(TText& out, const TAnniversaryLine& line, const almanac::TOccurrence& occurrence,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "app/Holidays.h"
 #include "app/LunarDays.h"
@@ -136,6 +137,21 @@ const TAnniversaryEntry* FindAnniversary(const TAnniversaryList& list, std::u16s
         if (entry.Line.Name == name) return &entry;
     }
     return nullptr;
+}
+
+std::string AnniversaryListIcs(const TAnniversaryList& list, TDateTime now, std::int32_t years,
+                               std::optional<std::int32_t> remindDays) {
+    const std::int64_t today = DayNumberOf(now);
+    std::vector<TIcsEvent> events;
+    std::set<std::string> uids;
+    for (const TAnniversaryEntry& entry : list.Entries) {
+        for (const almanac::TOccurrence& o : almanac::OccurrencesFrom(entry.Line.Date, today, years, kShownLunarCalendar)) {
+            TIcsEvent event = AnniversaryEvent(entry.Line, o);
+            if (uids.insert(event.Uid).second) events.push_back(std::move(event));
+        }
+    }
+    if (events.empty()) return {};
+    return WriteIcs(events, LocalToUnixSeconds(now), kAnniversaryCalendarName, remindDays);
 }
 
 TText AddAnniversary(std::string& text, std::u16string_view line) {

@@ -72,6 +72,15 @@ TText UpcomingLine(const TUpcoming& upcoming, std::int64_t today);
 // The entry of that name, if any.
 const TAnniversaryEntry* FindAnniversary(const TAnniversaryList& list, std::u16string_view name);
 
+// The next `years` occurrences of every entry as one iCalendar file (UTF-8, CRLF) stamped `now`
+// (local time), each UID once (an entry written twice gives its events once); empty when no entry
+// has an occurrence left.
+inline constexpr std::int32_t kDefaultIcsYears = 5;
+inline constexpr std::int32_t kMaxIcsYears = 200;
+inline constexpr std::string_view kAnniversaryCalendarName = "纪念日本（日期计算器）";
+std::string AnniversaryListIcs(const TAnniversaryList& list, TDateTime now, std::int32_t years,
+                               std::optional<std::int32_t> remindDays);
+
 // Edits of the file's text (UTF-8); each gives an empty text when done, else why not. Other lines,
 // comments and lines that do not read stay as they are.
 //   AddAnniversary: the line must read, have a name, and no entry may have that name already.
