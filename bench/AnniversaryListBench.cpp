@@ -21,7 +21,7 @@ std::string ThousandEntries() {
         char line[96];
         if (k % 2 == 0) std::snprintf(line, sizeof line, "%04d%02d%02d 纪念日%d 提前=%d\n", year, month, day, k, k % 8);
         else if (k % 10 == 1) std::snprintf(line, sizeof line, "农历1990闰05%02d 闰月生日%d 闰月=只在闰年\n", day, k);
-        else if (k % 10 == 3) std::snprintf(line, sizeof line, "农历202408%02d 生日%d 三十=次月初一 岁=周岁\n", 1 + k % 30, k);
+        else if (k % 10 == 3) std::snprintf(line, sizeof line, "农历20240830 生日%d 三十=次月初一 岁=周岁\n", k);
         else std::snprintf(line, sizeof line, "农历%04d%02d%02d 生日%d\n", year, month, day, k);
         text += line;
     }
