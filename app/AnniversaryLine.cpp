@@ -110,15 +110,6 @@ bool ReadNameAndSettings(std::u16string_view rest, TAnniversaryLine& out, TText&
     return true;
 }
 
-// "19900503", "农历19600815", "农历1990闰0501": the date as the UID names it, however it was typed.
-TText CanonicalDateText(const TAnniversary& date) {
-    TText text(date.Lunar ? kLunarPrefix : std::u16string_view());
-    text.append(FormatText(u"%-.4d", {std::int64_t{date.Year}}));
-    if (date.IsLeap) text.push_back(u'闰');
-    text.append(FormatText(u"%-.2d%-.2d", {std::int64_t{date.Month}, std::int64_t{date.Day}}));
-    return text;
-}
-
 // FNV-1a, 64 bits, of the text's UTF-8: a short key that names the text on every run.
 std::string TextKey(std::u16string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325u;
@@ -181,6 +172,15 @@ std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, TT
         return std::nullopt;
     }
     return out;
+}
+
+TText AnniversaryDateText(const TAnniversary& date) {
+    TText text(date.Lunar ? kLunarPrefix : std::u16string_view());
+    const TText year = IntText(date.Year);
+    text.append(year.size() < 4 ? 4 - year.size() : 0, u'0').append(year);
+    if (date.IsLeap) text.push_back(u'闰');
+    text.append(FormatText(u"%-.2d%-.2d", {std::int64_t{date.Month}, std::int64_t{date.Day}}));
+    return text;
 }
 
 TText AnniversaryLineText(const TAnniversaryLine& line) {
@@ -254,7 +254,7 @@ void AppendOccurrenceLine(TText& out, const TAnniversaryLine& line, const TOccur
 }
 
 std::string AnniversaryUid(const TAnniversaryLine& line, std::int32_t year) {
-    TText identity = CanonicalDateText(line.Date);
+    TText identity = AnniversaryDateText(line.Date);
     if (!line.Name.empty()) identity.append(u" ").append(line.Name);
     return "anniversary-" + TextKey(identity) + "-" + std::to_string(year) + "@datecalc";
 }

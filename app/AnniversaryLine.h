@@ -51,6 +51,10 @@ inline constexpr std::int32_t kMaxAheadDays = 365;
 
 std::optional<TAnniversaryLine> ReadAnniversaryLine(std::u16string_view line, TText& reason);
 
+// "19900503", "农历19600815", "农历1990闰0501", "农历0700闰0101": the date written one way, however
+// it was typed.
+TText AnniversaryDateText(const almanac::TAnniversary& date);
+
 // The line as the list file keeps it: the date as typed, the name, and the settings that are not
 // the default ones (u"农历1990闰0501 小明生日 提前=3 闰月=只在闰年").
 TText AnniversaryLineText(const TAnniversaryLine& line);

@@ -164,8 +164,13 @@ TEST(AnniversaryList, EventUidsAreStablePerEntryAndYear) {
     EXPECT_EQ(AnniversaryEvent(first[0].Entry->Line, *first[0].Next).Uid,
               AnniversaryEvent(second[0].Entry->Line, *second[0].Next).Uid);
     EXPECT_NE(AnniversaryUid(a.Entries[0].Line, 2026), AnniversaryUid(a.Entries[0].Line, 2027));
-    const TAnniversaryList other = ParseAnniversaryList("农历19600815 爸爸生日\n", "c");
+    // another name, or another first year, is another anniversary
+    const TAnniversaryList other = ParseAnniversaryList("农历19600815 爸爸生日\n农历19610815 妈妈生日\n", "c");
     EXPECT_NE(AnniversaryUid(a.Entries[0].Line, 2026), AnniversaryUid(other.Entries[0].Line, 2026));
+    EXPECT_NE(AnniversaryUid(a.Entries[0].Line, 2026), AnniversaryUid(other.Entries[1].Line, 2026));
+    EXPECT_EQ(Utf16ToUtf8(AnniversaryDateText(b.Entries[0].Line.Date)), "农历19600815");
+    EXPECT_EQ(Utf16ToUtf8(AnniversaryDateText({.Lunar = true, .Year = 700, .Month = 1, .Day = 1, .IsLeap = true})),
+              "农历0700闰0101");
 }
 
 struct TTempDir {
