@@ -30,6 +30,7 @@
 #include <initializer_list>
 
 #include "app/AnniversaryList.h"
+#include "app/AnniversaryQuestion.h"
 #include "app/Catalogue.h"
 #include "app/Dispatcher.h"
 #include "app/LineList.h"
@@ -578,7 +579,10 @@ void TForm_main::Edit1Enter() {
         Button3Click();
         return;
     }
-    const TQuestionReading reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
+    // An entry of the kept list by its name first (妈妈生日还有几天), then the question reader.
+    TQuestionReading reading;
+    reading.Plan = ReadAnniversaryQuestion(text, LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List);
+    if (!reading.Plan) reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
     if (!reading.Plan) {
         // In the result area, whose scroll bar shows all of it, in place of the answer it no longer
         // goes with.

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <QListWidget>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/ui/Fakes.h"
 #include "ui/AnniversaryDialog.h"
+#include "ui/Controls.h"
 #include "ui/Unit_main.h"
 
 namespace datecalc::ui {
@@ -107,6 +109,17 @@ TEST_F(AnniversaryDialogTest, NothingDueLeavesTheResultAreaEmpty) {
     Write("农历19600815 妈妈生日 提前=3\n");
     Start(MakeDate(2026, 9, 21));
     EXPECT_TRUE(form_->Memo1->toPlainText().isEmpty());
+}
+
+TEST_F(AnniversaryDialogTest, TheSearchBoxFindsAnEntryByItsName) {
+    Write("农历1990闰0501 小明生日 闰月=只在闰年\n");
+    Start(MakeDate(2026, 1, 1));
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    Type(form_->Edit1, QStringLiteral("小明生日还有几天"));
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form_->SelectedIndex(), 52);
+    EXPECT_EQ(form_->Memo3->toPlainText(), QStringLiteral("农历1990闰0501 小明生日 闰月=只在闰年"));
+    EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("小明生日\t2028-06-23\t星期五\t还有904天\t满38周年\n"));
 }
 
 TEST_F(AnniversaryDialogTest, CtrlJOpensTheDialogListedByNextOccurrence) {
