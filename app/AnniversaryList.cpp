@@ -132,6 +132,19 @@ TText UpcomingLine(const TUpcoming& upcoming, std::int64_t today) {
     return out;
 }
 
+std::map<std::int64_t, TText> AnniversaryDays(const TAnniversaryList& list, std::int64_t first, std::int64_t last) {
+    std::map<std::int64_t, TText> days;
+    for (const TAnniversaryEntry& entry : list.Entries) {
+        // at most two occurrences fall in a span of a few weeks (a 腊月 date and the next one do not)
+        for (const almanac::TOccurrence& o : almanac::OccurrencesFrom(entry.Line.Date, first, 2, kShownLunarCalendar)) {
+            if (o.Day > last) break;
+            TText& names = days[o.Day];
+            names.append(names.empty() ? u"" : u"、").append(entry.Line.Label());
+        }
+    }
+    return days;
+}
+
 const TAnniversaryEntry* FindAnniversary(const TAnniversaryList& list, std::u16string_view name) {
     for (const TAnniversaryEntry& entry : list.Entries) {
         if (entry.Line.Name == name) return &entry;

@@ -21,6 +21,8 @@
 // <reason>：<line>") and the other entries still count. The edits refuse with a Chinese reason
 // and leave the text as it was; RewriteAnniversaryFile writes safely (app/SafeWrite.h).
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,9 @@ std::vector<TUpcoming> DueOf(const TAnniversaryList& list, std::int64_t today, s
 // The row-52 line of one (u"妈妈生日\t2026-09-25\t星期五\t还有267天\t满66周年"); for one with none
 // left, "<name>\t9999年以前已无此纪念日".
 TText UpcomingLine(const TUpcoming& upcoming, std::int64_t today);
+// The days first..last (day numbers) on which entries fall, with their names joined by "、": what the
+// month calendar marks.
+std::map<std::int64_t, TText> AnniversaryDays(const TAnniversaryList& list, std::int64_t first, std::int64_t last);
 // The entry of that name, if any.
 const TAnniversaryEntry* FindAnniversary(const TAnniversaryList& list, std::u16string_view name);
 

@@ -24,6 +24,7 @@ namespace {
 const QColor kRestColour(0xc0, 0x1f, 0x2f);
 const QColor kMakeUpColour(0x1f, 0x5a, 0x9e);
 const QColor kSpecialColour(0x2f, 0x6b, 0x3e);
+const QColor kAnniversaryColour(0xd6, 0x33, 0x84);  // the dot of a kept anniversary
 const QColor kFullMoonColour(0xf2, 0xc9, 0x4c);      // the disc marking the day of the full moon
 const QColor kFullMoonEdgeColour(0xa8, 0x82, 0x1c);
 const QColor kTodayColour(0xd9, 0x7a, 0x00);
@@ -175,7 +176,35 @@ QString TMonthView::HeaderTitle() const { return title_->text(); }
 QString TMonthView::HeaderLunarYears() const { return lunarYears_->text(); }
 QString TMonthView::HeaderNotice() const { return notice_->isHidden() ? QString() : notice_->text(); }
 
+void TMonthView::SetMarkedDays(TMarkedDays source) {
+    markedDays_ = std::move(source);
+    MarkPage();
+}
+
+QString TMonthView::MarkedNames(const QDate& date) const {
+    const auto found = marked_.find(DayNumberFromCivil(date.year(), date.month(), date.day()));
+    return found == marked_.end() ? QString() : Q(found->second);
+}
+
+// The six weeks a page can show: from a week before the month to two weeks after it.
+void TMonthView::MarkPage() {
+    setDateTextFormat(QDate(), QTextCharFormat());  // the last page's tooltips
+    marked_.clear();
+    if (!markedDays_) return;
+    const QDate first(yearShown(), monthShown(), 1);
+    const std::int64_t from = std::max<std::int64_t>(kMinDayNumber, DayNumberFromCivil(first.year(), first.month(), 1) - 7);
+    const std::int64_t to = std::min<std::int64_t>(kMaxDayNumber, from + 7 + 31 + 14);
+    marked_ = markedDays_(from, to);
+    for (const auto& [day, names] : marked_) {
+        const TDateParts d = CivilFromDayNumber(day);
+        QTextCharFormat format;
+        format.setToolTip(Q(names));
+        setDateTextFormat(QDate(d.Year, d.Month, d.Day), format);
+    }
+}
+
 void TMonthView::ShowPage(int year, int month) {
+    MarkPage();
     const TMonthSheet sheet = MonthSheet(year, month, facts_);
     title_->setText(Q(sheet.Title));
     lunarYears_->setText(Q(sheet.LunarYears));
@@ -262,6 +291,13 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
     painter->drawText(QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half), Qt::AlignCenter,
                       Q(cell.Below));
 
+    if (marked_.count(DayNumberFromCivil(date.year(), date.month(), date.day())) != 0) {
+        QColor dot = kAnniversaryColour;
+        if (!cell.InMonth) dot.setAlpha(110);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(dot);
+        painter->drawEllipse(QRectF(box.left() + 3, box.top() + 3, 6, 6));
+    }
     if (!cell.Mark.empty()) {
         QFont markFont = font();
         markFont.setPixelSize(std::max(10, font().pixelSize() * 3 / 4));

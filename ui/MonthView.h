@@ -7,7 +7,8 @@
 // for the month and year before and after. Under the days a line says
 // when the marks are computed (a year without a notice) or missing (the holiday data could not be
 // had), in the words of the holiday rows. The texts and marks are the
-// cells of app/MonthCalendar.h; this widget only draws them.
+// cells of app/MonthCalendar.h; this widget only draws them. Days given by SetMarkedDays (the kept
+// anniversaries) carry a dot and their names as a tooltip.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
 //   picker->setCalendarPopup(true);
@@ -24,6 +25,9 @@
 // calendar opened on (the picker follows the selection while it is open).
 #include <QCalendarWidget>
 #include <QDate>
+#include <cstdint>
+#include <functional>
+#include <map>
 
 #include "app/MonthCalendar.h"
 
@@ -54,6 +58,12 @@ public:
     // hidden when empty.
     QString HolidayNote() const;
 
+    // The days to mark (a dot in the cell's top left corner and the names as the day's tooltip): asked
+    // for the days each page shows, whenever the page changes.
+    using TMarkedDays = std::function<std::map<std::int64_t, TText>(std::int64_t first, std::int64_t last)>;
+    void SetMarkedDays(TMarkedDays source);
+    QString MarkedNames(const QDate& date) const;
+
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -77,7 +87,11 @@ private:
     void FitRows();
     void KeepOnScreen();
 
+    void MarkPage();
+
     TDayFactsSource facts_;
+    TMarkedDays markedDays_;
+    std::map<std::int64_t, TText> marked_;
     QDate today_;
     QDate openedOn_;  // the selected day when the calendar was last shown
     QLabel* title_ = nullptr;

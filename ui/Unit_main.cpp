@@ -498,12 +498,23 @@ bool TForm_main::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+namespace {
+
+// The kept anniversaries' days, read from the file each time a month calendar turns its page.
+std::map<std::int64_t, TText> KeptAnniversaryDays(std::int64_t first, std::int64_t last) {
+    return AnniversaryDays(LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List, first, last);
+}
+
+}  // namespace
+
 void TForm_main::FormCreate() {
     random_->Seed(*clock_);
     const QDate today = ToQDate(Today(*clock_));
     const QTime midnight = ToQTime(ParseTime(u"00:00"));
     MonthView1->SetToday(today);
     MonthView3->SetToday(today);
+    MonthView1->SetMarkedDays(KeptAnniversaryDays);
+    MonthView3->SetMarkedDays(KeptAnniversaryDays);
     DateTimePicker1->setDate(today);
     DateTimePicker2->setTime(midnight);
     DateTimePicker3->setDate(today);

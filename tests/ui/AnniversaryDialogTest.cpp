@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QListWidget>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "tests/ui/Fakes.h"
 #include "ui/AnniversaryDialog.h"
 #include "ui/Controls.h"
+#include "ui/MonthView.h"
 #include "ui/Unit_main.h"
 
 namespace datecalc::ui {
@@ -103,6 +106,20 @@ TEST_F(AnniversaryDialogTest, TheResultAreaNamesTheEntriesDueAtStart) {
     Write("农历19600815 妈妈生日 提前=3\n19900503 结婚纪念日\n");
     Start(MakeDate(2026, 9, 22));  // 中秋 2026-09-25
     EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("纪念日提醒：\n妈妈生日\t2026-09-25\t星期五\t还有3天\t满66周年"));
+}
+
+// The month calendar marks the days of the list: 中秋 2026 for 妈妈生日, also on the next page.
+TEST_F(AnniversaryDialogTest, TheMonthCalendarMarksTheEntriesDays) {
+    Write("农历19600815 妈妈生日\n19900925 结婚纪念日\n19901025 相识\n");
+    Start(MakeDate(2026, 9, 1));
+    TMonthView* view = form_->MonthView1;
+    EXPECT_EQ(view->MarkedNames(QDate(2026, 9, 25)), QStringLiteral("妈妈生日、结婚纪念日"));
+    EXPECT_EQ(view->dateTextFormat(QDate(2026, 9, 25)).toolTip(), QStringLiteral("妈妈生日、结婚纪念日"));
+    EXPECT_TRUE(view->MarkedNames(QDate(2026, 9, 24)).isEmpty());
+    QTest::keyClick(view->Grid, Qt::Key_PageDown);  // October
+    EXPECT_EQ(view->monthShown(), 10);
+    EXPECT_EQ(view->MarkedNames(QDate(2026, 10, 25)), QStringLiteral("相识"));
+    EXPECT_EQ(view->dateTextFormat(QDate(2026, 10, 25)).toolTip(), QStringLiteral("相识"));
 }
 
 TEST_F(AnniversaryDialogTest, NothingDueLeavesTheResultAreaEmpty) {
