@@ -43,6 +43,7 @@
 #include "app/SaveFile.h"
 #include "core/Failure.h"
 #include "ui/AnniversaryDialog.h"
+#include "ui/AnniversaryTray.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
@@ -515,6 +516,7 @@ void TForm_main::FormCreate() {
     MonthView3->SetToday(today);
     MonthView1->SetMarkedDays(KeptAnniversaryDays);
     MonthView3->SetMarkedDays(KeptAnniversaryDays);
+    Tray = new TAnniversaryTray(*clock_, this);
     DateTimePicker1->setDate(today);
     DateTimePicker2->setTime(midnight);
     DateTimePicker3->setDate(today);

@@ -23,7 +23,8 @@
 //                                            // Memo1 "2020-05-27\n"
 //
 // At start the result area names the kept anniversaries due today or within their 提前 days
-// ("纪念日提醒：" and a line each as row 52 writes it), and is empty when none is.
+// ("纪念日提醒：" and a line each as row 52 writes it), and is empty when none is; where the desktop
+// has a tray, its icon reminds too (ui/AnniversaryTray.h).
 //
 // A press whose calculation fails shows what the calculation had written so far in Memo1 and the
 // failure's message in an error box; the window stays as it was otherwise. 导  出 is enabled while
@@ -57,6 +58,7 @@ class QTimeEdit;
 namespace datecalc::ui {
 
 class TAnniversaryDialog;
+class TAnniversaryTray;
 class TClickEdit;
 class TClickStatusBar;
 class TDatePicker;
@@ -123,6 +125,7 @@ public:
     QPushButton* Button5 = nullptr;  // 清  除
     QPushButton* Button9 = nullptr;  // 纪念日, beside 参数一 (also Ctrl+J)
     TAnniversaryDialog* AnniversaryDialog = nullptr;  // made on the first opening
+    TAnniversaryTray* Tray = nullptr;  // the tray icon where the desktop has a tray
     QPlainTextEdit* Memo1 = nullptr;  // result
     TClickStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel1 = nullptr;  // the bar's first text panel, 300 pixels wide

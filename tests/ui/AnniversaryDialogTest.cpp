@@ -27,6 +27,7 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/ui/Fakes.h"
 #include "ui/AnniversaryDialog.h"
+#include "ui/AnniversaryTray.h"
 #include "ui/Controls.h"
 #include "ui/MonthView.h"
 #include "ui/Unit_main.h"
@@ -120,6 +121,22 @@ TEST_F(AnniversaryDialogTest, TheMonthCalendarMarksTheEntriesDays) {
     EXPECT_EQ(view->monthShown(), 10);
     EXPECT_EQ(view->MarkedNames(QDate(2026, 10, 25)), QStringLiteral("相识"));
     EXPECT_EQ(view->dateTextFormat(QDate(2026, 10, 25)).toolTip(), QStringLiteral("相识"));
+}
+
+TEST_F(AnniversaryDialogTest, TheTrayNamesTheNextThreeAndWaitsForNine) {
+    const TAnniversaryList list = ParseAnniversaryList(
+        "农历19600815 妈妈生日\n19900503 结婚纪念日\n19960229 闰日\n20000922 今天的\n", "t");
+    EXPECT_EQ(TrayToolTip(list, DayNumberFromCivil(2026, 9, 22)),
+              u"纪念日\n今天的 今天\n妈妈生日 还有3天（2026-09-25）\n闰日 还有159天（2027-02-28）");
+    EXPECT_EQ(MillisecondsToNineOClock(MakeDateTime(2026, 9, 22, 8, 30, 0, 0)), 1'800'000);
+    EXPECT_EQ(MillisecondsToNineOClock(MakeDateTime(2026, 9, 22, 9, 0, 0, 0)), 86'400'000);
+    EXPECT_EQ(MillisecondsToNineOClock(MakeDateTime(2026, 9, 22, 23, 30, 0, 0)), 34'200'000);
+    // the offscreen platform has no tray: no icon, the line at start reminds
+    Write("20000922 今天的\n");
+    Start(MakeDate(2026, 9, 22));
+    ASSERT_NE(form_->Tray, nullptr);
+    EXPECT_EQ(form_->Tray->Icon(), nullptr);
+    EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("纪念日提醒：\n今天的\t2026-09-22\t星期二\t今天\t满26周年"));
 }
 
 TEST_F(AnniversaryDialogTest, NothingDueLeavesTheResultAreaEmpty) {
