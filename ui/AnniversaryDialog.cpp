@@ -1,5 +1,6 @@
 #include "ui/AnniversaryDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <new>
 
+#include "app/Holidays.h"
 #include "app/LunarDays.h"
 #include "app/Press.h"
 #include "app/SaveFile.h"
@@ -100,6 +102,12 @@ TAnniversaryDialog::TAnniversaryDialog(TAnniversaryDeps deps, QWidget* parent) :
     Status->setObjectName(QStringLiteral("Status"));
     Status->setWordWrap(true);
     layout->addWidget(Status);
+    AutostartBox = new QCheckBox(QStringLiteral("登录后自动启动（在托盘提醒纪念日）"), this);
+    AutostartBox->setObjectName(QStringLiteral("AutostartBox"));
+    std::error_code ec;
+    AutostartBox->setChecked(!AutostartFilePath().empty() && std::filesystem::exists(AutostartFilePath(), ec));
+    layout->addWidget(AutostartBox);
+    connect(AutostartBox, &QCheckBox::toggled, this, &TAnniversaryDialog::AutostartToggled);
 
     connect(CalendarBox, &QComboBox::currentIndexChanged, this, &TAnniversaryDialog::FillMonths);
     connect(YearBox, &QSpinBox::valueChanged, this, &TAnniversaryDialog::FillMonths);
@@ -252,6 +260,33 @@ void TAnniversaryDialog::DeleteClick() {
     const TText name = entry->Line.Name;
     if (!deps_.Desktop->AskYesNo(this, QStringLiteral("删除纪念日“") + ToQString(name) + QStringLiteral("”吗？"))) return;
     Edit([&name](std::string& text) { return RemoveAnniversary(text, name); });
+}
+
+std::string AutostartFilePath() {
+    const std::string config = UserConfigFile("datecalc.desktop");  // <config>/datecalc/datecalc.desktop
+    if (config.empty()) return {};
+    return FolderOf(FolderOf(config)) + "/autostart/datecalc.desktop";
+}
+
+void TAnniversaryDialog::AutostartToggled(bool on) {
+    const std::string path = AutostartFilePath();
+    TFileSteps& files = SystemFileSteps();
+    std::string failure;
+    if (path.empty()) {
+        failure = "找不到用户配置目录（HOME与XDG_CONFIG_HOME都未设置）";
+    } else if (on) {
+        if (const int e = files.MakeFolders(FolderOf(path)); e != 0) failure = "无法建立目录" + FolderOf(path) + "：" + ErrnoReason(e);
+        else if (const std::optional<TWriteFailure> f = SafeWrite(files, path, std::string(kAutostartEntry))) failure = "写入失败：" + f->Reason;
+    } else {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) failure = path + "：无法删除：" + ErrnoReason(ec.value());
+    }
+    Status->setText(QString::fromStdString(failure));
+    if (!failure.empty()) {
+        const QSignalBlocker block(AutostartBox);
+        AutostartBox->setChecked(!on);
+    }
 }
 
 // The whole list, the next five years of each entry, as one file.

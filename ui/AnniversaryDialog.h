@@ -20,6 +20,7 @@
 #include "ui/Desktop.h"
 #include "ui/FileChooser.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,12 @@ class QSpinBox;
 class QTreeWidget;
 
 namespace datecalc::ui {
+
+// Where the autostart entry goes (empty when no configuration folder is known), and its text.
+std::string AutostartFilePath();
+inline constexpr std::string_view kAutostartEntry =
+    "[Desktop Entry]\nType=Application\nName=日期计算器\nComment=纪念日提醒\nExec=datecalc\nIcon=datecalc\n"
+    "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
 
 struct TAnniversaryDeps {
     std::string Path;  // the list file
@@ -57,6 +64,8 @@ public:
     QPushButton* DeleteButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QLabel* Status = nullptr;
+    // 登录后启动: an XDG autostart entry ($XDG_CONFIG_HOME/autostart/datecalc.desktop), off by default.
+    QCheckBox* AutostartBox = nullptr;
 
     // Reads the file again and shows it.
     void Reload();
@@ -75,6 +84,7 @@ private:
     // Runs one edit of the file; says why it was refused, or reloads.
     void Edit(const std::function<TText(std::string&)>& edit);
     const TAnniversaryEntry* Selected() const;
+    void AutostartToggled(bool on);
 
     TAnniversaryDeps deps_;
     TAnniversaryList list_;

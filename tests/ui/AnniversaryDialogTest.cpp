@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -137,6 +138,20 @@ TEST_F(AnniversaryDialogTest, TheTrayNamesTheNextThreeAndWaitsForNine) {
     ASSERT_NE(form_->Tray, nullptr);
     EXPECT_EQ(form_->Tray->Icon(), nullptr);
     EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("纪念日提醒：\n今天的\t2026-09-22\t星期二\t今天\t满26周年"));
+}
+
+TEST_F(AnniversaryDialogTest, TheAutostartEntryIsOffUntilTicked) {
+    Start(MakeDate(2026, 1, 1));
+    TAnniversaryDialog& d = Open();
+    const fs::path entry = Dir / "autostart" / "datecalc.desktop";
+    EXPECT_EQ(AutostartFilePath(), entry.string());
+    EXPECT_FALSE(d.AutostartBox->isChecked());
+    EXPECT_FALSE(fs::exists(entry));
+    QTest::mouseClick(d.AutostartBox, Qt::LeftButton, {}, QPoint(8, d.AutostartBox->height() / 2));
+    EXPECT_TRUE(d.AutostartBox->isChecked());
+    EXPECT_EQ(ReadWholeFile(entry), std::string(kAutostartEntry));
+    QTest::mouseClick(d.AutostartBox, Qt::LeftButton, {}, QPoint(8, d.AutostartBox->height() / 2));
+    EXPECT_FALSE(fs::exists(entry));
 }
 
 TEST_F(AnniversaryDialogTest, NothingDueLeavesTheResultAreaEmpty) {
