@@ -56,15 +56,19 @@ std::string FindShippedDataFile(std::string_view name) {
     return (useDeeper ? deeper : installed).lexically_normal().string();
 }
 
-THolidayFiles FindHolidayFiles() {
-    THolidayFiles files;
-    files.Shipped = FindShippedDataFile("holidays.txt");
+std::string UserConfigFile(std::string_view name) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     fs::path config;
     if (xdg != nullptr && fs::path(xdg).is_absolute()) config = xdg;
     else if (home != nullptr && *home != '\0') config = fs::path(home) / ".config";
-    if (!config.empty()) files.User = (config / "datecalc" / "holidays.txt").string();
+    return config.empty() ? std::string() : (config / "datecalc" / name).string();
+}
+
+THolidayFiles FindHolidayFiles() {
+    THolidayFiles files;
+    files.Shipped = FindShippedDataFile("holidays.txt");
+    files.User = UserConfigFile("holidays.txt");
     return files;
 }
 

@@ -64,6 +64,9 @@ TText MissingArrangementNotice(std::int64_t today, const THolidaySetup& setup);
 TText HolidayRowNotice(std::int32_t index, const TClock& clock);
 
 THolidayFiles FindHolidayFiles();
+// A file of the user's own settings: $XDG_CONFIG_HOME/datecalc/<name>, or ~/.config/datecalc/<name>
+// when XDG_CONFIG_HOME is unset or not an absolute path; empty when neither is known.
+std::string UserConfigFile(std::string_view name);
 // Where a data file shipped with the program should be, found as the holiday file is (empty when the
 // program's folder is unknown), and its bytes: false with `error` ("<path>: 无法读取" or
 // "<path>: 文件过大", over 4 MiB) set when it cannot be read.

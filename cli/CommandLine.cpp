@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnniversaryQuestion.h"
 #include "app/Catalogue.h"
 #include "app/Params.h"
 #include "app/Press.h"
@@ -16,6 +17,7 @@
 #include "app/Holidays.h"
 #include "app/IcsYear.h"
 #include "app/RowEvents.h"
+#include "cli/Anniversaries.h"
 #include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
@@ -32,6 +34,9 @@ constexpr std::string_view kUsage =
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --upcoming [DAYS]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -50,6 +55,11 @@ constexpr std::string_view kUsage =
     "per-year JSON of the open data sets, or iCalendar files), shows per year what they change and\n"
     "writes those years into the user's holiday file; --dry-run only shows the changes; --force\n"
     "takes a year with more than 40 or fewer than 5 weekdays off, which is otherwise refused.\n"
+    "--upcoming prints the anniversaries of the user's list (anniversaries.txt beside the holiday\n"
+    "file) due within DAYS days (0..365; without DAYS, each within its own 提前= days), one line each;\n"
+    "--anniversaries lists, adds (a line: 农历19600815 妈妈生日 提前=3) or removes (by name) entries;\n"
+    "--ics anniversaries writes the next YEARS (1..200, default 5) occurrences of every entry.\n"
+    "--ask finds an entry by its name (妈妈生日还有几天).\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -193,8 +203,8 @@ private:
 // `--ics CALC [PARAM1 [PARAM2]]`: the row's answer as an iCalendar file on out. A failure writes
 // nothing there; input the row refused is reported on err after the file of the other lines.
 int ExportCalendar(std::int32_t index, TLineList& p1, TLineList& p2, std::optional<TDateTime> now,
-                   std::optional<std::uint64_t> uptime, std::optional<std::int32_t> remind, int out, int err) {
-    const TSystemClock systemClock;
+                   std::optional<std::uint64_t> uptime, std::optional<std::int32_t> remind, int out, int err,
+                   const TClock& systemClock) {
     const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
                             uptime ? *uptime : systemClock.MillisecondsSinceStart());
     TResultArea memo1;
@@ -238,8 +248,10 @@ int ExitStatusOf(const TPressOutcome& outcome, int err) {
 }
 
 // One question: its row's answer on out, what was done (or understood) on err.
-int AskQuestion(std::u16string_view question, int out, int err, const TClock& clock) {
-    const TQuestionReading reading = ReadQuestion(question, DayNumberOf(Today(clock)));
+int AskQuestion(std::u16string_view question, int out, int err, const TClock& clock, const TAnniversaryList& list) {
+    TQuestionReading reading;
+    reading.Plan = ReadAnniversaryQuestion(question, list);
+    if (!reading.Plan) reading = ReadQuestion(question, DayNumberOf(Today(clock)));
     if (!reading.Plan) {
         std::string line = "datecalc-cli: ";
         AppendUtf16ToUtf8(line, reading.Understood);
@@ -262,8 +274,11 @@ int AskQuestion(std::u16string_view question, int out, int err, const TClock& cl
 
 // --ask: one question, or ("-") one a line from in, each answered in turn. The status is 1 when a
 // calculation failed or refused its input, else 2 when a question was not understood, else 0.
+// An entry of the kept list is found by its name (app/AnniversaryQuestion.h); a list that cannot be
+// read leaves the other questions as they were.
 int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& clock) {
-    if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock);
+    const TAnniversaryList list = LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List;
+    if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock, list);
     TStreamLines lines(in);
     int status = kExitOk;
     // A line longer than the list holds is read by its head, which is over the length of any
@@ -272,13 +287,13 @@ int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& c
     for (std::int64_t k = 0; lines.ReadHead(k, head); ++k) {
         const std::u16string_view question = head.Text;
         if (!head.Cut && Trim(question).empty()) continue;
-        const int one = AskQuestion(question, out, err, clock);
+        const int one = AskQuestion(question, out, err, clock, list);
         if (one == kExitFailed || (one == kExitUsage && status == kExitOk)) status = one;
     }
     return status;
 }
 
-int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
+int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, const TClock& systemClock) {
     // One byte-order mark at the start of an argument is dropped.
     std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
     for (std::string_view& a : args) {
@@ -290,7 +305,8 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     std::optional<std::string_view> ics;  // the value of --ics: a year, or CALC when parameters follow
     std::optional<std::int32_t> remind;
     std::optional<std::string_view> ask;
-    bool dryRun = false, force = false, importing = false;
+    bool dryRun = false, force = false, importing = false, anniversaries = false;
+    std::optional<std::optional<std::int32_t>> upcoming;  // --upcoming, and its DAYS when given
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -322,6 +338,24 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
             importing = true;
             ++i;
             break;
+        }
+        if (a == "--anniversaries") {
+            anniversaries = true;
+            ++i;
+            break;
+        }
+        if (a == "--upcoming" || a.starts_with("--upcoming=")) {
+            // DAYS: the value after "=", or the next argument when it is digits
+            std::optional<std::string_view> value;
+            if (a != "--upcoming") value = a.substr(11);
+            else if (i + 1 < args.size() && IsDigits(args[i + 1])) value = args[++i];
+            upcoming.emplace();
+            if (value) {
+                const std::optional<std::uint64_t> days = ParseUnsigned(*value);
+                if (!days || *days > kMaxRemindDays) return Usage(err, "--upcoming takes a number of days 0..365");
+                *upcoming = static_cast<std::int32_t>(*days);
+            }
+            continue;
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
@@ -355,11 +389,24 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
         break;
     }
+    if (upcoming || anniversaries) {
+        const char* option = upcoming ? "--upcoming" : "--anniversaries";
+        if (upcoming && anniversaries) return Usage(err, "--upcoming and --anniversaries exclude each other");
+        if (ask || ics || remind || importing || dryRun || force) return Usage(err, std::string(option) + " takes no other option");
+        const std::int64_t today = DayNumberOf(now ? *now : systemClock.NowDateTime());
+        const std::span<const std::string_view> rest = std::span(args).subspan(i);
+        if (upcoming) {
+            if (!rest.empty()) return Usage(err, "--upcoming takes at most DAYS");
+            return ShowUpcoming(AnniversaryFilePath(), *upcoming, today, out, err);
+        }
+        const std::optional<int> status = EditAnniversaries(AnniversaryFilePath(), SystemFileSteps(), rest, today, out, err);
+        if (!status) return Usage(err, "--anniversaries takes list, add LINE or remove NAME");
+        return *status;
+    }
     if (ask) {
         if (ics || remind) return Usage(err, "--ask and --ics exclude each other");
         if (importing || dryRun || force) return Usage(err, "--ask and --import-holidays exclude each other");
         if (i < args.size()) return Usage(err, "--ask takes no CALC");
-        const TSystemClock systemClock;
         const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
         return AskQuestions(*ask, in, out, err, clock);
@@ -380,15 +427,25 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         const THolidayFiles found = FindHolidayFiles();
         request.ShippedFile = found.Shipped;
         request.UserFile = found.User;
-        const TDateParts today = SplitDate(now ? *now : TSystemClock().NowDateTime());
+        const TDateParts today = SplitDate(now ? *now : systemClock.NowDateTime());
         char day[16];
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.Year, today.Month, today.Day);
         request.Today = day;
-        return ImportHolidays(request, SystemImportFiles(), out, err);
+        return ImportHolidays(request, SystemFileSteps(), out, err);
     }
     if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
     if (force) return Usage(err, "--force goes with --import-holidays");
     if (remind && !ics) return Usage(err, "--remind needs --ics");
+    if (ics && *ics == "anniversaries") {
+        std::int32_t years = kDefaultIcsYears;
+        if (i + 1 < args.size()) return Usage(err, "--ics anniversaries takes at most YEARS");
+        if (i < args.size()) {
+            const std::optional<std::uint64_t> n = ParseUnsigned(args[i]);
+            if (!n || *n < 1 || *n > static_cast<std::uint64_t>(kMaxIcsYears)) return Usage(err, "--ics anniversaries takes YEARS 1..200");
+            years = static_cast<std::int32_t>(*n);
+        }
+        return ExportAnniversaries(AnniversaryFilePath(), years, now ? *now : systemClock.NowDateTime(), remind, out, err);
+    }
     if (ics && i >= args.size()) {
         const std::optional<std::int32_t> year = ParseIcsYear(*ics);
         if (!year) return Usage(err, "--ics takes a year 1..9999, or CALC and its parameters");
@@ -402,7 +459,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
         }
         TIcsFile file;
         try {
-            file = IcsYearFile(*year, now ? *now : TSystemClock().NowDateTime(), remind);
+            file = IcsYearFile(*year, now ? *now : systemClock.NowDateTime(), remind);
         } catch (const TFailure& failure) {  // no holiday data: no file without its days off
             ReportFatal(err, Utf16ToUtf8(failure.Message()), "");
             return kExitFailed;
@@ -432,11 +489,10 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
     };
     const std::unique_ptr<TLineList> p1 = param(0);
     const std::unique_ptr<TLineList> p2 = param(1);
-    if (ics) return ExportCalendar(*index, *p1, *p2, now, uptime, remind, out, err);
+    if (ics) return ExportCalendar(*index, *p1, *p2, now, uptime, remind, out, err, systemClock);
     TResultWriter writer(out);
     TResultArea memo1;
     memo1.StreamTo([&writer](std::u16string_view part) { writer.Put(part); });
-    const TSystemClock systemClock;
     const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
                                  uptime ? *uptime : systemClock.MillisecondsSinceStart());
     TCalcFrame frame{*p1, *p2, memo1, fixedClock};
@@ -459,8 +515,12 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err) {
 }  // namespace
 
 int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err) {
+    return RunCommandLine(args, in, out, err, TSystemClock());
+}
+
+int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err, const TClock& clock) {
     try {
-        return Run(args, in, out, err);
+        return Run(args, in, out, err, clock);
     } catch (const TWriteError& e) {
         ReportFatal(err, "write error: ", e.what());
     } catch (const TReadError& e) {

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/Clock.h"
+
 namespace datecalc {
 
 inline constexpr int kExitOk = 0;
@@ -19,5 +21,7 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err);
+// The same on another clock than the machine's (tests: an instant seen in a chosen time zone).
+int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err, const TClock& clock);
 
 }  // namespace datecalc

@@ -6,10 +6,10 @@
 //
 //   TImportRequest r{{"2027.json"}, false, "/usr/share/datecalc/holidays.txt",
 //                    "/home/u/.config/datecalc/holidays.txt", "2026-12-16"};
-//   ImportHolidays(r, SystemImportFiles(), 1, 2)   // 0: "2027年（此前：按放假办法推算）" and the
+//   ImportHolidays(r, SystemFileSteps(), 1, 2)   // 0: "2027年（此前：按放假办法推算）" and the
 //                                                  // changes on 1, then "已写入…：2027年"
 //
-// The write is safe: under an exclusive flock of "<folder>/holidays.txt.lock" (a second import waits
+// The write is safe (app/SafeWrite.h): under an exclusive flock of "<folder>/holidays.txt.lock" (a second import waits
 // for the first, saying so on err, and then reads the file the first one wrote), the new text goes
 // into a temporary file in the same folder, which is flushed (fsync), renamed over the old file, and
 // the folder flushed. A failure at any step removes the temporary file and leaves the old file as it
@@ -34,30 +34,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/SafeWrite.h"
+
 namespace datecalc {
-
-// The file operations of an import; each returns 0 or an errno value. Tests derive from the
-// system's and make one step fail.
-class TImportFiles {
-public:
-    virtual ~TImportFiles() = default;
-    virtual int MakeFolders(const std::string& folder);
-    virtual int OpenLock(const std::string& path, int& fd);
-    virtual int TryLock(int fd, bool& busy);  // busy: another process holds it
-    virtual int Lock(int fd);                 // waits
-    virtual void CloseLock(int fd);
-    // The whole file, at most `limit` bytes: tooLarge when it holds more; ENOENT when missing.
-    virtual int Read(const std::string& path, std::uint64_t limit, std::string& bytes, bool& tooLarge);
-    virtual int CreateTemp(std::string& path, int& fd);  // path: "…XXXXXX", replaced by mkstemp
-    virtual int Write(int fd, std::string_view bytes);
-    virtual int Sync(int fd);
-    virtual int Close(int fd);
-    virtual int Rename(const std::string& from, const std::string& to);
-    virtual int SyncFolder(const std::string& folder);
-    virtual void Remove(const std::string& path);
-};
-
-TImportFiles& SystemImportFiles();
 
 struct TImportRequest {
     std::vector<std::string> Files;
@@ -68,9 +47,6 @@ struct TImportRequest {
     bool Force = false;       // take a year whose count of weekdays off looks wrong
 };
 
-int ImportHolidays(const TImportRequest& request, TImportFiles& files, int out, int err);
-
-// A reason in Chinese for an errno value: ENOSPC "磁盘空间不足", EACCES "没有权限", …
-std::string ErrnoReason(int error);
+int ImportHolidays(const TImportRequest& request, TFileSteps& files, int out, int err);
 
 }  // namespace datecalc

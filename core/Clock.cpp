@@ -5,17 +5,26 @@
 
 namespace datecalc {
 
+namespace {
+
+TDateTime LocalDateTimeOf(std::time_t seconds, std::int32_t milliseconds) {
+    tm local{};
+    localtime_r(&seconds, &local);
+    TDateTime value = 0;
+    TryMakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec > 59 ? 59 : local.tm_sec, milliseconds, value);
+    return value;
+}
+
+}  // namespace
+
 TDateTime TSystemClock::NowDateTime() const {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    tm local{};
-    localtime_r(&ts.tv_sec, &local);
-    TDateTime value = 0;
-    TryMakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    local.tm_sec > 59 ? 59 : local.tm_sec, static_cast<std::int32_t>(ts.tv_nsec / 1'000'000),
-                    value);
-    return value;
+    return LocalDateTimeOf(ts.tv_sec, static_cast<std::int32_t>(ts.tv_nsec / 1'000'000));
 }
+
+TDateTime TUnixClock::NowDateTime() const { return LocalDateTimeOf(static_cast<std::time_t>(seconds_), 0); }
 
 std::uint64_t TSystemClock::MillisecondsSinceStart() const {
     timespec ts{};

@@ -3,6 +3,7 @@
 // and the command line can fix both.
 //
 //   TSystemClock clock;            // the machine's local time and uptime
+//   TUnixClock at(1'797'579'000);  // the local time of that instant (2026-12-18 07:30 UTC)
 //   TFixedClock fixed(MakeDate(2020, 1, 1) + 0.5, 90'061'000);
 //   Today(fixed)                   // 43831 (2020-01-01 00:00)
 //   TimeOfDay(fixed)               // 0.5
@@ -24,6 +25,18 @@ class TSystemClock final : public TClock {
 public:
     TDateTime NowDateTime() const override;
     std::uint64_t MillisecondsSinceStart() const override;
+};
+
+// The local time of a fixed instant, by the C library's time zone (TZ), as TSystemClock reads the
+// machine's: TUnixClock(1'797'579'000) under TZ=PST8PDT is 2026-12-17 23:30.
+class TUnixClock final : public TClock {
+public:
+    explicit TUnixClock(std::int64_t unixSeconds) : seconds_(unixSeconds) {}
+    TDateTime NowDateTime() const override;
+    std::uint64_t MillisecondsSinceStart() const override { return 0; }
+
+private:
+    std::int64_t seconds_;
 };
 
 class TFixedClock final : public TClock {

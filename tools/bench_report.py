@@ -106,6 +106,19 @@ def main():
                            ("33, 101 birthdays", [cli, "33", "19900815"])):
             s, rss, status, user, system = best_of(runs, cmd)
             print(f"| datecalc-cli {label} | {s:.4f} | | {user:.2f} | {system:.2f} | {rss:.0f} | {status} |")
+        # The kept list of anniversaries at 1,000 entries, half of them lunar, listed whole and due
+        # within 30 days, each on a fresh process (the lunar years worked out on first use).
+        config = os.path.join(tmp, "config")
+        os.makedirs(os.path.join(config, "datecalc"))
+        with open(os.path.join(config, "datecalc", "anniversaries.txt"), "w") as f:
+            for k in range(1000):
+                y, m, d = 1940 + k % 80, 1 + k % 12, 1 + k % 28
+                f.write(f"{'农历' if k % 2 else ''}{y:04d}{m:02d}{d:02d} 纪念日{k} 提前={k % 8}\n")
+        env = dict(os.environ, XDG_CONFIG_HOME=config)
+        for label, cmd in (("--anniversaries list (1,000 entries)", ["--anniversaries", "list"]),
+                           ("--upcoming 30 (1,000 entries)", ["--upcoming", "30"])):
+            s, rss, status, user, system = best_of(runs, [cli, "--now", "20261218", *cmd], env=env)
+            print(f"| datecalc-cli {label} | {s:.4f} | | {user:.2f} | {system:.2f} | {rss:.0f} | {status} |")
         print()
 
     probe = f"{build}/tests/ui/datecalc-ui-probe"

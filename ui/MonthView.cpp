@@ -26,6 +26,7 @@ namespace {
 const QColor kRestColour(0xc0, 0x1f, 0x2f);
 const QColor kMakeUpColour(0x1f, 0x5a, 0x9e);
 const QColor kSpecialColour(0x2f, 0x6b, 0x3e);
+const QColor kAnniversaryColour(0xd6, 0x33, 0x84);  // the dot of a kept anniversary
 const QColor kFullMoonColour(0xf2, 0xc9, 0x4c);      // the disc marking the day of the full moon
 const QColor kFullMoonEdgeColour(0xa8, 0x82, 0x1c);
 const QColor kTodayColour(0xd9, 0x7a, 0x00);
@@ -186,7 +187,29 @@ QString TMonthView::HeaderTitle() const { return title_->text(); }
 QString TMonthView::HeaderLunarYears() const { return lunarYears_->text(); }
 QString TMonthView::HeaderNotice() const { return notice_->isHidden() ? QString() : notice_->text(); }
 
+void TMonthView::SetMarkedDays(TMarkedDays source) {
+    markedDays_ = std::move(source);
+    ShowPage(yearShown(), monthShown());
+    updateCells();
+}
+
+QString TMonthView::MarkedNames(const QDate& date) const {
+    const auto found = marked_.find(DayNumberFromCivil(date.year(), date.month(), date.day()));
+    return found == marked_.end() ? QString() : Q(found->second);
+}
+
+// The six weeks a page can show: from a week before the month to two weeks after it.
+void TMonthView::MarkPage() {
+    marked_.clear();
+    if (!markedDays_) return;
+    const QDate first(yearShown(), monthShown(), 1);
+    const std::int64_t from = std::max<std::int64_t>(kMinDayNumber, DayNumberFromCivil(first.year(), first.month(), 1) - 7);
+    const std::int64_t to = std::min<std::int64_t>(kMaxDayNumber, from + 7 + 31 + 14);
+    marked_ = markedDays_(from, to);
+}
+
 void TMonthView::ShowPage(int year, int month) {
+    MarkPage();
     const TMonthSheet sheet = MonthSheet(year, month, facts_);
     ShowAlmanacTips(sheet);
     title_->setText(Q(sheet.Title));
@@ -208,15 +231,21 @@ void TMonthView::ShowPage(int year, int month) {
 
 QString TMonthView::HolidayNote() const { return note_->text(); }
 
-// Each day of the page carries its almanac (值神, 建除, 宜/忌) as its tooltip; the formats of other pages
-// are dropped, so they do not pile up.
+// Each day of the page carries as its tooltip the names of the kept anniversaries on it, then its
+// almanac (值神, 建除, 宜/忌); the formats of other pages are dropped, so they do not pile up.
 void TMonthView::ShowAlmanacTips(const TMonthSheet& sheet) {
     setDateTextFormat(QDate(), QTextCharFormat());
-    if (!almanacShown_) return;
     for (const TMonthCell& cell : sheet.Cells) {
         const TDateParts parts = CivilFromDayNumber(cell.DayNumber);
+        TText tip;
+        if (const auto found = marked_.find(cell.DayNumber); found != marked_.end()) tip = found->second;
+        if (almanacShown_) {
+            if (!tip.empty()) tip.push_back(u'\n');
+            tip.append(AlmanacTipOf(cell.DayNumber).Text);
+        }
+        if (tip.empty()) continue;
         QTextCharFormat format;
-        format.setToolTip(Q(AlmanacTipOf(cell.DayNumber).Text));
+        format.setToolTip(Q(tip));
         setDateTextFormat(QDate(parts.Year, parts.Month, parts.Day), format);
     }
 }
@@ -295,6 +324,13 @@ void TMonthView::paintCell(QPainter* painter, const QRect& rect, QDate date) con
     painter->drawText(QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half), Qt::AlignCenter,
                       Q(cell.Below));
 
+    if (marked_.count(DayNumberFromCivil(date.year(), date.month(), date.day())) != 0) {
+        QColor dot = kAnniversaryColour;
+        if (!cell.InMonth) dot.setAlpha(110);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(dot);
+        painter->drawEllipse(QRectF(box.left() + 3, box.top() + 3, 6, 6));
+    }
     if (!cell.Mark.empty()) {
         QFont markFont = font();
         markFont.setPixelSize(std::max(10, font().pixelSize() * 3 / 4));

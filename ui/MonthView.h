@@ -8,7 +8,8 @@
 // when the marks are computed (a year without a notice) or missing (the holiday data could not be
 // had), in the words of the holiday rows. The texts and marks are the
 // cells of app/MonthCalendar.h; this widget only draws them. Each day's tooltip is its almanac (值神, 建除, 宜/忌 of
-// app/AlmanacTip.h) and a small dot marks the 黄道 days; the context menu's 显示老黄历 hides both.
+// app/AlmanacTip.h) and a small dot marks the 黄道 days; the context menu's 显示老黄历 hides both. Days given by
+// SetMarkedDays (the kept anniversaries) carry a dot and their names in the tooltip.
 //
 //   auto* view = new TMonthView;                 // DayFacts for the facts of each day
 //   picker->setCalendarPopup(true);
@@ -25,6 +26,9 @@
 // calendar opened on (the picker follows the selection while it is open).
 #include <QCalendarWidget>
 #include <QDate>
+#include <cstdint>
+#include <functional>
+#include <map>
 
 #include "app/MonthCalendar.h"
 
@@ -61,6 +65,12 @@ public:
     bool AlmanacShown() const { return almanacShown_; }
     QString AlmanacTip(const QDate& date) const;  // empty when not shown
 
+    // The days to mark (a dot in the cell's top left corner and the names as the day's tooltip): asked
+    // for the days each page shows, whenever the page changes.
+    using TMarkedDays = std::function<std::map<std::int64_t, TText>(std::int64_t first, std::int64_t last)>;
+    void SetMarkedDays(TMarkedDays source);
+    QString MarkedNames(const QDate& date) const;
+
     // Large enough for two lines of the program's font in every cell.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -86,7 +96,11 @@ private:
     void FitRows();
     void KeepOnScreen();
 
+    void MarkPage();
+
     TDayFactsSource facts_;
+    TMarkedDays markedDays_;
+    std::map<std::int64_t, TText> marked_;
     QDate today_;
     bool almanacShown_ = true;
     QDate openedOn_;  // the selected day when the calendar was last shown

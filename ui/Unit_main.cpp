@@ -29,6 +29,8 @@
 #include <new>
 #include <initializer_list>
 
+#include "app/AnniversaryList.h"
+#include "app/AnniversaryQuestion.h"
 #include "app/Catalogue.h"
 #include "app/Dispatcher.h"
 #include "app/LineList.h"
@@ -40,6 +42,8 @@
 #include "app/RowEvents.h"
 #include "app/SaveFile.h"
 #include "core/Failure.h"
+#include "ui/AnniversaryDialog.h"
+#include "ui/AnniversaryTray.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/MakerWebAddress.h"
@@ -371,7 +375,11 @@ void TForm_main::BuildControls() {
     DateTimePicker2 = MakeTimePicker(Panel3, "DateTimePicker2", 351, 58);
     Button6 = MakeButton(Panel3, "Button6", u"清除", 295, 84, 84, 30);
     Button1 = MakeButton(Panel3, "Button1", u"添加", 389, 84, 84, 30);
-    Panel3->setMinimumWidth(WidthToHold(Panel3, {Label1, Label2, DateTimePicker1, Label3, DateTimePicker2, Button6, Button1}));
+    // The kept anniversaries, in the free corner right of 参数一's label.
+    Button9 = MakeButton(Panel3, "Button9", u"纪念日", 420, 2, 60, 24);
+    Button9->setToolTip(QStringLiteral("纪念日本（Ctrl+J）"));
+    Button9->setFocusPolicy(Qt::NoFocus);  // the specified Tab order stays; Ctrl+J is its key
+    Panel3->setMinimumWidth(WidthToHold(Panel3, {Label1, Button9, Label2, DateTimePicker1, Label3, DateTimePicker2, Button6, Button1}));
 
     Panel4 = MakePanel(Panel1, "Panel4");
     Panel4->setFixedHeight(122);
@@ -452,6 +460,9 @@ void TForm_main::ConnectHandlers() {
     connect(Button4, &QPushButton::clicked, this, &TForm_main::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm_main::Button5Click);
     connect(Button8, &QPushButton::clicked, this, &TForm_main::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm_main::Button9Click);
+    auto* anniversaries = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    connect(anniversaries, &QShortcut::activated, this, &TForm_main::Button9Click);
     connect(Button6, &QPushButton::clicked, this, &TForm_main::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm_main::Button7Click);
     connect(StatusBar1, &TClickStatusBar::Clicked, this, &TForm_main::StatusBar1Click);
@@ -488,16 +499,50 @@ bool TForm_main::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+namespace {
+
+// The kept anniversaries' days, read from the file each time a month calendar turns its page.
+std::map<std::int64_t, TText> KeptAnniversaryDays(std::int64_t first, std::int64_t last) {
+    return AnniversaryDays(LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List, first, last);
+}
+
+}  // namespace
+
 void TForm_main::FormCreate() {
     random_->Seed(*clock_);
     const QDate today = ToQDate(Today(*clock_));
     const QTime midnight = ToQTime(ParseTime(u"00:00"));
     MonthView1->SetToday(today);
     MonthView3->SetToday(today);
+    MonthView1->SetMarkedDays(KeptAnniversaryDays);
+    MonthView3->SetMarkedDays(KeptAnniversaryDays);
+    Tray = new TAnniversaryTray(*clock_, this);
     DateTimePicker1->setDate(today);
     DateTimePicker2->setTime(midnight);
     DateTimePicker3->setDate(today);
     DateTimePicker4->setTime(midnight);
+    ShowDueAnniversaries();
+}
+
+void TForm_main::ShowDueAnniversaries() {
+    const TAnniversaryList list = LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List;
+    const std::int64_t today = DayNumberOf(Today(*clock_));
+    const std::vector<TUpcoming> due = DueOf(list, today, std::nullopt);
+    if (due.empty()) return;
+    TText text(u"纪念日提醒：");
+    for (const TUpcoming& u : due) text.append(u"\n").append(UpcomingLine(u, today));
+    Memo1->setPlainText(ToQString(text));
+}
+
+void TForm_main::Button9Click() {
+    if (AnniversaryDialog == nullptr) {
+        AnniversaryDialog = new TAnniversaryDialog({AnniversaryFilePath(), clock_, desktop_, fileChooser_}, this);
+    } else {
+        AnniversaryDialog->Reload();
+    }
+    AnniversaryDialog->show();
+    AnniversaryDialog->raise();
+    AnniversaryDialog->activateWindow();
 }
 
 // Without a maker's address there is nothing to offer: no question is drawn.
@@ -547,7 +592,10 @@ void TForm_main::Edit1Enter() {
         Button3Click();
         return;
     }
-    const TQuestionReading reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
+    // An entry of the kept list by its name first (妈妈生日还有几天), then the question reader.
+    TQuestionReading reading;
+    reading.Plan = ReadAnniversaryQuestion(text, LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List);
+    if (!reading.Plan) reading = ReadQuestion(text, DayNumberOf(Today(*clock_)));
     if (!reading.Plan) {
         // In the result area, whose scroll bar shows all of it, in place of the answer it no longer
         // goes with.

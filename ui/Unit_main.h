@@ -22,6 +22,10 @@
 //   form.Edit1->setText(u"下周三是几号"); Enter  // row 5 selected, Memo3 "20200523", Memo4 "4",
 //                                            // Memo1 "2020-05-27\n"
 //
+// At start the result area names the kept anniversaries due today or within their 提前 days
+// ("纪念日提醒：" and a line each as row 52 writes it), and is empty when none is; where the desktop
+// has a tray, its icon reminds too (ui/AnniversaryTray.h).
+//
 // A press whose calculation fails shows what the calculation had written so far in Memo1 and the
 // failure's message in an error box; the window stays as it was otherwise. 导  出 is enabled while
 // Memo1 holds the answer of a row that has calendar events (app/RowEvents.h); it exports that
@@ -53,6 +57,8 @@ class QTimeEdit;
 
 namespace datecalc::ui {
 
+class TAnniversaryDialog;
+class TAnniversaryTray;
 class TClickEdit;
 class TClickStatusBar;
 class TDatePicker;
@@ -117,6 +123,9 @@ public:
     QPushButton* Button4 = nullptr;  // 复  制
     QPushButton* Button8 = nullptr;  // 导  出
     QPushButton* Button5 = nullptr;  // 清  除
+    QPushButton* Button9 = nullptr;  // 纪念日, beside 参数一 (also Ctrl+J)
+    TAnniversaryDialog* AnniversaryDialog = nullptr;  // made on the first opening
+    TAnniversaryTray* Tray = nullptr;  // the tray icon where the desktop has a tray
     QPlainTextEdit* Memo1 = nullptr;  // result
     TClickStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel1 = nullptr;  // the bar's first text panel, 300 pixels wide
@@ -143,6 +152,7 @@ public:
     void Button4Click();  // 复  制
     void Button5Click();  // 清  除
     void Button8Click();  // 导  出
+    void Button9Click();  // 纪念日: shows the dialog of the kept list
     void Button6Click();  // 清除 beside parameter one
     void Button7Click();  // 清除 beside parameter two
     void StatusBar1Click();
@@ -176,6 +186,7 @@ private:
     // failed press shows its message in the error box.
     void ShowOutcome(std::int32_t index, const TText& answer, const TPressOutcome& outcome, TText param1, TText param2);
     void FitAnswerLayout(std::int32_t index);
+    void ShowDueAnniversaries();
 
     std::unique_ptr<TDesktop> ownDesktop_;
     std::unique_ptr<TFileChooser> ownFileChooser_;

@@ -23,6 +23,7 @@ std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_
     std::uint32_t rules = kNoRule;
     bool leap = date.IsLeap;
     if (leap && lunar.MonthDays(year, date.Month, true) == 0) {
+        if (date.LeapRule == TLeapMonthRule::LeapYearsOnly) return std::nullopt;
         leap = false;
         rules |= kNoLeapMonth;
     }
@@ -30,11 +31,15 @@ std::optional<TOccurrence> LunarOccurrence(const TAnniversary& date, std::int32_
     const std::int32_t days = lunar.MonthDays(year, date.Month, leap);
     if (days == 0) return std::nullopt;
     std::int32_t day = date.Day;
-    if (day > days) {  // only 30 in a 29-day month
+    std::int32_t after = 0;  // days after `day`: 1 for the next month's 初一
+    if (day > days) {        // only 30 in a 29-day month
         day = days;
-        rules |= kNoDay30;
+        const bool next = date.Day30Rule == TDay30Rule::NextMonthFirst;
+        after = next ? 1 : 0;
+        rules |= next ? kDay30NextMonth : kNoDay30;
     }
-    const std::optional<std::int64_t> number = lunar.DayOf({year, date.Month, day, leap});
+    std::optional<std::int64_t> number = lunar.DayOf({year, date.Month, day, leap});
+    if (number) *number += after;
     if (!number || *number > kMaxDayNumber) return std::nullopt;
     return TOccurrence{*number, year, year - date.Year, rules};
 }

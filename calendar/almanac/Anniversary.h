@@ -15,12 +15,14 @@
 //
 // The rules, one for each year and applied the same way everywhere:
 //   - a leap-month date falls in that year's leap month of the same number when there is one, else
-//     in the regular month of that number (NoLeapMonth);
-//   - a 三十 falls on the month's 廿九 when the month has 29 days (NoDay30);
+//     in the regular month of that number (NoLeapMonth), or, with LeapRule LeapYearsOnly, not at
+//     all that year;
+//   - a 三十 falls on the month's 廿九 when the month has 29 days (NoDay30), or, with Day30Rule
+//     NextMonthFirst, on the next day, the next month's 初一 (Day30NextMonth);
 //   - a Gregorian 29 February falls on 28 February in a common year (CommonYear); a Julian
 //     anniversary recurs on its Julian month and day, its 29 February likewise in a Julian common year.
 // A lunar anniversary's years are lunar years (the occurrence in lunar year Y may lie in January of
-// the Gregorian year Y + 1); a Gregorian one's are Gregorian years.
+// the Gregorian year Y + 1); a Gregorian one's are Gregorian years, a Julian one's Julian years.
 //
 // Error policy: nothing raises. FirstDayOf answers nullopt for a date that does not exist (no such
 // leap month that year, a 三十 of a 29-day month, fields out of range) or that lies after
@@ -46,13 +48,19 @@ struct TLunarCalendarSource {
 // The computed calendar of ChineseCalendar.h.
 extern const TLunarCalendarSource kComputedLunarCalendar;
 
+// What a leap-month date does in a year without that leap month, and a 三十 in a 29-day month.
+enum class TLeapMonthRule : std::uint8_t { RegularMonth, LeapYearsOnly };  // 按本月 | 只在闰年
+enum class TDay30Rule : std::uint8_t { Day29, NextMonthFirst };           // 廿九 | 次月初一
+
 struct TAnniversary {
     bool Lunar = false;
     std::int32_t Year = 0;   // [1, 9999]
     std::int32_t Month = 0;  // [1, 12]
-    std::int32_t Day = 0;    // [1, 31] Gregorian, [1, 30] lunar
+    std::int32_t Day = 0;    // [1, 30] lunar, [1, 31] Gregorian
     bool IsLeap = false;     // lunar only: the leap month after month `Month`
     bool Julian = false;     // not lunar: a date of the Julian calendar, which its occurrences keep
+    TLeapMonthRule LeapRule = TLeapMonthRule::RegularMonth;
+    TDay30Rule Day30Rule = TDay30Rule::Day29;
 };
 
 // Which rule moved the day in a year; several may apply at once (a 闰五月三十 in a year without 闰五月
@@ -62,6 +70,7 @@ enum TAnniversaryRule : std::uint32_t {
     kNoLeapMonth = 1u << 0,  // 当年无闰X月，按X月
     kNoDay30 = 1u << 1,      // 当月无三十，按廿九
     kCommonYear = 1u << 2,   // 平年按2月28日
+    kDay30NextMonth = 1u << 3,  // 当月无三十，按次月初一 (TDay30Rule::NextMonthFirst)
 };
 
 struct TOccurrence {

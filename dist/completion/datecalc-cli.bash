@@ -1,6 +1,7 @@
 # bash completion for datecalc-cli: options, the row index or list text of CALC (both read from the
-# program's own --list, so they stay in step with it), a date for --now, a year for --ics and files
-# for --import-holidays; a question after --ask is the user's own.
+# program's own --list, so they stay in step with it), a date for --now, a year or anniversaries for
+# --ics, files for --import-holidays and list, add or remove for --anniversaries; a question after
+# --ask is the user's own.
 #
 #   datecalc-cli <Tab><Tab>          every row as "12 公历日期转成农历"
 #   datecalc-cli 4<Tab><Tab>         rows 4 and 40 to 4x; one match is completed to its index alone
@@ -22,6 +23,10 @@ _datecalc_cli() {
                 # Every word after it is a file to import, or --dry-run or --force.
                 if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W '--dry-run --force' -- "$cur")); else _filedir; fi
                 return ;;
+            --anniversaries)
+                # list, add LINE or remove NAME: the words after them are the user's own.
+                ((cword == i + 1)) && COMPREPLY=($(compgen -W 'list add remove' -- "$cur"))
+                return ;;
             --now | --uptime-ms | --ics | --remind | --ask) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
@@ -34,15 +39,16 @@ _datecalc_cli() {
     if ((!options_end)); then
         case $prev in
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
-            --ics) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
+            --ics) COMPREPLY=($(compgen -W "$(date +%Y) anniversaries" -- "$cur")); return ;;
+            --upcoming) return ;;
             --uptime-ms | --remind | --ask) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
-            --ics=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
+            --ics=*) COMPREPLY=($(compgen -W "$(date +%Y) anniversaries" -- "${cur#*=}")); return ;;
             --uptime-ms=* | --remind=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --force --ask --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --force --ask --upcoming --anniversaries --' -- "$cur"))
                 return ;;
         esac
     fi

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Holidays.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/CliRun.h"
 
 namespace datecalc {
@@ -159,21 +160,9 @@ TEST_F(IcsExport, OneEventPerUid) {
 }
 
 // Sets TZ for one scope and restores it.
-class TZone {
+class TZone : public TScopedEnv {
 public:
-    explicit TZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
+    explicit TZone(const char* zone) : TScopedEnv("TZ", zone) {}
 };
 
 // 立春 2026 begins 2026-02-04 04:02 Beijing time (2026-02-03 20:02 UTC): its alarm a day before is

@@ -23,6 +23,7 @@
 #include "cli/ImportHolidays.h"
 #include "core/DateTime.h"
 #include "core/Failure.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ReadFile.h"
 #include "tests/support/TestPress.h"
@@ -278,7 +279,7 @@ struct TRun {
     std::string Out, Err;
 };
 
-TRun Import(const TTempDir& dir, std::vector<std::string> files, bool dryRun, TImportFiles& fs,
+TRun Import(const TTempDir& dir, std::vector<std::string> files, bool dryRun, TFileSteps& fs,
             std::string shipped = DATECALC_SHIPPED_HOLIDAYS) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -293,7 +294,7 @@ TRun Import(const TTempDir& dir, std::vector<std::string> files, bool dryRun, TI
 TEST(ImportWrite, TheImported2027AnswersAsTheShippedOne) {
     const TTempDir dir("fresh");
     const std::string shipped = ShippedWithout2027(dir);
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles(), shipped);
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemFileSteps(), shipped);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "2027年（此前：按放假办法推算）");
     EXPECT_NE(r.Out.find("已写入" + dir.User().string() + "：2027年\n"), std::string::npos);
@@ -331,7 +332,7 @@ TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {
     fs::create_directories(dir.User().parent_path());
     const std::string before = "# 我的\n[2030] 我的\n2030-01-01 休 元旦\n";
     WriteText(dir.User(), before);
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemFileSteps());
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "2026年：与现有安排相同\n已写入" + dir.User().string() + "：2026年\n");
     const std::string after = ReadWholeFile(dir.User());
@@ -339,14 +340,14 @@ TEST(ImportWrite, AnExistingFileKeepsItsOtherYearsAndComments) {
     EXPECT_EQ(after.substr(after.size() - before.size() - 2), "\n\n" + before);
     EXPECT_EQ(after.rfind("# 导入自holiday-cn-2026.ics（2026-12-16）\n[2026] 导入自holiday-cn-2026.ics\n2026-01-01 休 元旦\n", 0), 0u);
     // Importing the same file again changes nothing and says so.
-    const TRun again = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    const TRun again = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemFileSteps());
     EXPECT_EQ(again.Out, "2026年：与现有安排相同\n没有变化，未写入" + dir.User().string() + "\n");
     EXPECT_EQ(ReadWholeFile(dir.User()), after);
 }
 
 TEST(ImportWrite, DryRunShowsAndWritesNothing) {
     const TTempDir dir("dry");
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, true, SystemImportFiles(), ShippedWithout2027(dir));
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, true, SystemFileSteps(), ShippedWithout2027(dir));
     EXPECT_EQ(r.Status, 0);
     EXPECT_NE(r.Out.find("新增\t2027-01-31\t星期日\t班\t春节\n"), std::string::npos);
     EXPECT_NE(r.Out.find("试运行：未写入"), std::string::npos);
@@ -375,7 +376,7 @@ TEST(ImportWrite, RefusalsWriteNothing) {
         {{dir.Path.string()}, "datecalc-cli: " + dir.Path.string() + ": 无法读取：是一个目录，未导入\n"},
     };
     for (const auto& c : cases) {
-        const TRun r = Import(dir, c.Files, false, SystemImportFiles());
+        const TRun r = Import(dir, c.Files, false, SystemFileSteps());
         EXPECT_EQ(r.Status, 1);
         EXPECT_EQ(r.Err, c.Err);
         EXPECT_EQ(r.Out, "");
@@ -383,28 +384,10 @@ TEST(ImportWrite, RefusalsWriteNothing) {
     EXPECT_EQ(ReadWholeFile(dir.User()), "[2030] 我的\n2030-01-01 休 元旦\n");
     // A malformed user file is not overwritten.
     WriteText(dir.User(), "[2030] 我的\n2030-13-01 休 元旦\n");
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles());
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemFileSteps());
     EXPECT_EQ(r.Err, "datecalc-cli: 用户节假日文件有误，未导入：" + dir.User().string() + ":2: 日期应为有效的“yyyy-mm-dd”：“2030-13-01”\n");
     EXPECT_EQ(ReadWholeFile(dir.User()), "[2030] 我的\n2030-13-01 休 元旦\n");
 }
-
-// The file system's answers made to fail one step at a time.
-class TFailingFiles : public TImportFiles {
-public:
-    enum class TStep { None, Folder, Temp, Write, Sync, Rename } Fail = TStep::None;
-    int Error = ENOSPC;
-    int MakeFolders(const std::string& folder) override { return Fail == TStep::Folder ? Error : TImportFiles::MakeFolders(folder); }
-    int CreateTemp(std::string& path, int& fd) override { return Fail == TStep::Temp ? Error : TImportFiles::CreateTemp(path, fd); }
-    int Write(int fd, std::string_view bytes) override {
-        if (Fail != TStep::Write) return TImportFiles::Write(fd, bytes);
-        TImportFiles::Write(fd, bytes.substr(0, bytes.size() / 2));  // the disk fills half way
-        return Error;
-    }
-    int Sync(int fd) override { return Fail == TStep::Sync ? Error : TImportFiles::Sync(fd); }
-    int Rename(const std::string& from, const std::string& to) override {
-        return Fail == TStep::Rename ? Error : TImportFiles::Rename(from, to);
-    }
-};
 
 TEST(ImportWrite, AFailedWriteLeavesTheOldFile) {
     const TTempDir dir("faults");
@@ -449,14 +432,14 @@ TEST(ImportWrite, AFailedWriteLeavesTheOldFile) {
 TEST(ImportWrite, AnUnwritableFolderIsRefused) {
     const TTempDir dir("readonly");
     WriteText(dir.Path / "datecalc", "not a folder");
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles());
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemFileSteps());
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err.rfind("datecalc-cli: 无法建立目录" + (dir.Path / "datecalc").string() + "：", 0), 0u) << r.Err;
     fs::remove(dir.Path / "datecalc");
     if (::geteuid() == 0) return;
     fs::create_directories(dir.User().parent_path());
     WriteText(dir.User(), "[2030] 我的\n2030-01-01 休 元旦\n");
-    TImportFiles& files = SystemImportFiles();
+    TFileSteps& files = SystemFileSteps();
     bool busy = false;
     int lock = -1;
     ASSERT_EQ(files.OpenLock(dir.User().string() + ".lock", lock), 0);  // the lock file exists already
@@ -550,7 +533,7 @@ TRun ImportForced(const TTempDir& dir, std::vector<std::string> files, bool forc
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     TImportRequest r{std::move(files), false, DATECALC_SHIPPED_HOLIDAYS, dir.User().string(), "2026-12-16", force};
-    const int status = ImportHolidays(r, SystemImportFiles(), fileno(out), fileno(err));
+    const int status = ImportHolidays(r, SystemFileSteps(), fileno(out), fileno(err));
     std::string o = ReadBackAndClose(out);
     return {status, std::move(o), ReadBackAndClose(err)};
 }
@@ -576,14 +559,14 @@ TEST(ImportWrite, TheFileKeepsItsPermissions) {
     fs::create_directories(dir.User().parent_path());
     WriteText(dir.User(), "[2030] 我的\n2030-01-01 休 元旦\n");
     fs::permissions(dir.User(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles()).Status, 0);
+    ASSERT_EQ(Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemFileSteps()).Status, 0);
     EXPECT_EQ(fs::status(dir.User()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const std::pair<mode_t, fs::perms> kMasks[] = {{027, fs::perms{0640}}, {022, fs::perms{0644}}, {077, fs::perms{0600}}};
     for (const auto& [mask, mode] : kMasks) {
         fs::remove(dir.User());
         const mode_t old = ::umask(mask);
-        const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemImportFiles());
+        const TRun r = Import(dir, {kFixtures + "/holiday-cn-2027.json"}, false, SystemFileSteps());
         ::umask(old);
         ASSERT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(fs::status(dir.User()).permissions() & fs::perms::all, mode) << std::oct << mask;
@@ -599,7 +582,7 @@ TEST(ImportWrite, ASymbolicLinkStaysALink) {
     const fs::path target = dir.Path / "dotfiles" / "config" / "holidays.txt";
     WriteText(target, "[2030] 我的\n2030-01-01 休 元旦\n");
     fs::create_symlink("../dotfiles/config/holidays.txt", dir.User());
-    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    const TRun r = Import(dir, {kFixtures + "/holiday-cn-2026.ics"}, false, SystemFileSteps());
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_TRUE(fs::is_symlink(dir.User()));
     EXPECT_EQ(fs::read_symlink(dir.User()), "../dotfiles/config/holidays.txt");
@@ -624,11 +607,11 @@ TEST(ImportWrite, TwoFilesOfOneYearMustAgree) {
     json.replace(json.find("2027-01-31"), 10, "2027-01-30");
     WriteText(other, json);
     const std::string published = kFixtures + "/holiday-cn-2027.json";
-    const TRun differ = Import(dir, {published, other.string()}, false, SystemImportFiles());
+    const TRun differ = Import(dir, {published, other.string()}, false, SystemFileSteps());
     EXPECT_EQ(differ.Status, 1);
     EXPECT_EQ(differ.Err, "datecalc-cli: " + published + "与" + other.string() + "都有2027年的安排，两者不同，未导入\n");
     EXPECT_EQ(differ.Out, "");
-    const TRun agree = Import(dir, {published, same.string(), kFixtures + "/holiday-cn-2026.ics"}, false, SystemImportFiles());
+    const TRun agree = Import(dir, {published, same.string(), kFixtures + "/holiday-cn-2026.ics"}, false, SystemFileSteps());
     ASSERT_EQ(agree.Status, 0) << agree.Err;
     const std::string text = ReadWholeFile(dir.User());
     const std::size_t y2026 = text.find("[2026]"), y2027 = text.find("[2027]"), y2030 = text.find("[2030]");

@@ -71,11 +71,13 @@ complete_line "datecalc-cli 指定年份"
     || fail "指定年份: ${#COMPREPLY[@]} candidates"
 # Options, and the values of those that take one.
 expect "datecalc-cli --l" --list
-expect "datecalc-cli --u" --uptime-ms
+expect "datecalc-cli --u" --uptime-ms --upcoming
 expect "datecalc-cli --now " "$(date +%Y%m%d)"
 expect "datecalc-cli --now=" "$(date +%Y%m%d)"
-expect "datecalc-cli --ics " "$(date +%Y)"
-expect "datecalc-cli --ics=" "$(date +%Y)"
+expect "datecalc-cli --ics " "$(date +%Y)" anniversaries
+expect "datecalc-cli --ics=" "$(date +%Y)" anniversaries
+expect "datecalc-cli --anniversaries " list add remove
+expect "datecalc-cli --anniversaries add 农历19600815 "
 expect "datecalc-cli --uptime-ms "
 complete_line "datecalc-cli --"
 for option in $(datecalc-cli --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do

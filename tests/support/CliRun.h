@@ -3,6 +3,7 @@
 //
 //   const TCliRun r = RunCli({"12", "20200523"});   // r.Status == 0, r.Out == "2020-05-23\t…\n"
 //   RunCli({"12", "-"}, "20200523\n")               // the input goes to standard input
+//   RunCli({"--upcoming"}, {}, &clock)              // on another clock than the machine's
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -28,14 +29,16 @@ inline std::string ReadBackAndClose(std::FILE* f) {
     return s;
 }
 
-inline TCliRun RunCli(const std::vector<std::string_view>& args, std::string_view input = {}) {
+inline TCliRun RunCli(const std::vector<std::string_view>& args, std::string_view input = {},
+                      const TClock* clock = nullptr) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     if (in == nullptr || out == nullptr || err == nullptr) return {-1, "", "no temporary file"};
     if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    const int status = RunCommandLine(args, fileno(in), fileno(out), fileno(err));
+    const int status = clock != nullptr ? RunCommandLine(args, fileno(in), fileno(out), fileno(err), *clock)
+                                        : RunCommandLine(args, fileno(in), fileno(out), fileno(err));
     std::fclose(in);
     std::string o = ReadBackAndClose(out);
     return {status, std::move(o), ReadBackAndClose(err)};

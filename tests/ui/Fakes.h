@@ -23,12 +23,18 @@ public:
     std::uint64_t MillisecondsSinceStart() const override { return 0; }
 };
 
-// Records the error and information boxes; answers every question no.
+// Records the error and information boxes and the questions; answers every question Answer (no,
+// unless the test says otherwise).
 class TRecordingDesktop final : public TDesktop {
 public:
     std::vector<QString> Failures;
     std::vector<QString> Informations;
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
+    std::vector<QString> Questions;
+    bool Answer = false;
+    bool AskYesNo(QWidget*, const QString& text) override {
+        Questions.push_back(text);
+        return Answer;
+    }
     void ShowFailure(QWidget*, const QString& message) override { Failures.push_back(message); }
     void ShowInformation(QWidget*, const QString& message) override { Informations.push_back(message); }
     bool OpenDocument(const QString&, const QString&, std::int32_t) override { return true; }

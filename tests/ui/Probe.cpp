@@ -7,7 +7,10 @@
 //   datecalc-ui-probe screen out.png     // the whole screen (for a running datecalc under Xvfb)
 //   datecalc-ui-probe month 20200523 out.png  // the open month calendar of parameter one's
 //                                             // picker on that day, taken as today (yyyymm: the 1st)
+//   datecalc-ui-probe anniversaries out.png   // the 纪念日 dialog over a sample list on 2026-09-22
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QImage>
@@ -23,6 +26,7 @@
 #include "app/Frame.h"
 #include "app/ResultArea.h"
 #include "core/DateTime.h"
+#include "ui/AnniversaryDialog.h"
 #include "ui/AppSetup.h"
 #include "ui/Controls.h"
 #include "ui/MonthView.h"
@@ -67,7 +71,8 @@ int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (argc < 2) {
-        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
+        std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE | "
+                         "anniversaries FILE\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -143,9 +148,35 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         return SavePicture(popup->grab(), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
+    if (mode == "anniversaries" && argc == 3) {
+        // A sample list in a configuration folder of its own.
+        const QString config = QDir::temp().filePath(QStringLiteral("datecalc-probe-anniversaries"));
+        QDir(config).removeRecursively();
+        QDir().mkpath(config + QStringLiteral("/datecalc"));
+        QFile list(config + QStringLiteral("/datecalc/anniversaries.txt"));
+        if (!list.open(QIODevice::WriteOnly)) return 1;
+        list.write("# 纪念日本\n农历19600815 妈妈生日 提前=3\n19900503 结婚纪念日 提前=7\n"
+                   "农历1990闰0501 小明生日 闰月=只在闰年 岁=周岁\n农历20240830 小宝生日 三十=次月初一 岁=虚岁\n"
+                   "19960229 表妹生日 岁=周岁\n");
+        list.close();
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        TQuietDesktop desktop;
+        TFixedClock clock(MakeDate(2026, 9, 22) + 0.5);
+        TForm_main form({.Clock = &clock, .Desktop = &desktop});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        QTest::mouseClick(form.Button9, Qt::LeftButton);
+        QWidget* dialog = form.AnniversaryDialog;
+        if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) return 1;
+        QApplication::processEvents();
+        const bool saved = SavePicture(dialog->grab(), QString::fromLocal8Bit(argv[2]));
+        QDir(config).removeRecursively();
+        return saved ? 0 : 1;
+    }
     if (mode == "screen" && argc == 3) {
         return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE\n");
+    std::fprintf(stderr, "usage: datecalc-ui-probe startup | bulk N | snapshot FILE | screen FILE | month DAY FILE | "
+                         "anniversaries FILE\n");
     return 2;
 }
