@@ -152,7 +152,7 @@ TEST_F(AnniversariesCli, AskFindsAnEntryByItsName) {
     EXPECT_EQ(r.Out, "小明生日\t2028-06-23\t星期五\t还有904天\t38岁\n");
     EXPECT_EQ(r.Err, "datecalc-cli: 52 纪念日倒计时天数 农历1990闰0501 小明生日 闰月=只在闰年 岁=周岁\n");
     // other questions read as before
-    EXPECT_EQ(RunCli({"--now", "20261216", "--ask", "距离春节还有几天"}).Out, "春节\t2027-02-06\t星期六\t还有52天\t当天\n");
+    EXPECT_EQ(RunCli({"--now", "20261216", "--ask", "距离春节还有几天"}).Out, "春节\t2027-02-06\t星期六\t还有52天\n");
     EXPECT_EQ(RunCli({"--now", "20260101", "--ask", "小红生日还有几天"}).Status, 2);
 }
 

@@ -116,12 +116,18 @@ TEST_F(AnniversaryDialogTest, TheMonthCalendarMarksTheEntriesDays) {
     Start(MakeDate(2026, 9, 1));
     TMonthView* view = form_->MonthView1;
     EXPECT_EQ(view->MarkedNames(QDate(2026, 9, 25)), QStringLiteral("妈妈生日、结婚纪念日"));
-    EXPECT_EQ(view->dateTextFormat(QDate(2026, 9, 25)).toolTip(), QStringLiteral("妈妈生日、结婚纪念日"));
+    // the names first, then the day's almanac
+    EXPECT_TRUE(view->dateTextFormat(QDate(2026, 9, 25)).toolTip().startsWith(QStringLiteral("妈妈生日、结婚纪念日\n")) &&
+                view->dateTextFormat(QDate(2026, 9, 25)).toolTip().contains(QStringLiteral("宜：")))
+        << view->dateTextFormat(QDate(2026, 9, 25)).toolTip().toStdString();
     EXPECT_TRUE(view->MarkedNames(QDate(2026, 9, 24)).isEmpty());
     QTest::keyClick(view->Grid, Qt::Key_PageDown);  // October
     EXPECT_EQ(view->monthShown(), 10);
     EXPECT_EQ(view->MarkedNames(QDate(2026, 10, 25)), QStringLiteral("相识"));
+    EXPECT_TRUE(view->dateTextFormat(QDate(2026, 10, 25)).toolTip().startsWith(QStringLiteral("相识\n")));
+    view->SetAlmanacShown(false);  // the names alone
     EXPECT_EQ(view->dateTextFormat(QDate(2026, 10, 25)).toolTip(), QStringLiteral("相识"));
+    EXPECT_TRUE(view->dateTextFormat(QDate(2026, 10, 24)).toolTip().isEmpty());
 }
 
 TEST_F(AnniversaryDialogTest, TheTrayNamesTheNextThreeAndWaitsForNine) {
