@@ -140,7 +140,8 @@ struct TPlaceCase {
 //   32b 时德 "春午夏辰秋子冬寅"; 26b 母仓 "春亥子 … 秋辰戌丑未"; 34b "王日者春寅 … 官日者春卯 … 相日者春巳 …
 //   民日者春午"; 42a 四废 "春庚申辛酉夏壬子癸亥"; 卷六 63b 归忌 "孟月丑仲月寅季月子";
 //   卷二十 月表一 正月 "月刑在巳月害在巳劫煞在亥災煞在子月煞在丑"; 卷二十七 月表八 八月 "月刑在酉月害在戌刼煞在寅
-//   災煞在卯月煞在辰".
+//   災煞在卯月煞在辰"; 卷六 65b 往亡 "正月在寅二月在巳 … 八月在子"; 8b 驿马 "正月起申逆行四孟"; 卷五 40b 五墓
+//   "正二月乙未 … 四季月戊辰"; 卷六 59b 土符 "正月丑二月巳"; 32b 天仓 "正月起寅逆行十二辰".
 TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
     const TPlaceCase kCases[] = {
         {u"天赦", 2, 14, true},   {u"天赦", 3, 14, true},   {u"天赦", 5, 14, false},  {u"天赦", 6, 30, true},
@@ -157,6 +158,10 @@ TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
         {u"归忌", 2, 0, false},   {u"月刑", 2, 5, true},    {u"月害", 2, 5, true},    {u"劫煞", 2, 11, true},
         {u"灾煞", 2, 0, true},    {u"月煞", 2, 1, true},    {u"月刑", 9, 9, true},    {u"月害", 9, 10, true},
         {u"劫煞", 9, 2, true},    {u"灾煞", 9, 3, true},    {u"月煞", 9, 4, true},    {u"劫煞", 9, 11, false},
+        {u"往亡", 2, 2, true},    {u"往亡", 9, 0, true},    {u"往亡", 9, 2, false},   {u"驿马", 2, 8, true},
+        {u"驿马", 3, 5, true},    {u"驿马", 3, 8, false},   {u"五墓", 2, 31, true},   {u"五墓", 4, 4, true},
+        {u"五墓", 2, 4, false},   {u"土符", 2, 1, true},    {u"土符", 3, 5, true},    {u"土符", 3, 1, false},
+        {u"天仓", 2, 2, true},    {u"天仓", 3, 1, true},    {u"天仓", 3, 2, false},
     };
     for (const TPlaceCase& c : kCases) {
         EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)

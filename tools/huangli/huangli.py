@@ -240,6 +240,19 @@ def split_places(text, kind):
     return list(text)
 
 
+GROUPS = {"四孟": "寅巳申亥", "四仲": "子卯午酉", "四季": "丑辰未戌", "十二辰": BRANCHES}
+
+
+def moving(rule):
+    """'辰逆行四季' -> 12 places: 正月 on 辰, each month one step back (逆) or on (順) within the group."""
+    m = re.match(r"(.)(逆|順|顺)行(四孟|四仲|四季|十二辰)$", rule)
+    if not m:
+        raise SystemExit("not a moving rule: " + rule)
+    group = GROUPS[m.group(3)]
+    at, step = group.index(m.group(1)), -1 if m.group(2) == "逆" else 1
+    return [[group[(at + step * i) % len(group)]] for i in range(12)]
+
+
 def fix_stem(c):
     return "己" if c == "巳" else c
 
@@ -413,9 +426,40 @@ def main():
     # 卷十一 writes the 建日 and 破日 of its 宜 lists so, and of its 忌 lists as 月建 and 月破.
     GOD_ALIAS["建日"] = "月建"
     GOD_ALIAS["破日"] = "月破"
+    # More of 卷五's and 卷六's sentences: "正月在辰逆行四季" and the like, month lists, days of a branch.
+    for volume, anchor, name, expected in [(v5, "九空者", "九空", "九空者正月在辰逆行四季"),
+                                           (v6, "天倉者", "天仓", "天仓者正月起寅逆行十二辰")]:
+        text, cite = read_sentence(volume, anchor)
+        check(text.startswith(expected), name)
+        gods[name] = (moving(expected[len(name) + 4:]), "%s：“%s”" % (cite, expected))
+    m = v6.find("驛馬者正月起申逆行四孟")
+    gods["驿马"] = (moving("申逆行四孟"), "%s %s：“驿马者正月起申逆行四孟”" % (v6.name, v6.leaf(m.start())))
+    text, cite = read_sentence(v6, "天后者月中")
+    check(text.startswith("天后与驿马同位"), "卷六 天后")
+    gods["天后"] = (gods["驿马"][0], "%s：“天后与驿马同位”" % cite)
+    for name, anchor in [("往亡", "往者去也亡者無也"), ("土符", "土符土神也"), ("地囊", "兵之大禁歟")]:
+        text, cite = read_sentence(v6, anchor)
+        kind = "cycle" if name == "地囊" else "single"
+        gods[name] = (by_month(text[len(name) + 1:], kind), "%s：“%s”" % (cite, text))
+    # Sentences naming months in groups, read as written (the script checks the book says exactly this).
+    for volume, anchor, name, expected, places in [
+            (v5, "五墓者", "五墓", "五墓者正二月乙未四五月丙戌七八月辛丑十月十一月壬辰四季月戊辰也",
+             ["乙未", "乙未", "戊辰", "丙戌", "丙戌", "戊辰", "辛丑", "辛丑", "戊辰", "壬辰", "壬辰", "戊辰"]),
+            (v5, "復日者", "复日", "复日者正七月甲庚二八月乙辛四十月丙壬五十一月丁癸三九六十二月戊巳日也",
+             ["甲", "乙", "戊", "丙", "丁", "己", "庚", "辛", "戊", "壬", "癸", "己"]),
+            (v5, "重日者", "重日", "重日者己亥二日也", ["巳、亥"] * 12),
+            (v5, "五合者", "五合", "五合者寅卯日也", ["寅、卯"] * 12),
+            (v5, "五離者", "五离", "五离者申酉日是也", ["申、酉"] * 12)]:
+        text, cite = read_sentence(volume, anchor)
+        check(text.startswith(expected), name)
+        note = {"复日": "（三九月戊，六十二月己：月建之干）", "重日": "（巳亥二日；“己”当作“巳”）"}.get(name, "")
+        gods[name] = ([p.split("、") for p in places], "%s：“%s”%s" % (cite, expected, note))
+    # 卷十's heading "閉日(血支/)": every 閉日 is also 血支 (its only 忌, 針刺, is none of the 民用三十七事).
+    gods["血支"] = (gods["闭日"][0], "%s：“闭日(血支)”（闭日又为血支）" % v10.cite("閉日(血支/)"))
     # Days of a stem or a branch, as 卷十一 names them (寅日 忌祭祀, 亥日 忌嫁娶 …).
     for c in STEMS + BRANCHES:
         gods.setdefault(c + "日", ([[c]] * 12, "卷十一 用事：“%s日”" % c))
+    gods["亥子日"] = ([["亥", "子"]] * 12, "%s：“亥子日 宜沐浴 取水旺也”" % v10.cite("亥子日宜沐浴"))
 
     # 卷十一: the 宜 and 忌 of each activity, turned round into each god's activities.
     uses = read_uses(v11, vocabulary)
