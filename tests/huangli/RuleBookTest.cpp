@@ -194,6 +194,28 @@ TEST(HuangliRules, GoodGodsLiftWhatTheTenthVolumeSays) {
     }
 }
 
+// 卷十 52b 大时: "寅申巳亥月值除日官日辰戌月值执日六合止忌安抚边境选将训兵出师余皆不忌": in those months it forbids
+// none of the 民用三十七事, whatever else stands. In the 子 month it falls on the 收日 (酉) and forbids 嫁娶 on 癸酉,
+// with no 德; on 丁酉, with 月德合 ("月德合在丁"), 嫁娶 is neither 宜 nor 忌 (35a: "子午月与月德合并凡所忌者则不注宜").
+TEST(HuangliRules, TheGreatTimeForbidsOnlyWarInMostMonths) {
+    const TRuleBook& book = Shipped();
+    for (const char16_t m : std::u16string_view(u"寅申巳亥辰戌")) {
+        const auto month = static_cast<std::int32_t>(std::u16string_view(u"子丑寅卯辰巳午未申酉戌亥").find(m));
+        for (std::int32_t cycle = 0; cycle < 60; ++cycle) {
+            for (const TChoice& c : ChoicesOf(Day(month, cycle), book).Forbidden) {
+                EXPECT_NE(c.God, GodIndex(u"大时")) << month << " " << cycle;
+            }
+        }
+    }
+    const std::int32_t marry = FindActivity(book, u"嫁娶");
+    const TChoices plain = ChoicesOf(Day(0, 9), book);
+    ASSERT_TRUE(Stands(plain, u"大时"));
+    EXPECT_TRUE(Has(plain.Forbidden, marry));
+    const TChoices withUnion = ChoicesOf(Day(0, 33), book);
+    ASSERT_TRUE(Stands(withUnion, u"大时") && Stands(withUnion, u"月德合"));
+    EXPECT_FALSE(Has(withUnion.Forbidden, marry) || Has(withUnion.Favoured, marry));
+}
+
 struct TBadFile {
     const char* Text;
     const char* Message;
