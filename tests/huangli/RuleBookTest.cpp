@@ -141,7 +141,8 @@ struct TPlaceCase {
 //   民日者春午"; 42a 四废 "春庚申辛酉夏壬子癸亥"; 卷六 63b 归忌 "孟月丑仲月寅季月子";
 //   卷二十 月表一 正月 "月刑在巳月害在巳劫煞在亥災煞在子月煞在丑"; 卷二十七 月表八 八月 "月刑在酉月害在戌刼煞在寅
 //   災煞在卯月煞在辰"; 卷六 65b 往亡 "正月在寅二月在巳 … 八月在子"; 8b 驿马 "正月起申逆行四孟"; 卷五 40b 五墓
-//   "正二月乙未 … 四季月戊辰"; 卷六 59b 土符 "正月丑二月巳"; 32b 天仓 "正月起寅逆行十二辰".
+//   "正二月乙未 … 四季月戊辰"; 卷六 59b 土符 "正月丑二月巳"; 32b 天仓 "正月起寅逆行十二辰"; 30b 五富 "正月起亥
+//   顺行四孟"; 卷五 59b 解神 "正二月申三四月戌"; 卷四 50b 厌对 "月厌所冲之辰" (正月 月厌 戌, so 辰).
 TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
     const TPlaceCase kCases[] = {
         {u"天赦", 2, 14, true},   {u"天赦", 3, 14, true},   {u"天赦", 5, 14, false},  {u"天赦", 6, 30, true},
@@ -161,7 +162,9 @@ TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
         {u"往亡", 2, 2, true},    {u"往亡", 9, 0, true},    {u"往亡", 9, 2, false},   {u"驿马", 2, 8, true},
         {u"驿马", 3, 5, true},    {u"驿马", 3, 8, false},   {u"五墓", 2, 31, true},   {u"五墓", 4, 4, true},
         {u"五墓", 2, 4, false},   {u"土符", 2, 1, true},    {u"土符", 3, 5, true},    {u"土符", 3, 1, false},
-        {u"天仓", 2, 2, true},    {u"天仓", 3, 1, true},    {u"天仓", 3, 2, false},
+        {u"天仓", 2, 2, true},    {u"天仓", 3, 1, true},    {u"天仓", 3, 2, false},   {u"五富", 2, 11, true},
+        {u"五富", 3, 2, true},    {u"五富", 3, 11, false},  {u"解神", 3, 8, true},    {u"解神", 4, 10, true},
+        {u"解神", 4, 8, false},   {u"厌对", 2, 4, true},    {u"厌对", 2, 10, false},
     };
     for (const TPlaceCase& c : kCases) {
         EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)

@@ -10,7 +10,7 @@ needs the book.
 
 Every table is read out of the book's own sentences, and each record cites its 卷 and leaf (卷十 27a is
 leaf 27, recto, of 卷十 in the transcription's page marks):
-  卷五, 卷六 (義例)  each god's 歴例 sentence: where it stands in each month or season;
+  卷四, 卷五, 卷六 (義例)  each god's 歴例 sentence: where it stands in each month or season;
   卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌;
   卷十一 (用事)      for each activity the gods that favour it (宜) and forbid it (忌);
   卷二十–卷三十一 (月表) the head of each month: 天德 月德 月空 月建 月破 月厭 月刑 月害 劫煞 災煞 月煞.
@@ -294,7 +294,7 @@ def check(condition, what):
 def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: huangli.py BOOK   (the kanripo KR3g0051 transcription: a folder or a git directory)")
-    book = {j: read_book(sys.argv[1], j) for j in [5, 6, 10, 11] + list(range(20, 32))}
+    book = {j: read_book(sys.argv[1], j) for j in [4, 5, 6, 10, 11] + list(range(20, 32))}
     v5, v6, v10, v11 = book[5], book[6], book[10], book[11]
     vocabulary, vocabulary_cite = read_vocabulary(v11)
 
@@ -454,6 +454,24 @@ def main():
         check(text.startswith(expected), name)
         note = {"复日": "（三九月戊，六十二月己：月建之干）", "重日": "（巳亥二日；“己”当作“巳”）"}.get(name, "")
         gods[name] = ([p.split("、") for p in places], "%s：“%s”%s" % (cite, expected, note))
+    for anchor, name in [("益後者月中", "益后"), ("續世者月中", "续世"), ("普䕶者神廕", "普护"), ("福生者月中", "福生"),
+                         ("聖心者月中", "圣心")]:
+        text, cite = read_sentence(v6, anchor)
+        text = text.replace("是也", "").replace("䕶", "护")
+        gods[name] = (by_month(text.replace(name + "者", ""), "single"), "%s：“%s”" % (cite, text))
+    text, cite = read_sentence(v6, "五富者富盛")
+    check(text.startswith("正月起亥順行四孟"), "卷六 五富")
+    gods["五富"] = (moving("亥順行四孟"), "%s：“正月起亥顺行四孟”" % cite)
+    text, cite = read_sentence(v5, "九焦者月中")
+    check(text.startswith("正月在辰逆行四季五月在卯逆行四仲九月在寅逆行四孟"), "卷五 九焦")
+    gods["九焦"] = (moving("辰逆行四季")[:4] + moving("卯逆行四仲")[:4] + moving("寅逆行四孟")[:4],
+                   "%s：“正月在辰逆行四季五月在卯逆行四仲九月在寅逆行四孟”" % cite)
+    text, cite = read_sentence(v5, "解神者月中")
+    check(text.startswith("正二月申三四月戌五六月子七八月寅九十月辰十一月十二月午"), "卷五 解神")
+    gods["解神"] = ([[c] for c in "申申戌戌子子寅寅辰辰午午"], "%s：“正二月申三四月戌五六月子七八月寅九十月辰十一月十二月午也”" % cite)
+    m = book[4].find("厭對者月厭所衝之辰也")
+    gods["厌对"] = ([[BRANCHES[(BRANCHES.index(p[0]) + 6) % 12]] for p in gods["月厌"][0]],
+                   "%s %s：“厌对者月厌所冲之辰也”" % (book[4].name, book[4].leaf(m.start())))
     # 卷十's heading "閉日(血支/)": every 閉日 is also 血支 (its only 忌, 針刺, is none of the 民用三十七事).
     gods["血支"] = (gods["闭日"][0], "%s：“闭日(血支)”（闭日又为血支）" % v10.cite("閉日(血支/)"))
     # Days of a stem or a branch, as 卷十一 names them (寅日 忌祭祀, 亥日 忌嫁娶 …).
