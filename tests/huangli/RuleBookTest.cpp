@@ -142,7 +142,8 @@ struct TPlaceCase {
 //   卷二十 月表一 正月 "月刑在巳月害在巳劫煞在亥災煞在子月煞在丑"; 卷二十七 月表八 八月 "月刑在酉月害在戌刼煞在寅
 //   災煞在卯月煞在辰"; 卷六 65b 往亡 "正月在寅二月在巳 … 八月在子"; 8b 驿马 "正月起申逆行四孟"; 卷五 40b 五墓
 //   "正二月乙未 … 四季月戊辰"; 卷六 59b 土符 "正月丑二月巳"; 32b 天仓 "正月起寅逆行十二辰"; 30b 五富 "正月起亥
-//   顺行四孟"; 卷五 59b 解神 "正二月申三四月戌"; 卷四 50b 厌对 "月厌所冲之辰" (正月 月厌 戌, so 辰).
+//   顺行四孟"; 卷五 59b 解神 "正二月申三四月戌"; 卷四 50b 厌对 "月厌所冲之辰" (正月 月厌 戌, so 辰); 卷六 51b 天马
+//   "正月起午顺行六阳辰"; 卷五 八专 "丁未己未庚申甲寅癸丑", 鸣吠 "庚午壬申癸酉 …".
 TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
     const TPlaceCase kCases[] = {
         {u"天赦", 2, 14, true},   {u"天赦", 3, 14, true},   {u"天赦", 5, 14, false},  {u"天赦", 6, 30, true},
@@ -164,7 +165,9 @@ TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
         {u"五墓", 2, 4, false},   {u"土符", 2, 1, true},    {u"土符", 3, 5, true},    {u"土符", 3, 1, false},
         {u"天仓", 2, 2, true},    {u"天仓", 3, 1, true},    {u"天仓", 3, 2, false},   {u"五富", 2, 11, true},
         {u"五富", 3, 2, true},    {u"五富", 3, 11, false},  {u"解神", 3, 8, true},    {u"解神", 4, 10, true},
-        {u"解神", 4, 8, false},   {u"厌对", 2, 4, true},    {u"厌对", 2, 10, false},
+        {u"解神", 4, 8, false},   {u"厌对", 2, 4, true},    {u"厌对", 2, 10, false},  {u"天马", 2, 6, true},
+        {u"天马", 3, 8, true},    {u"天马", 3, 6, false},   {u"八专", 7, 50, true},   {u"八专", 7, 51, false},
+        {u"鸣吠", 0, 6, true},    {u"鸣吠", 0, 7, false},
     };
     for (const TPlaceCase& c : kCases) {
         EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)
@@ -180,12 +183,12 @@ struct TGradeCase {
 
 // 卷十's 等第. 27b 月建 "与天德月德天德合月德合天赦月恩四相并 … 止忌营建宫室 … 破土": 丙寅 of the 寅 month (月德
 // "在丙") forbids 修造动土 still, favours 结婚姻; 甲寅 of the same month, with no 德, forbids it. 36b 满日 "子午卯酉月
-// 值相日与月德天德合月德合月恩四相并 … 则不忌": 甲寅 of the 子 month (月恩 "十一月甲") favours 结婚姻; 丙寅 of it
-// forbids it. 32a 平日 "卯酉月与月德并 … 凡所忌者则不注宜所宜者亦不注忌": 甲午 of the 卯 month (月德 "在甲", 天吏,
+// 值相日与月德天德合月德合月恩四相并 … 则不忌": 壬寅 of the 子 month (月德 "在壬") favours 结婚姻; 丙寅 of it
+// forbids it, and so does 甲寅 (月恩 "十一月甲" lifts the 满日, but 甲寅 is also 八专, which the rule does not touch). 32a 平日 "卯酉月与月德并 … 凡所忌者则不注宜所宜者亦不注忌": 甲午 of the 卯 month (月德 "在甲", 天吏,
 // 平日) has 嫁娶 neither 宜 nor 忌, 安床 (forbidden, favoured by no god) 忌, 祭祀 (favoured, not forbidden) 宜.
 TEST(HuangliRules, GoodGodsLiftWhatTheTenthVolumeSays) {
     const TGradeCase kCases[] = {
-        {2, 2, u"修造动土", -1}, {2, 2, u"结婚姻", 1},  {2, 50, u"结婚姻", -1}, {0, 50, u"结婚姻", 1},
+        {2, 2, u"修造动土", -1}, {2, 2, u"结婚姻", 1},  {2, 50, u"结婚姻", -1}, {0, 38, u"结婚姻", 1},  {0, 50, u"结婚姻", -1},
         {0, 2, u"结婚姻", -1},   {3, 30, u"嫁娶", 0},   {3, 30, u"安床", -1},   {3, 30, u"祭祀", 1},
     };
     const TRuleBook& book = Shipped();

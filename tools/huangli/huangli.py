@@ -240,12 +240,12 @@ def split_places(text, kind):
     return list(text)
 
 
-GROUPS = {"四孟": "寅巳申亥", "四仲": "子卯午酉", "四季": "丑辰未戌", "十二辰": BRANCHES}
+GROUPS = {"四孟": "寅巳申亥", "四仲": "子卯午酉", "四季": "丑辰未戌", "十二辰": BRANCHES, "六陽辰": "子寅辰午申戌"}
 
 
 def moving(rule):
     """'辰逆行四季' -> 12 places: 正月 on 辰, each month one step back (逆) or on (順) within the group."""
-    m = re.match(r"(.)(逆|順|顺)行(四孟|四仲|四季|十二辰)$", rule)
+    m = re.match(r"(.)(逆|順|顺)行(四孟|四仲|四季|十二辰|六陽辰)$", rule)
     if not m:
         raise SystemExit("not a moving rule: " + rule)
     group = GROUPS[m.group(3)]
@@ -472,6 +472,13 @@ def main():
     m = book[4].find("厭對者月厭所衝之辰也")
     gods["厌对"] = ([[BRANCHES[(BRANCHES.index(p[0]) + 6) % 12]] for p in gods["月厌"][0]],
                    "%s %s：“厌对者月厌所冲之辰也”" % (book[4].name, book[4].leaf(m.start())))
+    m = v6.find("天馬者正月起午順行六陽辰")
+    gods["天马"] = (moving("午順行六陽辰"), "%s %s：“天马者正月起午顺行六阳辰”" % (v6.name, v6.leaf(m.start())))
+    for anchor, name, days in [("八專日忌出軍嫁娶丁未己未庚申甲寅癸丑也", "八专", "丁未己未庚申甲寅癸丑"),
+                               ("鳴吠日者庚午壬申癸酉壬午甲申乙酉庚寅丙申丁酉壬寅丙午己酉庚申辛酉也", "鸣吠",
+                                "庚午壬申癸酉壬午甲申乙酉庚寅丙申丁酉壬寅丙午己酉庚申辛酉")]:
+        m = v5.find(anchor)
+        gods[name] = ([split_places(days, "cycle")] * 12, "%s %s：“%s”" % (v5.name, v5.leaf(m.start()), simple(anchor)))
     # 卷十's heading "閉日(血支/)": every 閉日 is also 血支 (its only 忌, 針刺, is none of the 民用三十七事).
     gods["血支"] = (gods["闭日"][0], "%s：“闭日(血支)”（闭日又为血支）" % v10.cite("閉日(血支/)"))
     # Days of a stem or a branch, as 卷十一 names them (寅日 忌祭祀, 亥日 忌嫁娶 …).
