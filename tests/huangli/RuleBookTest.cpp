@@ -62,6 +62,7 @@ TEST(HuangliRules, SevenHundredTwentyDays) {
             const TDayAlmanac day = Day(month, cycle);
             const TChoices c = ChoicesOf(day, Shipped());
             EXPECT_EQ(Stands(c, u"月破"), kOfficers[day.Officer] == u"破");  // 破日 = 月破
+            EXPECT_EQ(Stands(c, u"大耗"), kOfficers[day.Officer] == u"破");  // = 大耗 (卷十 "月破(大耗)")
             EXPECT_EQ(Stands(c, u"月建"), cycle % 12 == month);              // 建日支 = 月建
             for (const TChoice& f : c.Favoured) {
                 for (const TChoice& b : c.Forbidden) EXPECT_NE(f.Activity, b.Activity);  // 宜 and 忌 disjoint
