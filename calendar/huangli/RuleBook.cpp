@@ -1,5 +1,7 @@
 #include "calendar/huangli/RuleBook.h"
 
+#include <algorithm>
+
 #include "calendar/ganzhi/Sexagenary.h"
 #include "calendar/huangli/Cycles.h"
 #include "core/DataLines.h"
@@ -53,6 +55,17 @@ std::int32_t FindGod(const TRuleBook& book, std::u16string_view name) {
         if (book.Gods[i].Name == name) return static_cast<std::int32_t>(i);
     }
     return -1;
+}
+
+std::vector<std::int32_t> ReadGodList(const TDataLines& lines, const TRuleBook& book, std::u16string_view text) {
+    std::vector<std::int32_t> out;
+    for (const std::u16string_view w : Words(text)) {
+        const std::int32_t g = FindGod(book, w);
+        if (g < 0) lines.Fail(TText(u"神煞未定义：") + TText(w));
+        out.push_back(g);
+    }
+    if (out.empty()) lines.Fail(u"没有神煞");
+    return out;
 }
 
 void ReadActivityList(const TDataLines& lines, const TRuleBook& book, std::u16string_view text,
@@ -132,6 +145,20 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
             if (!list.empty()) lines.Fail(TText(u"宜忌重复：") + TText(f[1]));
             ReadActivityList(lines, book, f[2], list);
             (favours ? god.FavourSource : god.ForbidSource) = TText(f[3]);
+        } else if (f[0] == u"等") {
+            if (f.size() != 6 || f[5].empty()) lines.Fail(u"等行应为：等、凶神、月建、吉神、仍忌之事、出处");
+            TGrade grade;
+            grade.Forbidding = ReadGodList(lines, book, f[1]);
+            for (const char16_t m : f[2]) {
+                const std::size_t b = kBranchLetters.find(m);
+                if (b == std::u16string_view::npos) lines.Fail(TText(u"不是地支：") + TText(std::u16string_view(&m, 1)));
+                grade.Months[b] = true;
+            }
+            grade.With = ReadGodList(lines, book, f[3]);
+            grade.Offset = f[4] == u"抵";
+            if (!grade.Offset && f[4] != u"无") ReadActivityList(lines, book, f[4], grade.Kept);
+            grade.Source = TText(f[5]);
+            book.Grades.push_back(std::move(grade));
         } else {
             lines.Fail(u"无法识别的行");
         }
@@ -139,26 +166,54 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
     return book;
 }
 
+namespace {
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The first rule of 等第 that fits a forbidding god on a day whose standing gods are given, or null.
+const TGrade* GradeOf(const TRuleBook& book, std::int32_t god, std::int32_t monthBranch,
+                      const std::vector<std::int32_t>& standing) {
+    for (const TGrade& grade : book.Grades) {
+        if (!grade.Months[static_cast<std::size_t>(monthBranch)] || !Contains(grade.Forbidding, god)) continue;
+        for (const std::int32_t w : grade.With) {
+            if (Contains(standing, w)) return &grade;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
     TChoices out;
-    const std::size_t n = book.Activities.size();
-    std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1);
     for (std::size_t g = 0; g < book.Gods.size(); ++g) {
-        const TGod& god = book.Gods[g];
-        if (!Stands(god.Places[static_cast<std::size_t>(day.MonthBranch)], day.Cycle)) continue;
-        const auto gi = static_cast<std::int32_t>(g);
-        out.Gods.push_back(gi);
+        if (Stands(book.Gods[g].Places[static_cast<std::size_t>(day.MonthBranch)], day.Cycle)) {
+            out.Gods.push_back(static_cast<std::int32_t>(g));
+        }
+    }
+    const std::size_t n = book.Activities.size();
+    // offsetBy: forbidden by a god under a rule of 抵, which a favouring god cancels
+    std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1), offsetBy(n, -1);
+    for (const std::int32_t gi : out.Gods) {
+        const TGod& god = book.Gods[static_cast<std::size_t>(gi)];
         for (const std::int32_t a : god.Favours) {
             if (favouredBy[static_cast<std::size_t>(a)] < 0) favouredBy[static_cast<std::size_t>(a)] = gi;
         }
+        const TGrade* grade = god.Forbids.empty() ? nullptr : GradeOf(book, gi, day.MonthBranch, out.Gods);
         for (const std::int32_t a : god.Forbids) {
-            if (forbiddenBy[static_cast<std::size_t>(a)] < 0) forbiddenBy[static_cast<std::size_t>(a)] = gi;
+            if (grade != nullptr && !grade->Offset && !Contains(grade->Kept, a)) continue;
+            std::vector<std::int32_t>& by = grade != nullptr && grade->Offset ? offsetBy : forbiddenBy;
+            if (by[static_cast<std::size_t>(a)] < 0) by[static_cast<std::size_t>(a)] = gi;
         }
     }
     for (std::size_t a = 0; a < n; ++a) {
         const auto ai = static_cast<std::int32_t>(a);
         if (forbiddenBy[a] >= 0) {
             out.Forbidden.push_back({ai, forbiddenBy[a]});
+        } else if (offsetBy[a] >= 0) {
+            if (favouredBy[a] < 0) out.Forbidden.push_back({ai, offsetBy[a]});
         } else if (favouredBy[a] >= 0) {
             out.Favoured.push_back({ai, favouredBy[a]});
         }

@@ -14,14 +14,20 @@
 //                                                   them joined by "、", a trigram (乾 坤 艮 巽: no day), or "—"
 //   宜<TAB>god<TAB>activities<TAB>source             the activities the god favours (blank-separated, of the
 //   忌<TAB>god<TAB>activities<TAB>source             vocabulary), or forbids
+//   等<TAB>gods<TAB>months<TAB>with<TAB>kept<TAB>source   a rule of 等第: when one of the forbidding gods (blank-
+//                                                   separated) stands in a month whose 月建 is one of the
+//                                                   branches of months, with one of the gods of with, it forbids
+//                                                   only the activities of kept ("无": none); kept "抵": what it
+//                                                   forbids and a god of the day favours is neither 宜 nor 忌
 //
-// 等第 as this program applies it: an activity that a god of the day forbids is not written under 宜,
-// whatever favours it (the book's rule when the 德 do not stand with the god: "凡所忌者则不注宜");
-// each 宜 and 忌 keeps the first god of the file that put it there as its reason.
+// 等第 as this program applies it: the first rule of the file that fits a forbidding god on the day
+// narrows its 忌 as above; then an activity that a god of the day forbids is not written under 宜,
+// whatever favours it ("凡所忌者则不注宜"); each 宜 and 忌 keeps the first god of the file that put it
+// there as its reason.
 //
 // Error policy: ParseRuleBook throws TFailure "<file>:<line>: <what>" for the first malformed line (an
 // unknown record, a god or activity defined twice or not defined, a place that is no stem, branch,
-// 干支 or trigram). ChoicesOf does not fail.
+// 干支 or trigram, a month that is no branch). ChoicesOf does not fail.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,9 +54,19 @@ struct TGod {
     std::u16string FavourSource, ForbidSource;
 };
 
+struct TGrade {
+    std::vector<std::int32_t> Forbidding;  // god indexes
+    std::array<bool, 12> Months{};         // index = 月建 branch
+    std::vector<std::int32_t> With;        // god indexes
+    bool Offset = false;                   // 抵: neither 宜 nor 忌 where they meet
+    std::vector<std::int32_t> Kept;        // activity indexes still forbidden (when not Offset)
+    std::u16string Source;
+};
+
 struct TRuleBook {
     std::vector<TActivity> Activities;
     std::vector<TGod> Gods;
+    std::vector<TGrade> Grades;
 };
 
 TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName);

@@ -1,7 +1,7 @@
 // The gods and 宜/忌 of data/huangli.txt: the book's invariants over every 月建 × 干支 day, each family of
 // gods against the sentence of the book that places it, and the reader's refusals.
 //
-// Sentences (《钦定协纪辨方书》, 四库全书本):
+// Sentences (《钦定协纪辨方书》, 四库全书 文渊阁本, as the Kanseki Repository transcribes it; 卷 and leaf):
 //   卷十 宜忌, 天吏: "寅申巳亥月值危日 … 辰戌丑未月值闭日 … 午卯酉月值平日" (子月 likewise: "子月又值月刑").
 //   卷十 宜忌, 大时: "寅申巳亥月值除日官日辰戌月值执日 … 子午卯酉月值收日".
 //   卷二十七 月表八 八月: "天德在艮月德在庚月德合在乙 … 月建在酉月破在卯月厌在卯".
@@ -62,6 +62,7 @@ TEST(HuangliRules, SevenHundredTwentyDays) {
             const TDayAlmanac day = Day(month, cycle);
             const TChoices c = ChoicesOf(day, Shipped());
             EXPECT_EQ(Stands(c, u"月破"), kOfficers[day.Officer] == u"破");  // 破日 = 月破
+            EXPECT_EQ(Stands(c, u"大耗"), kOfficers[day.Officer] == u"破");  // = 大耗 (卷十 "月破(大耗)")
             EXPECT_EQ(Stands(c, u"月建"), cycle % 12 == month);              // 建日支 = 月建
             for (const TChoice& f : c.Favoured) {
                 for (const TChoice& b : c.Forbidden) EXPECT_NE(f.Activity, b.Activity);  // 宜 and 忌 disjoint
@@ -111,21 +112,115 @@ TEST(HuangliRules, TheEighthMonthOfTheTwentySeventhVolume) {
     EXPECT_FALSE(Stands(ChoicesOf(Day(2, 4), Shipped()), u"天德"));   // 戊辰
 }
 
-// A forbidden activity is not favoured: in the 卯 month 甲午 is both 月德 (甲) and 天吏 (午); 月德 favours 嫁娶,
-// 天吏 forbids it, and it stands under 忌 only. No day of 天吏 favours it.
+bool Has(const std::vector<TChoice>& list, std::int32_t activity) {
+    return std::any_of(list.begin(), list.end(), [&](const TChoice& c) { return c.Activity == activity; });
+}
+
+// A forbidden activity is not favoured: in the 子 month 丁卯 is both 月德合 ("月德合在丁", 卷三十) and 天吏 on
+// the 平日 (卯); 月德合 favours 嫁娶, 天吏 forbids it, and no rule of 等第 lifts it in the 子 month (卷十: "子月又值
+// 月刑从月刑论"): it stands under 忌 only.
 TEST(HuangliRules, TheForbiddingGodWins) {
     const TRuleBook& book = Shipped();
     const std::int32_t marry = FindActivity(book, u"嫁娶");
-    const TChoices both = ChoicesOf(Day(3, 30), book);
-    ASSERT_TRUE(Stands(both, u"月德") && Stands(both, u"天吏"));
-    EXPECT_TRUE(std::any_of(both.Forbidden.begin(), both.Forbidden.end(), [&](const TChoice& c) { return c.Activity == marry; }));
-    for (std::int32_t month = 0; month < 12; ++month) {
+    const TChoices both = ChoicesOf(Day(0, 3), book);
+    ASSERT_TRUE(Stands(both, u"月德合") && Stands(both, u"天吏"));
+    EXPECT_TRUE(Has(both.Forbidden, marry));
+    EXPECT_FALSE(Has(both.Favoured, marry));
+}
+
+struct TPlaceCase {
+    std::u16string_view God;
+    std::int32_t Month;  // 月建 branch
+    std::int32_t Cycle;  // the day's 干支, 0 = 甲子
+    bool Stands;
+};
+
+// Each god where the book's sentence puts it, and a day where it does not.
+//   卷五 20b 天赦 "春戊寅夏甲午秋戊申冬甲子"; 23b 天愿 "正月甲午二月甲戌 … 十二月癸未";
+//   18b 天恩 "常以甲子至戊辰己卯至癸未己酉至癸丑"; 28b 月恩 "正月丙 … 四月己"; 30b 四相 "春丙丁夏戊己";
+//   32b 时德 "春午夏辰秋子冬寅"; 26b 母仓 "春亥子 … 秋辰戌丑未"; 34b "王日者春寅 … 官日者春卯 … 相日者春巳 …
+//   民日者春午"; 42a 四废 "春庚申辛酉夏壬子癸亥"; 卷六 63b 归忌 "孟月丑仲月寅季月子";
+//   卷二十 月表一 正月 "月刑在巳月害在巳劫煞在亥災煞在子月煞在丑"; 卷二十七 月表八 八月 "月刑在酉月害在戌刼煞在寅
+//   災煞在卯月煞在辰"; 卷六 65b 往亡 "正月在寅二月在巳 … 八月在子"; 8b 驿马 "正月起申逆行四孟"; 卷五 40b 五墓
+//   "正二月乙未 … 四季月戊辰"; 卷六 59b 土符 "正月丑二月巳"; 32b 天仓 "正月起寅逆行十二辰"; 30b 五富 "正月起亥
+//   顺行四孟"; 卷五 59b 解神 "正二月申三四月戌"; 卷四 50b 厌对 "月厌所冲之辰" (正月 月厌 戌, so 辰); 卷六 51b 天马
+//   "正月起午顺行六阳辰"; 卷五 八专 "丁未己未庚申甲寅癸丑", 鸣吠 "庚午壬申癸酉 …".
+TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
+    const TPlaceCase kCases[] = {
+        {u"天赦", 2, 14, true},   {u"天赦", 3, 14, true},   {u"天赦", 5, 14, false},  {u"天赦", 6, 30, true},
+        {u"天赦", 0, 0, true},    {u"天赦", 8, 0, false},   {u"天愿", 2, 30, true},   {u"天愿", 1, 19, true},
+        {u"天愿", 2, 10, false},  {u"天愿", 3, 10, true},   {u"天恩", 7, 0, true},    {u"天恩", 7, 4, true},
+        {u"天恩", 7, 5, false},   {u"天恩", 7, 15, true},   {u"天恩", 7, 14, false},  {u"天恩", 7, 49, true},
+        {u"天恩", 7, 50, false},  {u"月恩", 2, 2, true},    {u"月恩", 5, 5, true},    {u"月恩", 5, 4, false},
+        {u"四相", 3, 3, true},    {u"四相", 3, 4, false},   {u"四相", 6, 4, true},    {u"时德", 4, 6, true},
+        {u"时德", 7, 4, true},    {u"时德", 9, 0, true},    {u"时德", 11, 2, true},   {u"时德", 11, 0, false},
+        {u"母仓", 2, 11, true},   {u"母仓", 2, 0, true},    {u"母仓", 10, 4, true},   {u"母仓", 2, 2, false},
+        {u"王日", 2, 2, true},    {u"官日", 2, 3, true},    {u"相日", 2, 5, true},    {u"民日", 2, 6, true},
+        {u"王日", 2, 3, false},   {u"四废", 2, 56, true},   {u"四废", 2, 57, true},   {u"四废", 2, 48, false},
+        {u"四废", 5, 48, true},   {u"归忌", 2, 1, true},    {u"归忌", 0, 2, true},    {u"归忌", 4, 0, true},
+        {u"归忌", 2, 0, false},   {u"月刑", 2, 5, true},    {u"月害", 2, 5, true},    {u"劫煞", 2, 11, true},
+        {u"灾煞", 2, 0, true},    {u"月煞", 2, 1, true},    {u"月刑", 9, 9, true},    {u"月害", 9, 10, true},
+        {u"劫煞", 9, 2, true},    {u"灾煞", 9, 3, true},    {u"月煞", 9, 4, true},    {u"劫煞", 9, 11, false},
+        {u"往亡", 2, 2, true},    {u"往亡", 9, 0, true},    {u"往亡", 9, 2, false},   {u"驿马", 2, 8, true},
+        {u"驿马", 3, 5, true},    {u"驿马", 3, 8, false},   {u"五墓", 2, 31, true},   {u"五墓", 4, 4, true},
+        {u"五墓", 2, 4, false},   {u"土符", 2, 1, true},    {u"土符", 3, 5, true},    {u"土符", 3, 1, false},
+        {u"天仓", 2, 2, true},    {u"天仓", 3, 1, true},    {u"天仓", 3, 2, false},   {u"五富", 2, 11, true},
+        {u"五富", 3, 2, true},    {u"五富", 3, 11, false},  {u"解神", 3, 8, true},    {u"解神", 4, 10, true},
+        {u"解神", 4, 8, false},   {u"厌对", 2, 4, true},    {u"厌对", 2, 10, false},  {u"天马", 2, 6, true},
+        {u"天马", 3, 8, true},    {u"天马", 3, 6, false},   {u"八专", 7, 50, true},   {u"八专", 7, 51, false},
+        {u"鸣吠", 0, 6, true},    {u"鸣吠", 0, 7, false},
+    };
+    for (const TPlaceCase& c : kCases) {
+        EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)
+            << Utf16ToUtf8(c.God) << " month " << c.Month << " day " << c.Cycle;
+    }
+}
+
+struct TGradeCase {
+    std::int32_t Month, Cycle;
+    std::u16string_view Activity;
+    int Expected;  // 1 宜, -1 忌, 0 neither
+};
+
+// 卷十's 等第. 27b 月建 "与天德月德天德合月德合天赦月恩四相并 … 止忌营建宫室 … 破土": 丙寅 of the 寅 month (月德
+// "在丙") forbids 修造动土 still, favours 结婚姻; 甲寅 of the same month, with no 德, forbids it. 36b 满日 "子午卯酉月
+// 值相日与月德天德合月德合月恩四相并 … 则不忌": 壬寅 of the 子 month (月德 "在壬") favours 结婚姻; 丙寅 of it
+// forbids it, and so does 甲寅 (月恩 "十一月甲" lifts the 满日, but 甲寅 is also 八专, which the rule does not touch). 32a 平日 "卯酉月与月德并 … 凡所忌者则不注宜所宜者亦不注忌": 甲午 of the 卯 month (月德 "在甲", 天吏,
+// 平日) has 嫁娶 neither 宜 nor 忌, 安床 (forbidden, favoured by no god) 忌, 祭祀 (favoured, not forbidden) 宜.
+TEST(HuangliRules, GoodGodsLiftWhatTheTenthVolumeSays) {
+    const TGradeCase kCases[] = {
+        {2, 2, u"修造动土", -1}, {2, 2, u"结婚姻", 1},  {2, 50, u"结婚姻", -1}, {0, 38, u"结婚姻", 1},  {0, 50, u"结婚姻", -1},
+        {0, 2, u"结婚姻", -1},   {3, 30, u"嫁娶", 0},   {3, 30, u"安床", -1},   {3, 30, u"祭祀", 1},
+    };
+    const TRuleBook& book = Shipped();
+    for (const TGradeCase& c : kCases) {
+        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
+        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
+    }
+}
+
+// 卷十 52b 大时: "寅申巳亥月值除日官日辰戌月值执日六合止忌安抚边境选将训兵出师余皆不忌": in those months it forbids
+// none of the 民用三十七事, whatever else stands. In the 子 month it falls on the 收日 (酉) and forbids 嫁娶 on 癸酉,
+// with no 德; on 丁酉, with 月德合 ("月德合在丁"), 嫁娶 is neither 宜 nor 忌 (35a: "子午月与月德合并凡所忌者则不注宜").
+TEST(HuangliRules, TheGreatTimeForbidsOnlyWarInMostMonths) {
+    const TRuleBook& book = Shipped();
+    for (const char16_t m : std::u16string_view(u"寅申巳亥辰戌")) {
+        const auto month = static_cast<std::int32_t>(std::u16string_view(u"子丑寅卯辰巳午未申酉戌亥").find(m));
         for (std::int32_t cycle = 0; cycle < 60; ++cycle) {
-            const TChoices c = ChoicesOf(Day(month, cycle), book);
-            if (!Stands(c, u"天吏")) continue;
-            for (const TChoice& f : c.Favoured) EXPECT_NE(f.Activity, marry);
+            for (const TChoice& c : ChoicesOf(Day(month, cycle), book).Forbidden) {
+                EXPECT_NE(c.God, GodIndex(u"大时")) << month << " " << cycle;
+            }
         }
     }
+    const std::int32_t marry = FindActivity(book, u"嫁娶");
+    const TChoices plain = ChoicesOf(Day(0, 9), book);
+    ASSERT_TRUE(Stands(plain, u"大时"));
+    EXPECT_TRUE(Has(plain.Forbidden, marry));
+    const TChoices withUnion = ChoicesOf(Day(0, 33), book);
+    ASSERT_TRUE(Stands(withUnion, u"大时") && Stands(withUnion, u"月德合"));
+    EXPECT_FALSE(Has(withUnion.Forbidden, marry) || Has(withUnion.Favoured, marry));
 }
 
 struct TBadFile {
@@ -141,6 +236,9 @@ TEST(HuangliRules, MalformedFilesAreRefusedWithTheirLine) {
         {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 X\t出处\n", "huangli.txt:1: 不是干、支、干支或卦名：X"},
         {"事\t祭祀\n宜\t天德\t祭祀\t出处\n", "huangli.txt:2: 神煞未定义：天德"},
         {"事\t祭祀\n神\t天德\t丁 坤 壬 辛 乾 甲 癸 艮 丙 乙 巽 庚\t出处\n宜\t天德\t跳舞\t出处\n", "huangli.txt:3: 不是用事名：跳舞"},
+        {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n等\t月建\t子X\t月建\t抵\t出处\n", "huangli.txt:2: 不是地支：X"},
+        {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n等\t月建\t子\t天德\t抵\t出处\n", "huangli.txt:2: 神煞未定义：天德"},
+        {"等\t月建\t子\n", "huangli.txt:1: 等行应为：等、凶神、月建、吉神、仍忌之事、出处"},
     };
     for (const TBadFile& bad : kBad) {
         try {
