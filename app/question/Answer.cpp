@@ -394,7 +394,7 @@ TNormalized Normalized(u16string_view question) {
     }
     if (subject > 0 && subject < n.Text.size()) {
         drop(subject);
-        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在')) drop(1);
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问')) drop(1);
     }
     while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
         n.Text.pop_back();

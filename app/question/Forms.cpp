@@ -147,13 +147,13 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     EatAny({u"出生", u"生日"});
     const auto first = Day();
     if (!first) return std::nullopt;
-    EatAny({u"出生", u"生"});
+    EatLongest(kEventWords);
     if (!EatAny({u"到", u"至", u"和", u"与", u"跟", u"距离", u"离", u"-", u"~"})) return std::nullopt;
     Reached();
     const auto second = Day();
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
-    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
+    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"相差了", u"相隔了", u"间隔了", u"隔了", u"差了", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
                 u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了"});
     struct TUnit {
         u16string_view Text;
