@@ -153,6 +153,10 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             t.push_back(static_cast<char16_t>(u'0' + lunar->Day / 10));
             t.push_back(static_cast<char16_t>(u'0' + lunar->Day % 10));
             plan.Param1 = t;
+            // The row echoes the lunar date in digits, which reads like a Gregorian one: say it in words.
+            plan.Lead = u"农历" + TText(YearGanZhi(lunar->Year)) + u"年" + almanac::LunarMonthName(lunar->Month, lunar->IsLeap) +
+                        TText(almanac::LunarDayName(lunar->Day)) + u"是" + DashedDayText(*d);
+            plan.FirstLineOnly = true;
         } else {
             plan.Row = kDayFactsRow;
             plan.Param1 = DayText(*d);
@@ -174,6 +178,13 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 if (begins && next) {
                     note_ = u"按农历" + IntText(*first->Year) + u"年（" + DashedDayText(*begins) + u"至" +
                             DashedDayText(*next - 1) + u"）回答";
+                }
+                if (ask == TAsk::Zodiac) {
+                    // The row answers for 1 July, a stand-in day not asked: the year and its animal alone.
+                    const std::int64_t y = *first->Year;
+                    plan.Lead = IntText(y) + u"年（农历" + TText(YearGanZhi(y)) + u"年）属" +
+                                TText(kAnimals[static_cast<std::size_t>(((y - 4) % 12 + 12) % 12)]);
+                    plan.FirstLineOnly = true;
                 }
                 if (ask == TAsk::Ganzhi) {
                     // The year's own pillar: the row's month and day pillars are of a day not asked.
