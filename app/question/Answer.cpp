@@ -217,6 +217,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 const TDateParts p = CivilFromDayNumber(*d);
                 plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
                             IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
+                plan.FirstLineOnly = true;  // the row's line says the same number as "days passed"
             }
             if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
             if (ask == TAsk::Age || ask == TAsk::NominalAge) {

@@ -104,6 +104,8 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     const u16string_view tail = Rest();
     for (const u16string_view born : kBorn) {
         if (!tail.starts_with(born)) continue;
+        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), tail.substr(born.size()))) return plan;
+        if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
         for (const u16string_view w : kZodiacWords) {
             if (tail.substr(born.size()) != w) continue;
             if (*m <= 2) {
@@ -116,6 +118,32 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     }
     pos_ = at;
     return std::nullopt;
+}
+
+// 2019年8月出生现在几周岁: certain when the month of birth is not this month (the birthday has
+// passed in an earlier month, not come in a later one); in this month it depends on the day.
+std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked) {
+    bool age = false;
+    for (const u16string_view now : kAgeNow) {
+        if (!asked.starts_with(now)) continue;
+        for (const u16string_view w : kAgeWords) age = age || asked.substr(now.size()) == w;
+    }
+    if (!age) return std::nullopt;
+    pos_ = s_.size();
+    const TDateParts now = CivilFromDayNumber(today_);
+    if (month == now.Month || std::pair(year, month) > std::pair(now.Year, now.Month)) {
+        Refuse(month == now.Month ? TText(u"生日在本月，周岁要看生日过了没有，请说出出生日期") : TText(u"出生年月在今天之后"));
+        return std::nullopt;
+    }
+    TDayRef born;
+    born.Day = DayNumberFromCivil(year, month, 1);  // the row's stand-in: only the first line is shown
+    auto plan = Plan(TAsk::Age, &born, nullptr, 0);
+    if (!plan) return std::nullopt;
+    const std::int32_t full = now.Year - year - (month > now.Month ? 1 : 0);
+    plan->Lead = u"周岁" + IntText(full) + u"岁";
+    if (month > now.Month) plan->Lead += u"（今年" + IntText(month) + u"月生日过后满" + IntText(full + 1) + u"周岁）";
+    plan->FirstLineOnly = true;
+    return plan;
 }
 
 // 距离春节还有几天, 离元旦还有多少天, 到国庆还有几天.
