@@ -401,6 +401,40 @@ for text, holds in [("高考还有多少天", until(GAOKAO)), ("离高考还有�
                     ("2027年除夕是二十九还是三十", lunar_of(D(2027, 2, 5)))]:
     q(text, holds)
 
+# Written after a second blind test, for the kinds it found refused or answered unclearly (a filler or
+# a person before the question, 啥时候, 隔了多少天, 是哪年哪月哪日, 那天是农历几号, 周岁 of a birth by
+# year and month, 属相是啥, 北方小年, misspelt festivals, a lunar date and a year's animal said in
+# words): built on. 甲辰 2024, 丙午 2026 and 丁未 2027 from the sixty-year cycle (甲子 1984).
+def ganzhi(year):
+    return "甲乙丙丁戊己庚辛壬癸"[(year - 4) % 10] + "子丑寅卯辰巳午未申酉戌亥"[(year - 4) % 12]
+
+
+for text, d in [("我老婆问今年春节是几号", SPRING[2026]), ("请问国庆节是星期几", D(2027, 10, 1)),
+                ("元旦啥时候", D(2027, 1, 1)), ("春节是啥时候", SPRING[2027]),
+                ("2026年12月16日后1000天是哪年哪月哪日", plus(1000)), ("100天后是几年几月几号", plus(100)),
+                ("北方小年是几号", LAST + dt.timedelta(22)), ("南方小年是几月几号", LAST + dt.timedelta(23)),
+                ("元霄节是几号", LANTERN[2027]), ("端五节是星期几", DRAGON_BOAT[2027]), ("中湫节是哪天", MID_AUTUMN[2027]),
+                ("除息是几号", SPRING[2027] - dt.timedelta(1)), ("腊巴节是哪天", LAST + dt.timedelta(7)),
+                ("七希是星期几", QIXI[2027])]:
+    q(text, dw(d) if "星期" in text else iso(d))
+for text, holds in [("咋算 距离春节还有几天", until(SPRING[2027])),
+                    ("帮我算一下2026年5月1日到今天多少天", str((TODAY - D(2026, 5, 1)).days) + "天"),
+                    ("我2020年9月1日开学的 到今天多少天了", str((TODAY - D(2020, 9, 1)).days) + "天"),
+                    ("我2018年5月20日结婚的到今天有多少天", str((TODAY - D(2018, 5, 20)).days) + "天"),
+                    ("2026年1月1日到2026年6月1日隔了多少天", "%d天" % (D(2026, 6, 1) - D(2026, 1, 1)).days),
+                    ("2025年10月1日和2026年10月1日相隔多少天", "%d天" % (D(2026, 10, 1) - D(2025, 10, 1)).days),
+                    ("2026年3月1日到2026年4月1日差几天", "%d天" % (D(2026, 4, 1) - D(2026, 3, 1)).days),
+                    ("中秋节那天农历是几号", "八月十五"), ("圣诞节那天是农历几号", lunar_of(D(2026, 12, 25))),
+                    ("我儿子2019年8月出生 现在几周岁", "周岁%d岁" % (TODAY.year - 2019)),
+                    ("我女儿2020年3月出生，今年几周岁", "周岁%d岁" % (TODAY.year - 2020)),
+                    ("2019年12月出生现在几周岁", "!"),  # this month: the day of birth decides
+                    ("1984年出生的属相是啥", animal(1984)), ("1990年属相是啥", animal(1990)),
+                    ("我农历生日是腊月十八，下次生日是哪天", "农历%s年腊月十八|%s" % (ganzhi(2026), iso(LAST + dt.timedelta(17)))),
+                    ("今天是今年的第几天", "%s是2026年的第%d天" % (iso(TODAY), TODAY.timetuple().tm_yday)),
+                    ("2027年属什么", "2027年（农历%s年）属%s" % (ganzhi(2027), animal(2027))),
+                    ("2024年属什么", "2024年（农历%s年）属%s" % (ganzhi(2024), animal(2024)))]:
+    q(text, holds)
+
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))

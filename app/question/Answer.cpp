@@ -153,6 +153,10 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             t.push_back(static_cast<char16_t>(u'0' + lunar->Day / 10));
             t.push_back(static_cast<char16_t>(u'0' + lunar->Day % 10));
             plan.Param1 = t;
+            // The row echoes the lunar date in digits, which reads like a Gregorian one: say it in words.
+            plan.Lead = u"农历" + TText(YearGanZhi(lunar->Year)) + u"年" + almanac::LunarMonthName(lunar->Month, lunar->IsLeap) +
+                        TText(almanac::LunarDayName(lunar->Day)) + u"是" + DashedDayText(*d);
+            plan.FirstLineOnly = true;
         } else {
             plan.Row = kDayFactsRow;
             plan.Param1 = DayText(*d);
@@ -174,6 +178,13 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 if (begins && next) {
                     note_ = u"按农历" + IntText(*first->Year) + u"年（" + DashedDayText(*begins) + u"至" +
                             DashedDayText(*next - 1) + u"）回答";
+                }
+                if (ask == TAsk::Zodiac) {
+                    // The row answers for 1 July, a stand-in day not asked: the year and its animal alone.
+                    const std::int64_t y = *first->Year;
+                    plan.Lead = IntText(y) + u"年（农历" + TText(YearGanZhi(y)) + u"年）属" +
+                                TText(kAnimals[static_cast<std::size_t>(((y - 4) % 12 + 12) % 12)]);
+                    plan.FirstLineOnly = true;
                 }
                 if (ask == TAsk::Ganzhi) {
                     // The year's own pillar: the row's month and day pillars are of a day not asked.
@@ -206,6 +217,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 const TDateParts p = CivilFromDayNumber(*d);
                 plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
                             IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
+                plan.FirstLineOnly = true;  // the row's line says the same number as "days passed"
             }
             if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
             if (ask == TAsk::Age || ask == TAsk::NominalAge) {
@@ -394,7 +406,7 @@ TNormalized Normalized(u16string_view question) {
     }
     if (subject > 0 && subject < n.Text.size()) {
         drop(subject);
-        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在')) drop(1);
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问')) drop(1);
     }
     while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
         n.Text.pop_back();

@@ -104,6 +104,8 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     const u16string_view tail = Rest();
     for (const u16string_view born : kBorn) {
         if (!tail.starts_with(born)) continue;
+        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), tail.substr(born.size()))) return plan;
+        if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
         for (const u16string_view w : kZodiacWords) {
             if (tail.substr(born.size()) != w) continue;
             if (*m <= 2) {
@@ -116,6 +118,32 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     }
     pos_ = at;
     return std::nullopt;
+}
+
+// 2019年8月出生现在几周岁: certain when the month of birth is not this month (the birthday has
+// passed in an earlier month, not come in a later one); in this month it depends on the day.
+std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked) {
+    bool age = false;
+    for (const u16string_view now : kAgeNow) {
+        if (!asked.starts_with(now)) continue;
+        for (const u16string_view w : kAgeWords) age = age || asked.substr(now.size()) == w;
+    }
+    if (!age) return std::nullopt;
+    pos_ = s_.size();
+    const TDateParts now = CivilFromDayNumber(today_);
+    if (month == now.Month || std::pair(year, month) > std::pair(now.Year, now.Month)) {
+        Refuse(month == now.Month ? TText(u"生日在本月，周岁要看生日过了没有，请说出出生日期") : TText(u"出生年月在今天之后"));
+        return std::nullopt;
+    }
+    TDayRef born;
+    born.Day = DayNumberFromCivil(year, month, 1);  // the row's stand-in: only the first line is shown
+    auto plan = Plan(TAsk::Age, &born, nullptr, 0);
+    if (!plan) return std::nullopt;
+    const std::int32_t full = now.Year - year - (month > now.Month ? 1 : 0);
+    plan->Lead = u"周岁" + IntText(full) + u"岁";
+    if (month > now.Month) plan->Lead += u"（今年" + IntText(month) + u"月生日过后满" + IntText(full + 1) + u"周岁）";
+    plan->FirstLineOnly = true;
+    return plan;
 }
 
 // 距离春节还有几天, 离元旦还有多少天, 到国庆还有几天.
@@ -147,13 +175,13 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     EatAny({u"出生", u"生日"});
     const auto first = Day();
     if (!first) return std::nullopt;
-    EatAny({u"出生", u"生"});
+    EatLongest(kEventWords);
     if (!EatAny({u"到", u"至", u"和", u"与", u"跟", u"距离", u"离", u"-", u"~"})) return std::nullopt;
     Reached();
     const auto second = Day();
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
-    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
+    EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"相差了", u"相隔了", u"间隔了", u"隔了", u"差了", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
                 u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了"});
     struct TUnit {
         u16string_view Text;
@@ -807,7 +835,7 @@ std::optional<TQuestionPlan> TReader::Fixed() {
         {u"今年还剩多少天", TAsk::DaysLeftInYear}, {u"今年还剩几天", TAsk::DaysLeftInYear},
         {u"今年还有多少天", TAsk::DaysLeftInYear}, {u"今年还有几天", TAsk::DaysLeftInYear},
         {u"今年过去了多少天", TAsk::DaysPassedInYear}, {u"今年已经过去多少天", TAsk::DaysPassedInYear},
-        {u"今年已经过去了多少天", TAsk::DaysPassedInYear}, {u"今天是今年第几天", TAsk::DaysPassedInYear},
+        {u"今年已经过去了多少天", TAsk::DaysPassedInYear}, {u"今天是今年第几天", TAsk::DayOfYear},
         {u"本月还剩多少天", TAsk::DaysLeftInMonth}, {u"本月还剩几天", TAsk::DaysLeftInMonth},
         {u"这个月还剩几天", TAsk::DaysLeftInMonth}, {u"这个月还剩多少天", TAsk::DaysLeftInMonth},
         {u"本月还有多少天", TAsk::DaysLeftInMonth}, {u"这个月还有几天", TAsk::DaysLeftInMonth},
@@ -816,8 +844,8 @@ std::optional<TQuestionPlan> TReader::Fixed() {
         {u"今年剩多少天", TAsk::DaysLeftInYear}, {u"今年剩几天", TAsk::DaysLeftInYear},
         {u"今年结束还有几天", TAsk::DaysLeftInYear}, {u"距离今年结束还有多少天", TAsk::DaysLeftInYear},
         {u"距离今年结束还有几天", TAsk::DaysLeftInYear}, {u"今年还剩下多少天", TAsk::DaysLeftInYear},
-        {u"今天是本年第几天", TAsk::DaysPassedInYear}, {u"今天是一年中第几天", TAsk::DaysPassedInYear},
-        {u"今天是今年第多少天", TAsk::DaysPassedInYear}, {u"今年已经过了多少天", TAsk::DaysPassedInYear},
+        {u"今天是本年第几天", TAsk::DayOfYear}, {u"今天是一年中第几天", TAsk::DayOfYear},
+        {u"今天是今年第多少天", TAsk::DayOfYear}, {u"今年已经过了多少天", TAsk::DaysPassedInYear},
         {u"今年过了多少天", TAsk::DaysPassedInYear}, {u"本周是第几周", TAsk::YearWeek}, {u"这周是第几周", TAsk::YearWeek},
         {u"本周是今年第几周", TAsk::YearWeek}, {u"这周是今年第几周", TAsk::YearWeek}, {u"现在是第几周", TAsk::YearWeek},
         {u"今年第几周", TAsk::YearWeek}, {u"现在是今年第几周", TAsk::YearWeek}, {u"本周是第几周了", TAsk::YearWeek},

@@ -47,7 +47,7 @@ inline constexpr TFestivalForm kFestivals[] = {
     {u"中秋节|中秋", TRule::Lunar, 8, 15, 38, u"中秋节"},
     {u"重阳节|重阳", TRule::Lunar, 9, 9, 39, u""},
     {u"腊八节|腊八", TRule::LunarBefore, 12, 8, -1, u""},
-    {u"小年", TRule::LunarBefore, 12, 23, -1, u""},
+    {u"小年|北方小年", TRule::LunarBefore, 12, 23, -1, u""},
     {u"冬至", TRule::Term, 23, 0, -1, u""},
     {u"元旦", TRule::Gregorian, 1, 1, -1, u"元旦"},
     {u"五一劳动节|劳动节|五一", TRule::Gregorian, 5, 1, -1, u"劳动节"},
@@ -133,7 +133,9 @@ inline constexpr TTail kTails[] = {
     {u"哪天", TAsk::Date}, {u"是哪一天", TAsk::Date}, {u"哪一天", TAsk::Date}, {u"是什么时候", TAsk::Date},
     {u"什么时候", TAsk::Date}, {u"是几月几号", TAsk::Date}, {u"是几月几日", TAsk::Date}, {u"几月几号", TAsk::Date},
     {u"几月几日", TAsk::Date}, {u"是多少号", TAsk::Date}, {u"日期", TAsk::Date}, {u"是哪日", TAsk::Date},
-    {u"在哪天", TAsk::Date}, {u"是在哪天", TAsk::Date}, {u"是公历几号", TAsk::Date}, {u"是阳历几号", TAsk::Date},
+    {u"在哪天", TAsk::Date}, {u"啥时候", TAsk::Date}, {u"是啥时候", TAsk::Date},
+    {u"是哪年哪月哪日", TAsk::Date}, {u"是哪年哪月哪天", TAsk::Date}, {u"是几年几月几号", TAsk::Date},
+    {u"是几年几月几日", TAsk::Date}, {u"哪年哪月哪日", TAsk::Date}, {u"几年几月几号", TAsk::Date}, {u"是在哪天", TAsk::Date}, {u"是公历几号", TAsk::Date}, {u"是阳历几号", TAsk::Date},
     {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是几月几号星期几", TAsk::Weekday},
     {u"是几号星期几", TAsk::Weekday}, {u"几号星期几", TAsk::Weekday}, {u"几月几号星期几", TAsk::Weekday},
     {u"是星期几", TAsk::Weekday}, {u"星期几", TAsk::Weekday}, {u"是周几", TAsk::Weekday}, {u"周几", TAsk::Weekday},
@@ -143,6 +145,8 @@ inline constexpr TTail kTails[] = {
     {u"是农历几月几号", TAsk::Lunar}, {u"农历是哪天", TAsk::Lunar}, {u"农历", TAsk::Lunar},
     {u"是农历哪天", TAsk::Lunar}, {u"农历是几月几日", TAsk::Lunar}, {u"农历是几月几号", TAsk::Lunar},
     {u"阴历是多少", TAsk::Lunar}, {u"阴历几号", TAsk::Lunar}, {u"是阴历几号", TAsk::Lunar}, {u"农历日期", TAsk::Lunar},
+    {u"那天农历是几号", TAsk::Lunar}, {u"那天是农历几号", TAsk::Lunar}, {u"那天农历是多少", TAsk::Lunar},
+    {u"那天是农历多少", TAsk::Lunar}, {u"那天农历几号", TAsk::Lunar}, {u"那天是农历几月几日", TAsk::Lunar},
     {u"还有几天", TAsk::Countdown}, {u"还有多少天", TAsk::Countdown}, {u"还剩几天", TAsk::Countdown},
     {u"还剩多少天", TAsk::Countdown}, {u"还有多久", TAsk::Countdown}, {u"倒计时", TAsk::Countdown},
     {u"放几天", TAsk::Holiday}, {u"放几天假", TAsk::Holiday}, {u"放假几天", TAsk::Holiday},
@@ -216,7 +220,7 @@ inline constexpr std::initializer_list<u16string_view> kMonthLengthWords = {
     u"几天", u"多少天", u"有几天", u"有多少天", u"一共几天", u"一共多少天", u"总共几天", u"总共多少天", u"多少日", u"几日"};
 
 // Before an age or zodiac question: the birth.
-inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生的", u"生的", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
 inline constexpr u16string_view kAgeWords[] = {
     u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
@@ -232,15 +236,20 @@ inline constexpr u16string_view kEightCharacterWords[] = {
 // A star sign, answered with row 11's constellations.
 inline constexpr u16string_view kSignWords[] = {
     u"是什么星座", u"什么星座", u"星座", u"星座是什么", u"是哪个星座", u"属什么星座", u"是啥星座", u"哪个星座"};
-// Before a day: who was born, or the last period (dropped).
+// Before a day: who was born, or the last period (dropped; a 问 after a person is dropped too).
 inline constexpr u16string_view kSubjects[] = {
     u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
     u"我爸爸", u"我爸", u"我爷爷", u"我奶奶", u"女儿", u"儿子", u"孩子", u"宝宝", u"老婆", u"老公", u"妈妈", u"爸爸",
     u"我", u"他", u"她", u"末次月经", u"最后一次月经", u"上次月经", u"末次月经时间"};
 inline constexpr u16string_view kZodiacWords[] = {
     u"属什么", u"属啥", u"是属什么", u"属什么生肖", u"是什么生肖", u"生肖", u"生肖是什么", u"属相", u"属相是什么",
-    u"是什么属相", u"属什么的", u"是什么年", u"是什么生肖年", u"是什么属相年", u"属什么年", u"是啥生肖"};
+    u"是什么属相", u"属什么的", u"是什么年", u"是什么生肖年", u"是什么属相年", u"属什么年", u"是啥生肖", u"属相是啥", u"是啥属相", u"生肖是啥", u"属啥的"};
 
+
+// After the first day of a count to a second one: what happened on it (我2020年9月1日开学的到今天多少天).
+inline constexpr std::initializer_list<u16string_view> kEventWords = {
+    u"开学的", u"开学", u"结婚的", u"结婚", u"入职的", u"入职", u"认识的", u"认识", u"毕业的", u"毕业", u"出生的",
+    u"出生", u"生", u"恋爱的", u"在一起的", u"上班的", u"搬家的", u"退休的", u"领证的", u"领证"};
 
 // --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
 
@@ -308,7 +317,8 @@ inline constexpr TWordVariant kWordVariants[] = {
 inline constexpr TWordVariant kSlipWords[] = {
     {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
     {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
-    {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
+    {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
+    {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
@@ -319,7 +329,8 @@ inline constexpr TWordVariant kShortEndings[] = {
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
-inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下"};
+inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下", u"咋算", u"怎么算", u"帮我算一下", u"帮我算算",
+                                                 u"帮我查一下", u"帮忙算一下", u"算一下"};
 // Dropped at its end.
 inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了";
 

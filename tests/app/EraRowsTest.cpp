@@ -320,7 +320,7 @@ TEST_F(EraRows, ThroughTheCommandLine) {
     const std::string note = "datecalc-cli: " + Utf16ToUtf8(kIssuedMonthsNote) + "\n";
     const TCliRun asked = RunCli({"--ask", "1673年农历十月初一是哪天"});
     EXPECT_EQ(asked.Status, 0);
-    EXPECT_EQ(asked.Out, "16731001\t1673-11-09\n");
+    EXPECT_EQ(asked.Out, "农历癸丑年十月初一是1673-11-09\n");  // 1673 is a 癸丑 year of the sixty
     EXPECT_EQ(asked.Err, "datecalc-cli: 48 农历转公历含闰月 16731001\n" + note);
     EXPECT_EQ(RunCli({"48", "16731001"}).Err, note);
 }

@@ -248,7 +248,7 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
 TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
     struct TCase {
         std::u16string_view Question;
-        std::u16string_view Answer;  // the whole answer, or its start when Whole is false
+        std::u16string_view Answer;  // the whole answer, or its start when Whole is false; empty: refused
         bool Whole;
     };
     static constexpr TCase kCases[] = {
@@ -260,11 +260,24 @@ TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
         {u"下一个节气是什么", u"冬至\t2026-12-22 04:50", false},
         {u"2026年国庆放几天假", u"国庆节\t2026-10-01至2026-10-07\t放假7天\n", true},
         {u"今年是什么年干支", u"按农历2026年（2026-02-17至2027-02-05）回答\n2026年是丙午年\n", true},
+        // A year's animal without the row's stand-in day (丁未 2027, 春节 2027-02-06 and 2028-01-26).
+        {u"2027年属什么", u"按农历2027年（2027-02-06至2028-01-25）回答\n2027年（农历丁未年）属羊\n", true},
+        // A lunar date said in words, not echoed in digits (丙午年腊月 begins 2027-01-08).
+        {u"我农历生日是腊月十八，下次生日是哪天", u"农历丙午年腊月十八是2027-01-25\n", true},
+        {u"今天是今年的第几天", u"2026-12-16是2026年的第350天\n", true},
+        // A birth by year and month: certain outside the month of today, refused in it (below).
+        {u"我儿子2019年8月出生 现在几周岁", u"周岁7岁\n", true},
+        {u"2019年12月出生的现在几周岁", u"", false},
+        {u"2020年1月出生几周岁", u"周岁6岁\n", true},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));
     for (const TCase& c : kCases) {
         const TQuestionReading reading = ReadQuestion(c.Question, today);
+        if (c.Answer.empty()) {  // refused
+            EXPECT_FALSE(reading.Plan.has_value()) << U8(c.Question);
+            continue;
+        }
         ASSERT_TRUE(reading.Plan.has_value()) << U8(c.Question) << ": " << U8(reading.Understood);
         TResultArea result;
         PressQuestion(*reading.Plan, result, clock);
@@ -276,6 +289,18 @@ TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
             EXPECT_EQ(text.find(u'\n'), text.size() - 1) << U8(c.Question) << ": one line";
         }
     }
+}
+
+// Asked on 2026-03-01, a birth in August of 2019 has its birthday still to come: 2026 − 2019 − 1.
+TEST_F(Questions, AnAgeByYearAndMonthSaysTheBirthdayToCome) {
+    const std::int64_t today = DayOf(u"20260301");
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    const TQuestionReading reading = ReadQuestion(u"我儿子2019年8月出生，现在几周岁", today);
+    ASSERT_TRUE(reading.Plan.has_value()) << U8(reading.Understood);
+    TResultArea result;
+    PressQuestion(*reading.Plan, result, clock);
+    EXPECT_EQ(U8(result.Text()), U8(u"周岁6岁（今年8月生日过后满7周岁）\n"));
+    EXPECT_FALSE(ReadQuestion(u"2019年3月出生现在几周岁", today).Plan.has_value());  // this month: the day decides
 }
 
 }  // namespace
