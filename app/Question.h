@@ -81,6 +81,13 @@ struct TQuestionPlan {
     // The first line said by what the row's answer holds: {held, first line} pairs, the first pair
     // whose text the answer holds wins (row 44 on one day: {"\t1个工作日", "2026-12-17是工作日，要上班"}).
     std::vector<std::pair<TText, TText>> Verdicts;
+    // When not empty, a verdict holds when a line of the answer begins with its text and has this word
+    // among the blank-separated words after it ({"宜\t", "2026-12-19宜嫁娶"} with 嫁娶); an empty
+    // text always holds.
+    TText VerdictWord;
+    // When not empty, only the lines of the row's answer that hold one of these are shown (row 58's
+    // "宜\t" and "忌\t" lines, row 59's weekend days); PickMissing stands alone when none is.
+    std::vector<TText> Lines;
     // When true and a first line is said (Lead, a verdict or the picked line), the answer is that line
     // alone: the rest of the row's answer says more than was asked, or counts otherwise (row 10's
     // years alone under a 周岁 or 虚岁).

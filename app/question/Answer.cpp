@@ -532,24 +532,54 @@ TText PlanSummary(const TQuestionPlan& plan) {
     return t;
 }
 
+namespace {
+
+// Whether a line of `text` begins with `start` and has `word` among the blank-separated words after it.
+bool HasLineWord(u16string_view text, u16string_view start, u16string_view word) {
+    for (u16string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find(u'\n');
+        u16string_view line = rest.substr(0, end);
+        rest = end == u16string_view::npos ? u16string_view() : rest.substr(end + 1);
+        if (!line.starts_with(start)) continue;
+        line.remove_prefix(start.size());
+        while (!line.empty()) {
+            const std::size_t blank = line.find(u' ');
+            if (line.substr(0, blank) == word) return true;
+            line = blank == u16string_view::npos ? u16string_view() : line.substr(blank + 1);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const TPressOutcome& outcome) {
     if (outcome.End != TPressEnd::Answered || outcome.RefusedInput) return TText(rowAnswer);
     TText answer = plan.Prefix;
-    if (plan.LineEnd.empty()) {
+    TText first = plan.Lead;
+    for (const auto& [held, line] : plan.Verdicts) {
+        if (first.empty() && !plan.VerdictWord.empty() && (held.empty() || HasLineWord(rowAnswer, held, plan.VerdictWord))) {
+            first = line;
+        }
+    }
+    if (plan.LineEnd.empty() && plan.Lines.empty()) {
         answer += rowAnswer;
     } else {
         for (u16string_view rest = rowAnswer; !rest.empty();) {
             const std::size_t end = rest.find(u'\n');
             u16string_view line = rest.substr(0, end);
             rest = end == u16string_view::npos ? u16string_view() : rest.substr(end + 1);
-            if (line.ends_with(plan.LineEnd)) line.remove_suffix(plan.LineEnd.size());
-            answer.append(line).append(end == u16string_view::npos ? u"" : u"\n");
+            if (!plan.LineEnd.empty() && line.ends_with(plan.LineEnd)) line.remove_suffix(plan.LineEnd.size());
+            const bool kept = plan.Lines.empty() || std::any_of(plan.Lines.begin(), plan.Lines.end(), [line](const TText& w) {
+                                  return line.find(w) != u16string_view::npos;
+                              });
+            if (kept) answer.append(line).append(end == u16string_view::npos ? u"" : u"\n");
         }
     }
+    if (!plan.Lines.empty() && answer.size() == plan.Prefix.size()) answer += plan.PickMissing + u"\n";
     rowAnswer = answer;
-    TText first = plan.Lead;
     for (const auto& [held, line] : plan.Verdicts) {
-        if (first.empty() && rowAnswer.find(held) != u16string_view::npos) first = line;
+        if (first.empty() && plan.VerdictWord.empty() && rowAnswer.find(held) != u16string_view::npos) first = line;
     }
     if (first.empty() && !plan.Pick.empty()) {
         u16string_view rest = rowAnswer;

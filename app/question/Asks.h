@@ -50,6 +50,8 @@ enum class TAsk {
     DayOfYear,        // 2026年10月1日是今年第几天
     YearWeek,         // 今天是今年第几周
     WeeksInYear,      // 2026年有几周, 一年有多少周
+    Almanac,          // 明天宜嫁娶吗, 今天冲什么, 今天是黄道吉日吗
+    ChooseDays,       // 下个月哪天宜搬家
 };
 
 // Whether a recurring day without a year is its next occurrence (true) or this year's.
@@ -127,6 +129,8 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::DayOfYear, 15, TParams::Day},
     {TAsk::YearWeek, 15, TParams::Day},
     {TAsk::WeeksInYear, 15, TParams::Year},
+    {TAsk::Almanac, -1, TParams::Day, u"公历转老黄历"},
+    {TAsk::ChooseDays, -1, TParams::Text, u"指定月份择日"},
 };
 // Date questions: a day counted from today or shifted from another goes to 5 (加减天数), a lunar
 // date to 48, a festival to its row (kFestivals), any other day to 49 (its full lunar date, terms

@@ -876,9 +876,9 @@ std::optional<TQuestionPlan> TReader::Read() {
     static constexpr TForm kForms[] = {
         &TReader::Fixed,         &TReader::IdNumber,     &TReader::ZodiacYears,   &TReader::Countdown,
         &TReader::WorkingLater,  &TReader::TwoDays,      &TReader::SeasonMarker,  &TReader::WorkingInPeriod,
-        &TReader::MonthLength,   &TReader::BeforeCommonEra,
+        &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
-        &TReader::Birthday,      &TReader::AboutDay,     &TReader::Choice,        &TReader::EraWeekday,
+        &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
         &TReader::EraDate};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {

@@ -144,6 +144,8 @@ private:
     TText EraYearBeyondLast(u16string_view date) const;
     TText EraYearWithoutOrdinal(u16string_view date);
     std::optional<TQuestionPlan> SeasonMarker();
+    std::optional<TQuestionPlan> Almanac();
+    std::optional<TQuestionPlan> ChooseDays();
 
     std::optional<std::int64_t> Resolve(const TDayRef& day, bool toCome);
     std::optional<std::int64_t> Occurrence(const TDayRef& day, std::int32_t year);
