@@ -435,6 +435,39 @@ for text, holds in [("咋算 距离春节还有几天", until(SPRING[2027])),
                     ("2024年属什么", "2024年（农历%s年）属%s" % (ganzhi(2024), animal(2024)))]:
     q(text, holds)
 
+# The almanac of a day: its 冲 (the animal of the day's branch + 6) from the sixty-day count (甲子
+# 1949-10-01), and its 值神 in 子月 (大雪 2026-12-07 to 小寒 2027-01-05), where 青龙 stands on 申 and
+# the twelve follow day by day (青龙 明堂 天刑 朱雀 金匮 天德 白虎 玉堂 天牢 玄武 司命 勾陈; 黄道: the
+# first two, 金匮 天德 玉堂 司命). What a day 宜 or 忌 is the book's, not worked here: only the day asked.
+ANIMALS = "鼠牛虎兔龙蛇马羊猴鸡狗猪"
+DEITIES = ["青龙", "明堂", "天刑", "朱雀", "金匮", "天德", "白虎", "玉堂", "天牢", "玄武", "司命", "勾陈"]
+
+
+def branch(d):
+    return (d - D(1949, 10, 1)).days % 12
+
+
+def clash(d):
+    return "冲煞\t冲" + ANIMALS[(branch(d) + 6) % 12]
+
+
+def deity(d):  # a day of 子月 2026
+    assert D(2026, 12, 7) <= d < D(2027, 1, 5)
+    i = (branch(d) - 8) % 12
+    return "值神\t%s（%s）" % (DEITIES[i], "黄道" if i in (0, 1, 4, 5, 7, 10) else "黑道")
+
+
+for text, holds in [("今天冲什么", clash(TODAY)), ("明天冲哪个生肖", clash(plus(1))),
+                    ("2027年2月6日冲什么", clash(D(2027, 2, 6))), ("下周一冲什么生肖", clash(D(2026, 12, 21))),
+                    ("后天是黄道吉日吗", deity(plus(2))), ("12月20日是黄道吉日吗", deity(D(2026, 12, 20))),
+                    ("今天是黄道吉日吗", deity(TODAY)),
+                    ("今天老黄历", iso(TODAY) + "|月建\t子月|" + clash(TODAY) + "|" + deity(TODAY)),
+                    ("明天宜什么", iso(plus(1)) + "|" + clash(plus(1)) + "|" + deity(plus(1))),
+                    ("2026年12月25日黄历", "2026-12-25|" + clash(D(2026, 12, 25)) + "|" + deity(D(2026, 12, 25))),
+                    ("明天宜嫁娶吗", "2026-12-17|嫁娶"), ("后天适合搬家吗", "2026-12-18|移徙"),
+                    ("明天宜吃饭吗", "!")]:
+    q(text, holds)
+
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))

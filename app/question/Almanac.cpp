@@ -96,7 +96,6 @@ std::optional<TQuestionPlan> TReader::Almanac() {
 std::optional<TQuestionPlan> TReader::ChooseDays() {
     const auto period = Period();
     if (!period || period->second == 0) return std::nullopt;
-    Reached();
     EatLongest({u"哪天", u"哪几天", u"哪些天", u"哪些日子", u"哪个周末", u"哪些周末", u"有哪些天", u"有哪天"});
     if (!EatAny({u"宜", u"适合", u"适宜"})) return std::nullopt;
     u16string_view rest = Rest();

@@ -3,9 +3,11 @@
 // first line a plan puts above its row's answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Catalogue.h"
 #include "app/Eras.h"
@@ -301,6 +303,111 @@ TEST_F(Questions, AnAgeByYearAndMonthSaysTheBirthdayToCome) {
     PressQuestion(*reading.Plan, result, clock);
     EXPECT_EQ(U8(result.Text()), U8(u"周岁6岁（今年8月生日过后满7周岁）\n"));
     EXPECT_FALSE(ReadQuestion(u"2019年3月出生现在几周岁", today).Plan.has_value());  // this month: the day decides
+}
+
+// The almanac questions, asked on 2026-12-16: the day or month they name goes to the almanac rows, and
+// the answer keeps what was asked of the row's own answer (the row pressed alone): a yes or no above
+// its 宜 and 忌 lines, the whole block, one line, or a month's Saturdays and Sundays.
+TEST_F(Questions, AlmanacQuestionsKeepWhatWasAskedOfTheRowsAnswer) {
+    enum class TKeep { Verdict, Block, Line, Weekend };
+    struct TCase {
+        std::u16string_view Question;
+        std::u16string_view ListText;
+        std::u16string_view Param1;
+        std::u16string_view Param2;
+        TKeep Keep;
+        std::u16string_view Asked;  // Verdict: the book's activity; Line: the line's name
+    };
+    static constexpr TCase kCases[] = {
+        {u"明天宜嫁娶吗", u"公历转老黄历", u"20261217", u"", TKeep::Verdict, u"嫁娶"},
+        {u"2026年12月19日适合结婚吗", u"公历转老黄历", u"20261219", u"", TKeep::Verdict, u"嫁娶"},
+        {u"今天宜搬家吗", u"公历转老黄历", u"20261216", u"", TKeep::Verdict, u"移徙"},
+        {u"下周一宜动土吗", u"公历转老黄历", u"20261221", u"", TKeep::Verdict, u"修造动土"},
+        {u"今天宜什么", u"公历转老黄历", u"20261216", u"", TKeep::Block, u""},
+        {u"明天忌什么", u"公历转老黄历", u"20261217", u"", TKeep::Block, u""},
+        {u"元旦的老黄历", u"公历转老黄历", u"20270101", u"", TKeep::Block, u""},
+        {u"今天冲什么", u"公历转老黄历", u"20261216", u"", TKeep::Line, u"冲煞\t"},
+        {u"春节冲哪个生肖", u"公历转老黄历", u"20270206", u"", TKeep::Line, u"冲煞\t"},
+        {u"今天是黄道吉日吗", u"公历转老黄历", u"20261216", u"", TKeep::Line, u"值神\t"},
+        {u"下个月哪天宜搬家", u"指定月份择日", u"202701", u"移徙", TKeep::Block, u""},
+        {u"2027年5月宜结婚的周末", u"指定月份择日", u"202705", u"嫁娶", TKeep::Weekend, u""},
+        {u"2027年3月哪个周末适合开市", u"指定月份择日", u"202703", u"开市", TKeep::Weekend, u""},
+        {u"12月宜出行的日子", u"指定月份择日", u"202612", u"出行", TKeep::Block, u""},
+    };
+    const std::int64_t today = DayOf(u"20261216");
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    const auto lines = [](std::u16string_view text) {
+        std::vector<std::u16string> out;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find(u'\n', at);
+            out.emplace_back(text.substr(at, end - at));
+            at = end == std::u16string_view::npos ? text.size() : end + 1;
+        }
+        return out;
+    };
+    for (const TCase& c : kCases) {
+        SCOPED_TRACE(U8(c.Question));
+        const TQuestionReading reading = ReadQuestion(c.Question, today);
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(reading.Understood);
+        const TQuestionPlan& plan = *reading.Plan;
+        EXPECT_EQ(U8(CatalogueRow(plan.Row).ListText), U8(c.ListText));
+        EXPECT_EQ(U8(plan.Param1), U8(c.Param1));
+        EXPECT_EQ(U8(plan.Param2), U8(c.Param2));
+        TQuestionPlan alone;
+        alone.Row = plan.Row;
+        alone.Param1 = plan.Param1;
+        alone.Param2 = plan.Param2;
+        TResultArea rowResult, result;
+        ASSERT_EQ(PressQuestion(alone, rowResult, clock).End, TPressEnd::Answered);
+        ASSERT_EQ(PressQuestion(plan, result, clock).End, TPressEnd::Answered);
+        const std::vector<std::u16string> row = lines(rowResult.Text());
+        const std::vector<std::u16string> answer = lines(result.Text());
+        std::vector<std::u16string> shown(answer.begin() + (plan.Note.empty() ? 0 : 1), answer.end());
+        switch (c.Keep) {
+        case TKeep::Verdict: {
+            std::u16string favoured, forbidden;
+            for (const std::u16string& l : row) {
+                if (l.starts_with(u"宜\t")) favoured = u" " + l.substr(2) + u" ";
+                if (l.starts_with(u"忌\t")) forbidden = u" " + l.substr(2) + u" ";
+            }
+            const std::u16string word = u" " + std::u16string(c.Asked) + u" ";
+            std::u16string day(c.Param1.substr(0, 4));
+            day += u"-";
+            day += c.Param1.substr(4, 2);
+            day += u"-";
+            day += c.Param1.substr(6, 2);
+            const std::u16string verdict = favoured.find(word) != std::u16string::npos    ? day + u"宜" + std::u16string(c.Asked)
+                                           : forbidden.find(word) != std::u16string::npos ? day + u"不宜" + std::u16string(c.Asked) + u"（忌）"
+                                                                                          : day + u"的宜忌未列入" + std::u16string(c.Asked);
+            ASSERT_EQ(shown.size(), 3u);
+            EXPECT_EQ(U8(shown[0]), U8(verdict));
+            EXPECT_EQ(U8(u"宜\t" + favoured.substr(1, favoured.size() - 2)), U8(shown[1]));
+            EXPECT_EQ(U8(u"忌\t" + forbidden.substr(1, forbidden.size() - 2)), U8(shown[2]));
+            break;
+        }
+        case TKeep::Block:
+            EXPECT_EQ(shown, row);
+            break;
+        case TKeep::Line: {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(shown[0].starts_with(c.Asked)) << U8(shown[0]);
+            EXPECT_NE(std::find(row.begin(), row.end(), shown[0]), row.end());
+            break;
+        }
+        case TKeep::Weekend: {
+            std::vector<std::u16string> weekend;
+            for (const std::u16string& l : row) {
+                if (l.find(u"\t星期六\t") != std::u16string::npos || l.find(u"\t星期日\t") != std::u16string::npos) {
+                    weekend.push_back(l);
+                }
+            }
+            if (weekend.empty()) weekend.push_back(std::u16string(c.Param1) + u"\t没有宜" + std::u16string(c.Param2) + u"的周末");
+            EXPECT_EQ(shown, weekend);
+            EXPECT_LT(weekend.size(), row.size());
+            break;
+        }
+        }
+    }
 }
 
 }  // namespace
