@@ -107,6 +107,7 @@ std::optional<TQuestionPlan> TReader::ChooseDays() {
     const bool whichWeekend = s_.substr(0, pos_).find(u"周末") != u16string_view::npos;
     if (!weekend && !days && asked == u16string_view::npos) return std::nullopt;
     weekend = weekend || whichWeekend;
+    if (rest.empty()) return std::nullopt;
     const TText name = ActivityName(rest);
     if (name.empty()) {
         Refuse(u"“" + TText(rest) + u"”不是老黄历的宜忌事项，可问嫁娶、移徙（搬家）、开市、动土、出行等");
