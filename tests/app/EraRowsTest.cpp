@@ -25,14 +25,6 @@ namespace fs = std::filesystem;
 
 std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
 
-// The row's index in this build's table (the indices 56 and 57 once every row before them exists).
-std::int32_t RowOf(std::u16string_view listText) {
-    for (std::int32_t i = 0; i < kRowCount; ++i) {
-        if (kRows[i].ListText == listText) return i;
-    }
-    return -1;
-}
-
 class EraRows : public ::testing::Test {
 protected:
     void SetUp() override { ReplaceEras(std::make_shared<const TEraSetup>(LoadEras(DATECALC_SHIPPED_ERAS))); }

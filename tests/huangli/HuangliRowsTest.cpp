@@ -14,12 +14,6 @@
 namespace datecalc {
 namespace {
 
-constexpr std::int32_t RowOf(std::u16string_view listText) {
-    for (std::int32_t i = 0; i < kRowCount; ++i) {
-        if (kRows[i].ListText == listText) return i;
-    }
-    return -1;
-}
 constexpr std::int32_t kDayRow = RowOf(u"公历转老黄历");
 constexpr std::int32_t kChooseRow = RowOf(u"指定月份择日");
 static_assert(kDayRow == 58 && kChooseRow == 59);

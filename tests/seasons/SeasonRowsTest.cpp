@@ -14,13 +14,6 @@
 namespace datecalc {
 namespace {
 
-// The row's index, found by its list text (the indices are fixed by the row table's order).
-constexpr std::int32_t RowOf(std::u16string_view listText) {
-    for (std::int32_t i = 0; i < kRowCount; ++i) {
-        if (kRows[i].ListText == listText) return i;
-    }
-    return -1;
-}
 constexpr std::int32_t kDogDaysRow = RowOf(u"指定年份三伏数九");
 constexpr std::int32_t kMoonRow = RowOf(u"指定年份月相时刻");
 constexpr std::int32_t kPentadRow = RowOf(u"指定年份七十二候");

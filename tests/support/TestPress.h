@@ -11,11 +11,20 @@
 
 #include "app/LineList.h"
 #include "app/Press.h"
+#include "app/Rows.h"
 #include "app/ResultArea.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
 
 namespace datecalc {
+
+// A row's index, found by its list text (the indices are fixed by the row table's order).
+constexpr std::int32_t RowOf(std::u16string_view listText) {
+    for (std::int32_t i = 0; i < kRowCount; ++i) {
+        if (kRows[i].ListText == listText) return i;
+    }
+    return -1;
+}
 
 struct TTestPress {
     TTextLines P1;
