@@ -18,19 +18,9 @@ constexpr std::int32_t kDayRow = RowOf(u"公历转老黄历");
 constexpr std::int32_t kChooseRow = RowOf(u"指定月份择日");
 static_assert(kDayRow == 58 && kChooseRow == 59);
 
-std::vector<std::string> Lines(const TText& text) {
-    const std::string utf8 = Utf16ToUtf8(text);
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = utf8.find('\n', from)) != std::string::npos; from = at + 1) {
-        lines.push_back(utf8.substr(from, at - from));
-    }
-    return lines;
-}
-
 TEST(HuangliRows, ADayOfThePrintedAlmanac) {
     TTestPress press(u"20240918");
-    const std::vector<std::string> lines = Lines(press.Run(kDayRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kDayRow));
     const std::vector<std::string> expected = {
         "2024-09-18\t甲辰年八月十六", "月建\t酉月", "建除\t建", "值神\t玉堂（黄道）", "冲煞\t冲兔 煞东",
         "彭祖\t乙不栽植千株不长 酉不会客醉坐颠狂", "纳音\t泉中水", "星宿\t轸", "九星\t年三碧 月七赤"};
@@ -44,7 +34,7 @@ TEST(HuangliRows, ADayOfThePrintedAlmanac) {
 
 TEST(HuangliRows, AJieDaySaysItsInstantAndRepeatsTheDayBefore) {
     TTestPress press(u"20240906\n20240907");
-    const std::vector<std::string> lines = Lines(press.Run(kDayRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kDayRow));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[1], "月建\t申月");
     EXPECT_EQ(lines[2], "建除\t除");
@@ -54,7 +44,7 @@ TEST(HuangliRows, AJieDaySaysItsInstantAndRepeatsTheDayBefore) {
 
 TEST(HuangliRows, TheDetailedAnswerGivesEveryReason) {
     TTestPress press(u"20260204", u"详");
-    const std::vector<std::string> lines = Lines(press.Run(kDayRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kDayRow));
     std::size_t reasons = 0;
     bool periods = false;
     for (const std::string& line : lines) {
@@ -75,7 +65,7 @@ TEST(HuangliRows, TheDetailedAnswerGivesEveryReason) {
 
 TEST(HuangliRows, BadLinesAreRefusedAndTheRestAnswered) {
     TTestPress press(u"abc\n00000101\n15821010\n99991231\n00010101");
-    const std::vector<std::string> lines = Lines(press.Run(kDayRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kDayRow));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "abc\t输入格式有误");
     EXPECT_EQ(lines[1], "00000101\t日期超出范围：公元1年至9999年");
@@ -91,12 +81,12 @@ TEST(HuangliRows, BadLinesAreRefusedAndTheRestAnswered) {
 
 TEST(HuangliRows, ChosenDaysFavourTheActivityAndSayWhetherTheyAreOff) {
     TTestPress press(u"202705", u"结婚");  // 结婚 is another word for 嫁娶
-    const std::vector<std::string> lines = Lines(press.Run(kChooseRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kChooseRow));
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
         const std::string date = line.substr(0, 10);
         TTestPress day(Utf8ToUtf16(date));
-        const std::vector<std::string> almanac = Lines(day.Run(kDayRow));
+        const std::vector<std::string> almanac = Utf8Lines(day.Run(kDayRow));
         ASSERT_EQ(almanac.size(), 11u);
         EXPECT_TRUE(almanac[9].starts_with("宜\t")) << almanac[9];
         EXPECT_NE((almanac[9] + " ").find("嫁娶 "), std::string::npos) << line;
@@ -108,14 +98,14 @@ TEST(HuangliRows, ChosenDaysFavourTheActivityAndSayWhetherTheyAreOff) {
     // ("刼煞在寅"), and 乙卯 of the 戌 month).
     TTestPress october(u"20261001 20261008", u"移徙");
     const std::vector<std::string> moving = {"2026-10-03\t星期六\t休", "2026-10-04\t星期日\t休", "2026-10-06\t星期二\t休"};
-    EXPECT_EQ(Lines(october.Run(kChooseRow)), moving);
+    EXPECT_EQ(Utf8Lines(october.Run(kChooseRow)), moving);
     TTestPress none(u"20261001 20261008", u"安床");
-    EXPECT_EQ(Lines(none.Run(kChooseRow)), std::vector<std::string>{"20261001 20261008\t没有宜安床的日子"});
+    EXPECT_EQ(Utf8Lines(none.Run(kChooseRow)), std::vector<std::string>{"20261001 20261008\t没有宜安床的日子"});
 }
 
 TEST(HuangliRows, ChoosingRefusesSpansAndUnknownActivities) {
     TTestPress press(u"20260101 20270102\n20260105 20260101\n202713\n20260101 x", u"嫁娶");
-    const std::vector<std::string> lines = Lines(press.Run(kChooseRow));
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kChooseRow));
     const std::vector<std::string> expected = {
         "20260101 20270102\t两个日期应前早后晚，相隔不超过366天", "20260105 20260101\t两个日期应前早后晚，相隔不超过366天",
         "202713\t输入格式有误", "20260101 x\t输入格式有误"};

@@ -22,22 +22,11 @@ constexpr std::int32_t kFullLunarRow = RowOf(u"公历转农历全信息");
 constexpr std::int32_t kMonthRow = RowOf(u"指定月份农历月历");
 static_assert(kDogDaysRow > 51 && kMoonRow > 51 && kPentadRow > 51 && kFullLunarRow == 49 && kMonthRow == 51);
 
-std::vector<std::string> Lines(const TText& text) {
-    const std::string utf8 = Utf16ToUtf8(text);
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = utf8.find('\n', from)) != std::string::npos; from = at + 1) {
-        lines.push_back(utf8.substr(from, at - from));
-    }
-    if (from < utf8.size()) lines.push_back(utf8.substr(from));
-    return lines;
-}
-
 std::vector<std::string> Press(std::int32_t row, std::u16string p1) {
     TTestPress press(std::move(p1));
     press.Run(row);
     EXPECT_TRUE(press.Failure().empty()) << Utf16ToUtf8(press.Failure());
-    return Lines(press.Text());
+    return Utf8Lines(press.Text());
 }
 
 TEST(SeasonRows, DogDaysAndNinesOf2011) {
@@ -110,7 +99,7 @@ TEST_P(SeasonRowsEveryYear, Answers) {
         press.Run(row);
         ASSERT_TRUE(press.Failure().empty()) << row;
         ASSERT_FALSE(press.Outcome.RefusedInput) << row;
-        const std::vector<std::string> lines = Lines(press.Text());
+        const std::vector<std::string> lines = Utf8Lines(press.Text());
         std::size_t headers = 0;
         for (const std::string& line : lines) {
             if (line.find('\t') == std::string::npos) ++headers;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/LineList.h"
 #include "app/Press.h"
@@ -15,6 +16,7 @@
 #include "app/ResultArea.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
+#include "core/Utf.h"
 
 namespace datecalc {
 
@@ -24,6 +26,18 @@ constexpr std::int32_t RowOf(std::u16string_view listText) {
         if (kRows[i].ListText == listText) return i;
     }
     return -1;
+}
+
+// The lines of an answer in UTF-8, without their line ends (a last line without one included).
+inline std::vector<std::string> Utf8Lines(const TText& text) {
+    const std::string utf8 = Utf16ToUtf8(text);
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = utf8.find('\n', from)) != std::string::npos; from = at + 1) {
+        lines.push_back(utf8.substr(from, at - from));
+    }
+    if (from < utf8.size()) lines.push_back(utf8.substr(from));
+    return lines;
 }
 
 struct TTestPress {
