@@ -25,7 +25,7 @@ bool IsYellowPathDay(std::int64_t dayNumber) {
 
 TAlmanacTip AlmanacTipOf(std::int64_t dayNumber) {
     using namespace huangli;
-    const TDayAlmanac day = DayAlmanacOf(dayNumber);
+    const TDayAlmanac day = ShownDayAlmanac(dayNumber);
     TAlmanacTip tip;
     tip.YellowPath = kDeityYellow[day.Deity];
     tip.Text.append(kDeities[day.Deity]).append(tip.YellowPath ? u"（黄道） " : u"（黑道） ");

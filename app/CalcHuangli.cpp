@@ -93,7 +93,7 @@ void AddChoices(TCalcFrame& frame, const TRuleBook& book, const std::vector<TCho
 
 void WriteDay(TCalcFrame& frame, const TRuleBook& book, const TDateReading& date, bool detailed, bool& issued) {
     const std::int64_t dayNumber = date.Day.Number;
-    const TDayAlmanac day = DayAlmanacOf(dayNumber);
+    const TDayAlmanac day = ShownDayAlmanac(dayNumber);
     const std::optional<TShownLunarDay> lunar = ShownLunarDay(dayNumber);
     {
         std::u16string& out = frame.Memo1.BeginLine();
@@ -196,7 +196,7 @@ void CalcChooseDays(TCalcFrame& frame) {
         bool found = false;
         for (std::int64_t d = first; d <= last; ++d) {
             if (IsDroppedByReform(d)) continue;
-            const TChoices choices = ChoicesOf(DayAlmanacOf(d), book);
+            const TChoices choices = ChoicesOf(ShownDayAlmanac(d), book);
             bool favoured = false;
             for (const TChoice& c : choices.Favoured) favoured |= c.Activity == activity;
             if (!favoured) continue;

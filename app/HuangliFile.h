@@ -11,4 +11,8 @@ namespace datecalc {
 
 const huangli::TRuleBook& ShippedRuleBook();
 
+// The day's almanac facts with the lunar day of the calendar the rows show (app/LunarDays.h: the months
+// actually issued before 1912), so that 每月十二日 and 每月十五日 fall on the days shown as 十二 and 十五.
+huangli::TDayAlmanac ShownDayAlmanac(std::int64_t dayNumber);
+
 }  // namespace datecalc

@@ -14,6 +14,7 @@ constexpr std::u16string_view kBranchLetters = u"子丑寅卯辰巳午未申酉�
 constexpr std::u16string_view kTrigrams = u"乾坤艮巽";
 constexpr std::int32_t kStemPlace = 100;
 constexpr std::int32_t kBranchPlace = 200;
+constexpr std::int32_t kEveryDay = 300;
 constexpr std::int32_t kNowhere = -1;
 
 std::vector<std::u16string_view> Split(std::u16string_view text, char16_t separator) {
@@ -37,6 +38,7 @@ std::vector<std::u16string_view> Words(std::u16string_view text) {
 
 // A place of a 神 line, or kNowhere for a trigram; -2 when it is none of the forms.
 std::int32_t ReadPlace(std::u16string_view text) {
+    if (text == u"日") return kEveryDay;
     if (text.size() == 1) {
         if (const auto s = kStems.find(text[0]); s != std::u16string_view::npos) return kStemPlace + static_cast<std::int32_t>(s);
         if (const auto b = kBranchLetters.find(text[0]); b != std::u16string_view::npos) {
@@ -80,9 +82,24 @@ void ReadActivityList(const TDataLines& lines, const TRuleBook& book, std::u16st
     if (out.empty()) lines.Fail(u"没有用事");
 }
 
-bool Stands(const std::vector<std::int32_t>& places, std::int32_t cycle) {
-    for (const std::int32_t p : places) {
-        if (p == cycle || p == kStemPlace + cycle % 10 || p == kBranchPlace + cycle % 12) return true;
+// The when of a 神 line: a day mark, or 非 and a day mark.
+void ReadWhen(const TDataLines& lines, std::u16string_view text, TStanding& standing) {
+    standing.Unless = text.starts_with(u"非");
+    if (standing.Unless) text.remove_prefix(1);
+    for (std::int32_t m = 0; m < kDayMarkCount; ++m) {
+        if (kDayMarkNames[m] == text) standing.Mark = m;
+    }
+    if (standing.Mark < 0) lines.Fail(TText(u"不是时令：") + TText(text));
+}
+
+bool Stands(const TGod& god, const TDayAlmanac& day) {
+    for (const TStanding& s : god.Standings) {
+        if (s.Mark >= 0 && day.HasMark(s.Mark) == s.Unless) continue;
+        for (const std::int32_t p : s.Places[static_cast<std::size_t>(day.MonthBranch)]) {
+            if (p == day.Cycle || p == kEveryDay || p == kStemPlace + day.Cycle % 10 || p == kBranchPlace + day.Cycle % 12) {
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -118,15 +135,19 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
             }
             book.Activities.push_back(std::move(activity));
         } else if (f[0] == u"神") {
-            if (f.size() != 4 || f[1].empty() || f[3].empty()) lines.Fail(u"神行应为：神、名称、十二个月的位置、出处");
-            if (FindGod(book, f[1]) >= 0) lines.Fail(TText(u"神煞重复：") + TText(f[1]));
+            if (f.size() < 4 || f.size() > 5 || f[1].empty() || f[3].empty()) {
+                lines.Fail(u"神行应为：神、名称、十二个月的位置、出处[、时令]");
+            }
+            TStanding standing;
+            if (f.size() == 5) ReadWhen(lines, f[4], standing);
+            const std::int32_t known = FindGod(book, f[1]);
+            if (known >= 0 && (standing.Mark < 0 || book.Gods[static_cast<std::size_t>(known)].Standings[0].Mark < 0)) {
+                lines.Fail(TText(u"神煞重复：") + TText(f[1]));
+            }
             const std::vector<std::u16string_view> months = Words(f[2]);
             if (months.size() != 12) lines.Fail(u"位置应为正月至十二月共十二项");
-            TGod god;
-            god.Name = TText(f[1]);
-            god.Source = TText(f[3]);
             for (std::size_t m = 0; m < 12; ++m) {
-                auto& places = god.Places[static_cast<std::size_t>(Mod(static_cast<std::int64_t>(m) + 2, 12))];
+                auto& places = standing.Places[static_cast<std::size_t>(Mod(static_cast<std::int64_t>(m) + 2, 12))];
                 if (months[m] == u"—") continue;
                 for (const std::u16string_view p : Split(months[m], u'、')) {
                     const std::int32_t place = ReadPlace(p);
@@ -134,7 +155,17 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
                     if (place != kNowhere) places.push_back(place);
                 }
             }
-            book.Gods.push_back(std::move(god));
+            if (known >= 0) {
+                TGod& god = book.Gods[static_cast<std::size_t>(known)];
+                god.Source.append(u"；").append(f[3]);
+                god.Standings.push_back(std::move(standing));
+            } else {
+                TGod god;
+                god.Name = TText(f[1]);
+                god.Source = TText(f[3]);
+                god.Standings.push_back(std::move(standing));
+                book.Gods.push_back(std::move(god));
+            }
         } else if (f[0] == u"宜" || f[0] == u"忌") {
             if (f.size() != 4 || f[3].empty()) lines.Fail(u"宜忌行应为：宜或忌、神煞名、用事、出处");
             const std::int32_t g = FindGod(book, f[1]);
@@ -189,7 +220,7 @@ const TGrade* GradeOf(const TRuleBook& book, std::int32_t god, std::int32_t mont
 TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
     TChoices out;
     for (std::size_t g = 0; g < book.Gods.size(); ++g) {
-        if (Stands(book.Gods[g].Places[static_cast<std::size_t>(day.MonthBranch)], day.Cycle)) {
+        if (Stands(book.Gods[g], day)) {
             out.Gods.push_back(static_cast<std::int32_t>(g));
         }
     }

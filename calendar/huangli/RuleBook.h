@@ -9,9 +9,13 @@
 // with "#" are comments:
 //   事<TAB>name[<TAB>other words, blank-separated]    an activity of the vocabulary, in the order shown, and the
 //                                                   other words a user may type for it (动土 for 修造动土)
-//   神<TAB>god<TAB>12 places<TAB>source              where the god stands in 正月 (寅) … 十二月 (丑), blank-
-//                                                   separated; a place is a stem, a branch, a 干支 day, several of
-//                                                   them joined by "、", a trigram (乾 坤 艮 巽: no day), or "—"
+//   神<TAB>god<TAB>12 places<TAB>source[<TAB>when]  where the god stands in 正月 (寅) … 十二月 (丑), blank-
+//                                                   separated; a place is a stem, a branch, a 干支 day, "日" (every
+//                                                   day), several of them joined by "、", a trigram (乾 坤 艮 巽: no
+//                                                   day), or "—". when: a day mark of DayAlmanac.h (土王用事后 …)
+//                                                   the day must also have, or "非" and a mark it must not have. A
+//                                                   god may have several 神 lines when each has a when: it stands
+//                                                   where one of them places it.
 //   宜<TAB>god<TAB>activities<TAB>source             the activities the god favours (blank-separated, of the
 //   忌<TAB>god<TAB>activities<TAB>source             vocabulary), or forbids
 //   等<TAB>gods<TAB>months<TAB>with<TAB>kept<TAB>source   a rule of 等第: when one of the forbidding gods (blank-
@@ -27,7 +31,7 @@
 //
 // Error policy: ParseRuleBook throws TFailure "<file>:<line>: <what>" for the first malformed line (an
 // unknown record, a god or activity defined twice or not defined, a place that is no stem, branch,
-// 干支 or trigram, a month that is no branch). ChoicesOf does not fail.
+// 干支 or trigram, a month that is no branch, a when that is no day mark). ChoicesOf does not fail.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,12 +47,18 @@ struct TActivity {
     std::vector<std::u16string> OtherWords;
 };
 
+struct TStanding {
+    // index = 月建 branch; each a list of places: stem 0..9 as 100 + stem, branch as 200 + branch,
+    // 干支 as its cycle 0..59, every day as 300; trigrams stand nowhere and are not kept.
+    std::array<std::vector<std::int32_t>, 12> Places;
+    std::int32_t Mark = -1;  // a day mark (index into kDayMarkNames) the day must have, or -1
+    bool Unless = false;     // the day must not have the mark instead
+};
+
 struct TGod {
     std::u16string Name;
-    // index = 月建 branch; each a list of places: stem 0..9 as 100 + stem, branch as 200 + branch,
-    // 干支 as its cycle 0..59; trigrams stand nowhere and are not kept.
-    std::array<std::vector<std::int32_t>, 12> Places;
-    std::u16string Source;
+    std::vector<TStanding> Standings;
+    std::u16string Source;  // the sources of its 神 lines, joined by "；"
     std::vector<std::int32_t> Favours;  // activity indexes
     std::vector<std::int32_t> Forbids;
     std::u16string FavourSource, ForbidSource;

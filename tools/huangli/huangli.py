@@ -176,8 +176,8 @@ def read_uses(v11, vocabulary):
         if text == "无":
             continue
         season = re.match(r"(立冬后立春前|霜降后立春前|雨水后立夏前)", text)
-        if season:                                         # a 宜 only in part of the year
-            current["skipped"].append(kind + text)
+        if season:                                         # a 宜 only in part of the year: a god of its own
+            current.setdefault("season", []).append((kind, text))
             current["last"] = None
             continue
         current[kind].append(text)
@@ -185,7 +185,11 @@ def read_uses(v11, vocabulary):
     for act in vocabulary:
         b = blocks[HEADING.get(act, act)]
         where = "卷十一 " + act
-        uses[act] = (read_gods("".join(b["宜"]), where), read_gods("".join(b["忌"]), where), b["cite"], b["skipped"])
+        good = read_gods("".join(b["宜"]), where)
+        bad = read_gods("".join(b["忌"]), where)
+        for kind, text in b.get("season", []):
+            (good if kind == "宜" else bad).append(text)
+        uses[act] = (good, bad, b["cite"], b["skipped"])
     return uses
 
 
@@ -294,11 +298,12 @@ def check(condition, what):
 def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: huangli.py BOOK   (the kanripo KR3g0051 transcription: a folder or a git directory)")
-    book = {j: read_book(sys.argv[1], j) for j in [4, 5, 6, 10, 11] + list(range(20, 32))}
+    book = {j: read_book(sys.argv[1], j) for j in [4, 5, 6, 10, 11, 12] + list(range(20, 32))}
     v5, v6, v10, v11 = book[5], book[6], book[10], book[11]
     vocabulary, vocabulary_cite = read_vocabulary(v11)
 
-    gods = {}   # name -> (12 places, source)
+    gods = {}   # name -> (12 places, source[, when])
+    more = {}   # name -> (12 places, when, source): a second 神 line of a god, in force on days with a mark
 
     def officer(name, offset, word):
         gods[name] = ([[BRANCHES[(month_branch(i) + offset) % 12]] for i in range(12)],
@@ -344,7 +349,11 @@ def main():
     text, cite = read_sentence(v5, "四時天徳者")
     gods["时德"] = (by_season(text, "single"), "%s：“%s”（亦名时德）" % (cite, text))
     text, cite = read_sentence(v5, "母倉者五行")
-    gods["母仓"] = (by_season(text, "single", cut="土王后"), "%s：“%s”（土王后之巳午不计）" % (cite, text))
+    check("土王后巳午" in text and "如遇土王后则以巳午为之" in simple(v5.flat(v5.find("母倉者五行").start(), v5.find("母倉者五行").end() + 40)),
+          "卷五 母倉 土王后")
+    gods["母仓"] = (by_season(text, "single", cut="土王后"), "%s：“%s”（土王用事后以巳午代之：“如遇土王后则以巳午为之”）"
+                   % (cite, text), "非土王用事后")
+    more["母仓"] = ([["巳", "午"]] * 12, "土王用事后", "%s：“土王后巳午”" % cite)
     text, cite = read_sentence(v5, "王官相民守日者")
     # 卷十 names the 閉日 of 子午卯酉 months 王日 and of 辰戌丑未 months 官日, the 平日 of 寅申巳亥 months
     # 相日: 王日 the 臨官 (春寅), 官日 the 帝旺 (春卯), as the sentence's notes "今易為" say.
@@ -355,6 +364,10 @@ def main():
     gods["官日"] = (by_season(m.group(2), "single"), "%s：“官日者%s(今易为王日)”" % (cite, m.group(2)))
     gods["相日"] = (by_season(m.group(3), "single"), "%s：“相日者%s”" % (cite, m.group(3)))
     gods["民日"] = (by_season(m.group(4), "single"), "%s：“民日者%s”" % (cite, m.group(4)))
+    # 卷十 names the 滿日 of 寅申 months and the 除日 of 卯酉 months 守日 ("為四時旺土"), which 卷五's sentence
+    # does not give (春酉): 卷五's, the one rule for every month, is taken.
+    gods["守日"] = (by_season(m.group(5), "single"), "%s：“守日者%s”（卷十以寅申月满日、卯酉月除日为守日，不从）"
+                   % (cite, m.group(5)))
     for i in range(12):
         b = month_branch(i)
         closed, level = BRANCHES[(b + 11) % 12], BRANCHES[(b + 3) % 12]
@@ -479,6 +492,54 @@ def main():
                                 "庚午壬申癸酉壬午甲申乙酉庚寅丙申丁酉壬寅丙午己酉庚申辛酉")]:
         m = v5.find(anchor)
         gods[name] = ([split_places(days, "cycle")] * 12, "%s %s：“%s”" % (v5.name, v5.leaf(m.start()), simple(anchor)))
+    # 鳴吠對: ten days of the cycle, listed.
+    m = v5.find("鳴吠對日者丙寅丁夘丙子辛夘甲午庚子癸夘壬子甲寅乙夘也")
+    days = split_places(simple("丙寅丁夘丙子辛夘甲午庚子癸夘壬子甲寅乙夘"), "cycle")
+    check(all(d in cycle for d in days), "卷五 鳴吠對 干支")
+    gods["鸣吠对"] = ([days] * 12, "%s %s：“鸣吠对日者丙寅丁卯丙子辛卯甲午庚子癸卯壬子甲寅乙卯也”" % (v5.name, v5.leaf(m.start())))
+    # 卷四's gods that keep a fixed distance from the month's branch ("常居月建前五辰": 月建 + 5, the 執日),
+    # checked against 卷四's and 卷十's headings that give the 建除 day the same name.
+    v4 = book[4]
+    for name, anchor, ahead, heading in [("天狗", "天狗者常居月建前二辰", 2, (v10, "滿日(天狗/)")),
+                                         ("死气", "死氣者常居月建前四辰", 4, (v4, "定(時隂/)　(官符/)　(死氣/)")),
+                                         ("小耗", "小耗者常居月建前五辰", 5, None)]:
+        m = v4.find(anchor)
+        also = ""
+        if heading:
+            shown = simple(heading[1]).replace("/", "").replace("\u3000", "")
+            also = "；%s：“%s”" % (heading[0].cite(heading[1]), shown)
+        gods[name] = ([[BRANCHES[(month_branch(i) + ahead) % 12]] for i in range(12)],
+                      "%s %s：“%s”%s" % (v4.name, v4.leaf(m.start()), simple(anchor), also))
+    check(gods["小耗"][0] == gods["执日"][0], "卷四 小耗 執日")
+    m = v4.find("地火者正月起戌逆行十二辰")
+    gods["地火"] = (moving("戌逆行十二辰"), "%s %s：“地火者正月起戌逆行十二辰”；%s：“月厌(地火)”"
+                   % (v4.name, v4.leaf(m.start()), v10.cite("月厭(地火/)")))
+    check(gods["地火"][0] == gods["月厌"][0], "卷十 月厭(地火)")
+    m = v6.find("天賊者正月在丑逆行十二辰")
+    gods["天贼"] = (moving("丑逆行十二辰"), "%s %s：“天贼者正月在丑逆行十二辰”" % (v6.name, v6.leaf(m.start())))
+    m = v5.find("除神與五合對衝之日也")
+    gods["除神"] = ([[BRANCHES[(BRANCHES.index(b) + 6) % 12] for b in "寅卯"]] * 12,
+                   "%s %s：“除神与五合对冲之日也”（五合寅卯，冲申酉）" % (v5.name, v5.leaf(m.start())))
+    check(gods["除神"][0] == gods["五离"][0], "卷五 五離(除神)")
+    # 不將: 卷四's month lists of 干支 (the transcription's 己/巳 read by place: a stem first, a branch second).
+    m = v4.find("不將者正月辛亥")
+    text = simple(v4.flat(m.start(), m.start() + 600)).split("○")[0].replace("不将者", "")
+    listed = by_month(text, "cycle")
+    listed = [[fix_stem(p[0]) + ("巳" if p[1] == "己" else p[1]) for p in ps] for ps in listed]
+    check(all(p in cycle for ps in listed for p in ps), "卷四 不將 干支")
+    gods["不将"] = (listed, "%s %s：“不将者正月辛亥辛丑辛卯…”（十二月各列干支）" % (v4.name, v4.leaf(m.start())))
+    # Days of 卷十's 所忌 list that are no stem or branch: day marks the program computes (DayAlmanac.h).
+    v12 = book[12]
+    for name, passage, note in [
+            ("土王用事后", "土王用事　忌營建宫室", "义同土府；立春、立夏、立秋、立冬前十八日"),
+            ("伏社日", "伏社　忌沐浴", "初伏、中伏、末伏之日（%s：“夏至后三庚为初伏四庚为中伏立秋后初庚为末伏”）与春社、秋社（%s："
+                                  "“二分前后近戊为社”）" % (v12.cite("夏至後三庚為初伏四庚為中伏立秋後初庚為末"),
+                                                      v12.cite("二分前後近戊為社"))),
+            ("朔弦望日", "朔弦朢　忌求醫療病", "朔、上弦、望、下弦所在之日"),
+            ("每月十二日", "十二日在髮際十五日在徧身忌剃頭", "农历每月十二日"),
+            ("每月十五日", "十五日　忌求醫療病", "农历每月十五日")]:
+        gods[name] = ([["日"]] * 12, "%s：“%s”（%s）" % (v10.cite(passage), simple(passage).replace("\u3000", " "), note), name)
+    GOD_ALIAS["十五日"] = "每月十五日"
     # 卷十's heading "閉日(血支/)": every 閉日 is also 血支 (its only 忌, 針刺, is none of the 民用三十七事).
     gods["血支"] = (gods["闭日"][0], "%s：“闭日(血支)”（闭日又为血支）" % v10.cite("閉日(血支/)"))
     # Days of a stem or a branch, as 卷十一 names them (寅日 忌祭祀, 亥日 忌嫁娶 …).
@@ -488,6 +549,26 @@ def main():
 
     # 卷十一: the 宜 and 忌 of each activity, turned round into each god's activities.
     uses = read_uses(v11, vocabulary)
+    # 卷十一's 宜 that hold in part of the year ("宜立冬后立春前危日午日申日"): each clause a god of its own,
+    # standing on its days in the months of the span; 霜降 falls inside 九月 (戌), so that span also needs
+    # the day mark.
+    for act in vocabulary:
+        for clause in uses[act][0] + uses[act][1]:
+            span = re.match(r"(立冬后立春前|霜降后立春前)(.+)$", clause)
+            if not span or clause in gods:
+                continue
+            first = {"立冬后立春前": 9, "霜降后立春前": 8}[span.group(1)]
+            days = read_gods(span.group(2), "卷十一 " + act)
+            places = []
+            for i in range(12):
+                here = []
+                for d in days:
+                    b = gods[d][0][i][0] if d in gods and d.endswith("日") and d[0] not in STEMS + BRANCHES else d[0]
+                    if b not in here:
+                        here.append(b)
+                places.append(sorted(here, key=BRANCHES.index) if i >= first else [])
+            src = "%s %s：“宜%s”" % (v11.name, uses[act][2].split(" ")[1], clause)
+            gods[clause] = (places, src) if first == 9 else (places, src, "霜降后立春前")
     favours, forbids = {}, {}
     for act in vocabulary:
         good, bad, cite, _ = uses[act]
@@ -530,7 +611,10 @@ def main():
     w("# no licence; the repository offers its texts for anyone's use). 卷十 27a is leaf 27, recto, of 卷十 there.\n")
     w("# Records, tab-separated:\n")
     w("#   事  name [other words]             an activity of 卷十一's 民用三十七事, in its order\n")
-    w("#   神  god  places of 正月…十二月  source   a place is a stem, branch, 干支, several joined by 、, a trigram, or —\n")
+    w("#   神  god  places of 正月…十二月  source [when]   a place is a stem, branch, 干支, 日 (every day), several joined\n")
+    w("#        by 、, a trigram, or —; when: a day mark the day must have (非: must not have), as the program\n")
+    w("#        computes them (伏社日 土王用事后 朔弦望日 每月十二日 每月十五日 霜降后立春前); a god with a when may\n")
+    w("#        have a second 神 line\n")
     w("#   宜/忌  god  activities  source      卷十一 用事, turned round: the activities whose 宜 (忌) names the god\n")
     w("#   等  gods  months  with  kept  source   卷十 宜忌: when one of the forbidding gods stands in one of the months\n")
     w("#        (月建 branches) with one of the gods of 'with', only 'kept' stays forbidden (无: nothing); 抵: an\n")
@@ -541,8 +625,12 @@ def main():
     for a in vocabulary:
         w("事\t%s%s\n" % (a, "\t" + OTHER_WORDS[a] if a in OTHER_WORDS else ""))
     for name in order:
-        places, src = gods[name]
-        w("神\t%s\t%s\t%s\n" % (name, place_text(places), src))
+        places, src = gods[name][:2]
+        when = "\t" + gods[name][2] if len(gods[name]) > 2 else ""
+        w("神\t%s\t%s\t%s%s\n" % (name, place_text(places), src, when))
+        if name in more:
+            places, when, src = more[name]
+            w("神\t%s\t%s\t%s\t%s\n" % (name, place_text(places), src, when))
     for name in order:
         for word, table in [("宜", favours), ("忌", forbids)]:
             if name in table:
@@ -551,7 +639,8 @@ def main():
     for bad, months, good, keep, src in grades:
         w("等\t%s\t%s\t%s\t%s\t%s\n" % (bad, months, good, keep, src))
     skipped = sorted({g for act in vocabulary for names in uses[act][:2] for g in names if GOD_ALIAS.get(g, g) not in gods})
-    w("# 卷十一 names these gods too; their day rules are not in this file yet: %s\n" % " ".join(skipped))
+    if skipped:
+        w("# 卷十一 names these gods too; their day rules are not in this file yet: %s\n" % " ".join(skipped))
     left = ["%s（%s）" % (act, "；".join(uses[act][3])) for act in vocabulary if uses[act][3]]
     w("# Clauses of 卷十一 with conditions of their own, not applied: %s\n" % "　".join(left))
 
