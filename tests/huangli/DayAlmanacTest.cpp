@@ -167,5 +167,41 @@ TEST(HuangliDay, EveryDayOfTheRange) {
     }
 }
 
+struct TMarkCase {
+    std::int32_t Y, M, D;
+    std::int32_t Mark;
+    bool Has;
+};
+
+// The day marks against published dates (Beijing time): 三伏 of 2011 began 07-14 (初伏), 07-24 (中伏), 08-13
+// (末伏); 春分 2024 fell on 03-20 (癸未: the 戊 days 03-15 and 03-25 lie five days either side, the one before is
+// taken) and 秋分 on 09-22 (己丑: 戊子 09-21 the nearest, 卷十二 "二分前后近戊为社"); 立秋 2024 on 08-07 (土王用事:
+// 07-20 … 08-06); 望 on 2024-09-18 at 10:34, which is 八月十六, so 09-14 is 十二 and 09-17 十五; 霜降 2024 on 10-23,
+// 立春 2025 on 02-03.
+TEST(HuangliDay, DayMarksFallOnTheirDays) {
+    const TMarkCase kCases[] = {
+        {2011, 7, 14, kMarkDogOrAltar, true},  {2011, 7, 24, kMarkDogOrAltar, true},
+        {2011, 8, 13, kMarkDogOrAltar, true},  {2011, 7, 15, kMarkDogOrAltar, false},
+        {2024, 3, 15, kMarkDogOrAltar, true},  {2024, 3, 25, kMarkDogOrAltar, false},
+        {2024, 9, 21, kMarkDogOrAltar, true},  {2024, 9, 22, kMarkDogOrAltar, false},
+        {2024, 7, 19, kMarkEarthRules, false}, {2024, 7, 20, kMarkEarthRules, true},
+        {2024, 8, 6, kMarkEarthRules, true},   {2024, 8, 7, kMarkEarthRules, false},
+        {2024, 9, 18, kMarkMoonQuarter, true}, {2024, 9, 19, kMarkMoonQuarter, false},
+        {2024, 9, 14, kMarkTwelfth, true},     {2024, 9, 17, kMarkTwelfth, false},
+        {2024, 9, 17, kMarkFifteenth, true},   {2024, 9, 18, kMarkFifteenth, false},
+        {2024, 10, 22, kMarkFrostToSpring, false}, {2024, 10, 23, kMarkFrostToSpring, true},
+        {2024, 12, 31, kMarkFrostToSpring, true},  {2025, 2, 2, kMarkFrostToSpring, true},
+        {2025, 2, 3, kMarkFrostToSpring, false},
+    };
+    for (const TMarkCase& c : kCases) {
+        EXPECT_EQ(DayAlmanacOf(Day(c.Y, c.M, c.D)).HasMark(c.Mark), c.Has)
+            << c.Y << "-" << c.M << "-" << c.D << " " << c.Mark;
+    }
+    TDayAlmanac day = DayAlmanacOf(Day(2024, 9, 17));
+    PlaceLunarDay(day, 12);
+    EXPECT_TRUE(day.HasMark(kMarkTwelfth));
+    EXPECT_FALSE(day.HasMark(kMarkFifteenth));
+}
+
 }  // namespace
 }  // namespace datecalc::huangli

@@ -103,6 +103,21 @@ TEST(HuangliRows, ChosenDaysFavourTheActivityAndSayWhetherTheyAreOff) {
     EXPECT_EQ(Utf8Lines(none.Run(kChooseRow)), std::vector<std::string>{"20261001 20261008\t没有宜安床的日子"});
 }
 
+// 2011-07-14 began 初伏 (the published 三伏 of 2011): 卷十一 沐浴 "忌伏社日". 2024-12-28 is 丙寅 of the 子 month
+// (大雪 2024-12-06), a 鸣吠对 day (卷五 65a "鸣吠对日者丙寅…"), and no god forbidding 启攒 stands on it (月建 子,
+// 月破 午, 平日 卯, 收日 酉, 劫煞 巳, 灾煞 午, 月煞 未, 月刑 卯, 月害 未, 月厌 子, 四废 丙午 丁巳, 五墓 壬辰, 复日 癸,
+// 重日 巳亥): 卷十一 启攒 "宜鸣吠对"; a Saturday, no make-up working day.
+TEST(HuangliRows, TheDogDaysAndTheOpposedCrowingDaysShowTheirReasons) {
+    TTestPress press(u"20110714", u"详");
+    const std::vector<std::string> lines = Utf8Lines(press.Run(kDayRow));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "忌 沐浴 — 伏社日（卷十一 用事）"), lines.end());
+    TTestPress reburial(u"20241228", u"详");
+    const std::vector<std::string> reasons = Utf8Lines(reburial.Run(kDayRow));
+    EXPECT_NE(std::find(reasons.begin(), reasons.end(), "宜 启攒 — 鸣吠对（卷十一 用事）"), reasons.end());
+    TTestPress chosen(u"20241228 20241228", u"启攒");
+    EXPECT_EQ(Utf8Lines(chosen.Run(kChooseRow)), std::vector<std::string>{"2024-12-28\t星期六\t休"});
+}
+
 TEST(HuangliRows, ChoosingRefusesSpansAndUnknownActivities) {
     TTestPress press(u"20260101 20270102\n20260105 20260101\n202713\n20260101 x", u"嫁娶");
     const std::vector<std::string> lines = Utf8Lines(press.Run(kChooseRow));

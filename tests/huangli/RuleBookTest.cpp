@@ -176,6 +176,74 @@ TEST(HuangliRules, NewGodsStandWhereTheBookPutsThem) {
     }
 }
 
+// The gods 卷十一 names that the earlier tables lacked, each where its sentence puts it and a day where not.
+//   卷五 65a 鸣吠对 "鸣吠对日者丙寅丁卯丙子…"; 卷四 14a 天狗 "常居月建前二辰" (寅 month: 辰); 22b 死气 "常居月建前
+//   四辰" (寅: 午); 24b 小耗 "常居月建前五辰" (寅: 未, 卯: 申); 49a 地火 "正月起戌逆行十二辰"; 卷六 34b 天贼 "正月在丑
+//   逆行十二辰"; 卷五 58a 除神 "与五合对冲之日" (五合 寅卯: 申酉); 卷四 52b 不将 "正月辛亥辛丑… 二月庚戌庚子…";
+//   卷五 34b 守日 "春酉夏子秋卯冬午".
+TEST(HuangliRules, TheLastPlainGodsStandWhereTheBookPutsThem) {
+    const TPlaceCase kCases[] = {
+        {u"鸣吠对", 5, 2, true},  {u"鸣吠对", 5, 3, true},  {u"鸣吠对", 5, 4, false}, {u"天狗", 2, 40, true},
+        {u"天狗", 0, 50, true},   {u"天狗", 2, 50, false},  {u"死气", 2, 30, true},   {u"死气", 2, 41, false},
+        {u"小耗", 2, 31, true},   {u"小耗", 3, 20, true},   {u"小耗", 2, 20, false},  {u"地火", 2, 10, true},
+        {u"地火", 3, 21, true},   {u"地火", 3, 10, false},  {u"天贼", 2, 1, true},    {u"天贼", 3, 0, true},
+        {u"天贼", 3, 1, false},   {u"除神", 7, 20, true},   {u"除神", 7, 21, true},   {u"除神", 7, 50, false},
+        {u"不将", 2, 47, true},   {u"不将", 3, 46, true},   {u"不将", 2, 46, false},  {u"守日", 2, 9, true},
+        {u"守日", 6, 0, true},    {u"守日", 2, 0, false},
+    };
+    for (const TPlaceCase& c : kCases) {
+        EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)
+            << Utf16ToUtf8(c.God) << " month " << c.Month << " day " << c.Cycle;
+    }
+}
+
+struct TMarkedCase {
+    std::int32_t Month, Cycle, Mark;
+    std::u16string_view Activity;
+    int Without, With;  // 1 宜, -1 忌, 0 neither; without the mark and with it
+};
+
+int ChoiceOf(const TChoices& choices, std::int32_t activity) {
+    const auto is = [&](const TChoice& c) { return c.Activity == activity; };
+    if (std::any_of(choices.Favoured.begin(), choices.Favoured.end(), is)) return 1;
+    return std::any_of(choices.Forbidden.begin(), choices.Forbidden.end(), is) ? -1 : 0;
+}
+
+// The gods of the day marks and the clauses of a part of the year (卷十一 用事), on days where nothing else
+// decides the activity (worked from the tables of the other tests):
+//   沐浴 "忌伏社日": 甲子 of the 寅 month, favoured by 亥子日 (卷十 26b).
+//   修造动土 "忌… 土王用事后": 丙午 of the 寅 month, favoured by 月德 ("在丙") and 三合 (午).
+//   疗病 "忌… 每月十五日朔弦望日": 丙申 of the 寅 month, favoured by 月德 and 破日.
+//   剃头 "忌… 每月十二日十五日": 辛卯 of the 寅 month, favoured by 除日.
+//   伐木 "宜立冬后立春前危日午日申日": 甲午 of the 亥 month (危日 午), 乙未 of the 子 month (危日 未), not
+//   丙申 of the 午 month. 畋猎 "宜霜降后立春前执日危日收日": 丁卯 of the 戌 month (执日 卯) after 霜降, not before it.
+TEST(HuangliRules, DayMarksAndSeasonsGiveTheirClauses) {
+    const TMarkedCase kCases[] = {
+        {2, 0, kMarkDogOrAltar, u"沐浴", 1, -1},         {2, 42, kMarkEarthRules, u"修造动土", 1, -1},
+        {2, 32, kMarkMoonQuarter, u"疗病", 1, -1},       {2, 32, kMarkFifteenth, u"疗病", 1, -1},
+        {2, 27, kMarkTwelfth, u"剃头", 1, -1},           {2, 27, kMarkFifteenth, u"剃头", 1, -1},
+        {10, 3, kMarkFrostToSpring, u"畋猎", 0, 1},      {11, 30, kMarkFrostToSpring, u"伐木", 1, 1},
+        {0, 31, kMarkFrostToSpring, u"伐木", 1, 1},      {6, 32, kMarkFrostToSpring, u"伐木", 0, 0},
+    };
+    const TRuleBook& book = Shipped();
+    for (const TMarkedCase& c : kCases) {
+        TDayAlmanac day = Day(c.Month, c.Cycle);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity) << " " << c.Cycle;
+        day.Marks = 1U << c.Mark;
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " " << c.Cycle << " marked";
+    }
+    // 母仓 (卷五 26b) "春亥子 … 土王后巳午", "如遇土王后则以巳午为之": in the 寅 month 乙巳 after 土王用事, 甲子 before it.
+    TDayAlmanac day = Day(2, 41);
+    EXPECT_FALSE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
+    day.Marks = 1U << kMarkEarthRules;
+    EXPECT_TRUE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
+    day = Day(2, 0);
+    EXPECT_TRUE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
+    day.Marks = 1U << kMarkEarthRules;
+    EXPECT_FALSE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
+}
+
 struct TGradeCase {
     std::int32_t Month, Cycle;
     std::u16string_view Activity;
@@ -239,6 +307,9 @@ TEST(HuangliRules, MalformedFilesAreRefusedWithTheirLine) {
         {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n等\t月建\t子X\t月建\t抵\t出处\n", "huangli.txt:2: 不是地支：X"},
         {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n等\t月建\t子\t天德\t抵\t出处\n", "huangli.txt:2: 神煞未定义：天德"},
         {"等\t月建\t子\n", "huangli.txt:1: 等行应为：等、凶神、月建、吉神、仍忌之事、出处"},
+        {"神\t伏日\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t伏天\n", "huangli.txt:1: 不是时令：伏天"},
+        {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n神\t月建\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t朔弦望日\n",
+         "huangli.txt:2: 神煞重复：月建"},
     };
     for (const TBadFile& bad : kBad) {
         try {
