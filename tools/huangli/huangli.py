@@ -13,7 +13,9 @@ leaf 27, recto, of 卷十 in the transcription's page marks):
   卷四, 卷五, 卷六 (義例)  each god's 歴例 sentence: where it stands in each month or season;
   卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌;
   卷十一 (用事)      for each activity the gods that favour it (宜) and forbid it (忌);
-  卷二十–卷三十一 (月表) the head of each month: 天德 月德 月空 月建 月破 月厭 月刑 月害 劫煞 災煞 月煞.
+  卷二十–卷三十一 (月表) the head of each month: 天德 月德 月空 月建 月破 月厭 月刑 月害 劫煞 災煞 月煞;
+  卷十二             the rules of 三伏 and 社日, for the 伏社日 the program computes (with 土王用事後, 朔弦望日
+                     and the 12th and 15th of the lunar month: day marks, calendar/huangli/DayAlmanac.h).
 Where the book states a place twice (a 歴例 sentence and a month's head, or 卷十's "閉日 … 值王日") the
 script checks one against the other and stops when they disagree. Nothing comes from another program.
 """
