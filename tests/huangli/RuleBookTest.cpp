@@ -244,6 +244,29 @@ TEST(HuangliRules, DayMarksAndSeasonsGiveTheirClauses) {
     EXPECT_FALSE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
 }
 
+struct TAllForbiddenCase {
+    std::int32_t Month, Cycle;  // 月建 branch, 干支
+    bool All;                   // all 37 forbidden, none favoured
+};
+
+// 卷十 月厌 (48a–49b), the days of "诸事皆忌": "正月甲戌 … 为阴阳大会与月德并仍诸事皆忌" (甲戌 of the 寅 month; not
+// of the 卯 month); "二月己卯 … 为阴阳小会 … 亦诸事皆忌"; "十月戊戌为绝阳亦诸事皆忌" (not 庚戌 of that month); "卯酉月值月破灾煞虽与德合并
+// 仍诸事皆忌" (己酉 of the 卯 month, though 月德合 "在己" stands); "子午月厌建会与天赦并如常例不与天赦并诸事皆忌"
+// (丙午 of the 午 month; 甲午, the summer's 天赦 (卷五 "夏甲午"), as usual: 祭祀 favoured by 天赦).
+TEST(HuangliRules, TheDaysOfEverythingForbidden) {
+    const TAllForbiddenCase kCases[] = {
+        {2, 10, true}, {3, 10, false}, {3, 15, true}, {11, 34, true}, {11, 46, false},
+        {3, 45, true}, {3, 33, true},  {6, 42, true}, {6, 30, false},
+    };
+    const TRuleBook& book = Shipped();
+    for (const TAllForbiddenCase& c : kCases) {
+        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
+        EXPECT_EQ(choices.Forbidden.size() == book.Activities.size() && choices.Favoured.empty(), c.All)
+            << "month " << c.Month << " day " << c.Cycle;
+    }
+    EXPECT_EQ(ChoiceOf(ChoicesOf(Day(6, 30), book), FindActivity(book, u"祭祀")), 1);
+}
+
 struct TGradeCase {
     std::int32_t Month, Cycle;
     std::u16string_view Activity;

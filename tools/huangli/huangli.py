@@ -98,8 +98,8 @@ def read_book(path, juan):
 
 # The book's characters as this program writes them (simplified; the transcription's variant forms).
 T2S = str.maketrans(
-    "㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為",
-    "会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为")
+    "諸㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為",
+    "诸会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为")
 
 
 def simple(text):
@@ -549,6 +549,11 @@ def main():
         gods.setdefault(c + "日", ([[c]] * 12, "卷十一 用事：“%s日”" % c))
     gods["亥子日"] = ([["亥", "子"]] * 12, "%s：“亥子日 宜沐浴 取水旺也”" % v10.cite("亥子日宜沐浴"))
 
+    # 卷十 月厭's days on which "諸事皆忌": each kind of day a god that forbids all 37 (unless 等 below lifts it).
+    all_bad = read_all_forbidden(v10, gods)
+    for name, (places, src) in all_bad.items():
+        gods[name] = (places, src)
+
     # 卷十一: the 宜 and 忌 of each activity, turned round into each god's activities.
     uses = read_uses(v11, vocabulary)
     # 卷十一's 宜 that hold in part of the year ("宜立冬后立春前危日午日申日"): each clause a god of its own,
@@ -596,7 +601,7 @@ def main():
         return [a for a in vocabulary if a in out]
 
     grades = []
-    for bad, months, good, kept, passage in GRADES:
+    for bad, months, good, kept, passage in GRADES + ALL_FORBIDDEN_GRADES:
         cite = v10.cite(passage)
         if kept == "抵":
             keep = "抵"
@@ -638,6 +643,8 @@ def main():
             if name in table:
                 acts, cites = table[name]
                 w("%s\t%s\t%s\t卷十一 用事：%s\n" % (word, name, " ".join(acts), "、".join(cites)))
+    for name, (_, src) in all_bad.items():
+        w("忌\t%s\t%s\t%s\n" % (name, " ".join(vocabulary), src))
     for bad, months, good, keep, src in grades:
         w("等\t%s\t%s\t%s\t%s\t%s\n" % (bad, months, good, keep, src))
     skipped = sorted({g for act in vocabulary for names in uses[act][:2] for g in names if GOD_ALIAS.get(g, g) not in gods})
@@ -645,6 +652,46 @@ def main():
         w("# 卷十一 names these gods too; their day rules are not in this file yet: %s\n" % " ".join(skipped))
     left = ["%s（%s）" % (act, "；".join(uses[act][3])) for act in vocabulary if uses[act][3]]
     w("# Clauses of 卷十一 with conditions of their own, not applied: %s\n" % "　".join(left))
+
+
+# 卷十 月厭 (48a-49b): the days it names for "諸事皆忌", each kind a god. 厭建會 (the 月建 of 子午 months, which
+# is also their 月厭) is lifted by 天赦 ("與天赦併如常例", an 等 record); the others whatever stands with them.
+# 陽錯, 陰錯, 歲薄 and 逐陣 ("從建所忌", "從厭所忌") are not taken.
+ALL_FORBIDDEN_KINDS = "隂陽大㑹 隂陽小㑹 隂位 隂陽交破 隂陽擊衝 陽破隂衝 隂道衝陽 三隂 隂陽俱錯 絶隂 絶陽".split()
+ALL_FORBIDDEN_GRADES = [("厌建会", "子午", "天赦", "", "子午月厭建㑹與天赦併如常例不與天赦併諸事皆忌")]
+
+
+def read_all_forbidden(v10, gods):
+    """god -> (12 places, source) for the days 卷十 月厭 says are 諸事皆忌."""
+    start = v10.find("子午月厭建㑹與天赦併如常例")
+    end = v10.find("亦諸事皆忌按月厭為隂建")
+    text = simple(v10.flat(start.start(), end.end()))
+    cite = v10.cite("子午月厭建㑹與天赦併如常例")
+    out = {}
+    check(text.startswith("子午月厌建会与天赦并如常例不与天赦并诸事皆忌卯酉月值月破灾煞雖与德合并仍诸事皆忌"), "卷十 月厭 諸事皆忌")
+    out["厌建会"] = ([["子"] if BRANCHES[month_branch(i)] == "子" else ["午"] if BRANCHES[month_branch(i)] == "午" else []
+                   for i in range(12)], "%s：“子午月厌建会与天赦并如常例不与天赦并诸事皆忌”" % cite)
+    # 卯酉 months: the 月破 is also the 灾煞 and the 月厌 (checked against the month heads).
+    po = []
+    for i in range(12):
+        b = month_branch(i)
+        here = [BRANCHES[(b + 6) % 12]] if BRANCHES[b] in "卯酉" else []
+        check(not here or (here == gods["月厌"][0][i] == gods["灾煞"][0][i]), "卷十 卯酉月 月破 灾煞 月厌")
+        po.append(here)
+    out["月厌月破灾煞"] = (po, "%s：“卯酉月值月破灾煞虽与德合并仍诸事皆忌”" % cite)
+    month = r"(?:正|十一|十二|二|三|四|五|六|七|八|九|十)月"
+    kinds = "|".join(simple(k) for k in ALL_FORBIDDEN_KINDS)
+    for m in re.finditer(r"((?:%s(?:[%s][%s])+)+)为(%s)" % (month, STEMS, BRANCHES, kinds), text):
+        places = [[] for _ in range(12)]
+        for mm in re.finditer(r"(%s)((?:[%s][%s])+)" % (month, STEMS, BRANCHES), m.group(1)):
+            i = MONTHS.index(mm.group(1))
+            places[i] += split_places(mm.group(2), "cycle")
+        original = ALL_FORBIDDEN_KINDS[[simple(k) for k in ALL_FORBIDDEN_KINDS].index(m.group(2))]
+        name = m.group(2).replace("衝", "冲").replace("錯", "错").replace("絶", "绝")
+        out[name] = (places, "%s：“%s为%s”（诸事皆忌）" % (v10.cite("為" + original, start.start()), m.group(1),
+                                                   name))
+    check(len(out) == 2 + len(ALL_FORBIDDEN_KINDS), "卷十 月厭 諸事皆忌 kinds: %d" % len(out))
+    return out
 
 
 # 卷十 names the 御用六十七事; those that are the same act among the 民用 are written with the 民用 name.
