@@ -441,6 +441,13 @@ namespace {
 std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64_t today) {
     TText mended(text);
     TText note;
+    bool same = true;  // words said another way (kSynonyms), read without a note
+    for (const TWordVariant& v : kSynonyms) {
+        for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + v.Read.size())) {
+            mended.replace(at, v.Written.size(), v.Read);
+            same = false;
+        }
+    }
     for (const TWordVariant& v : kSlipWords) {
         for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + 1)) {
             mended.replace(at, v.Written.size(), v.Read);
@@ -454,10 +461,11 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
             break;
         }
     }
-    if (note.empty()) return std::nullopt;
+    if (note.empty() && same) return std::nullopt;
     TReader reader(mended, today);
     auto plan = reader.Read();
     if (!plan) return std::nullopt;
+    if (note.empty()) return plan;
     note.append(u"理解");
     if (!plan->Note.empty()) note.append(u"；").append(plan->Note);
     plan->Note = std::move(note);

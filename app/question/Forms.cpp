@@ -19,6 +19,29 @@
 namespace datecalc::question {
 
 using std::u16string_view;
+
+namespace {
+
+// What is asked after a birth, without the person it is asked of (她现在几周岁).
+u16string_view WithoutPronoun(u16string_view tail) {
+    std::size_t best = 0;
+    for (const u16string_view w : kPronouns) {
+        if (w.size() > best && w.size() < tail.size() && tail.starts_with(w)) best = w.size();
+    }
+    return tail.substr(best);
+}
+
+// A year's animal asked after its 干支 (2027年是什么年属啥): the animal's answer names both.
+u16string_view WithoutAlsoYearWord(u16string_view tail, TDayRef::TType type) {
+    if (type != TDayRef::TType::YearOnly) return tail;
+    for (const u16string_view w : kAlsoYearWords) {
+        if (tail.size() > w.size() && tail.starts_with(w)) return tail.substr(w.size());
+    }
+    return tail;
+}
+
+}  // namespace
+
 // A day, then what is asked of it.
 std::optional<TQuestionPlan> TReader::AboutDay() {
     pos_ = 0;
@@ -60,7 +83,7 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     }
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
-        const u16string_view tail = rest.substr(born.size());
+        const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
         for (const u16string_view now : kAgeNow) {
             if (!tail.starts_with(now)) continue;
             for (const u16string_view w : kAgeWords) {
@@ -77,7 +100,7 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
             }
         }
         for (const u16string_view w : kZodiacWords) {
-            if (tail == w) {
+            if (WithoutAlsoYearWord(tail, day->Type) == w) {
                 pos_ = s_.size();
                 return Plan(TAsk::Zodiac, &*day, nullptr, 0);
             }
@@ -104,10 +127,11 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     const u16string_view tail = Rest();
     for (const u16string_view born : kBorn) {
         if (!tail.starts_with(born)) continue;
-        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), tail.substr(born.size()))) return plan;
+        const u16string_view asked = WithoutPronoun(tail.substr(born.size()));
+        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), asked)) return plan;
         if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
         for (const u16string_view w : kZodiacWords) {
-            if (tail.substr(born.size()) != w) continue;
+            if (asked != w) continue;
             if (*m <= 2) {
                 Refuse(u"1、2月出生的生肖要看是否已过春节，请说出出生日期");
                 return std::nullopt;
@@ -121,16 +145,28 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
 }
 
 // 2019年8月出生现在几周岁: certain when the month of birth is not this month (the birthday has
-// passed in an earlier month, not come in a later one); in this month it depends on the day.
+// passed in an earlier month, not come in a later one); in this month it depends on the day. A 虚岁
+// needs only the lunar year of the birth, certain from March on (春节 falls in January or February).
 std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked) {
     bool age = false;
+    bool nominal = false;
     for (const u16string_view now : kAgeNow) {
         if (!asked.starts_with(now)) continue;
         for (const u16string_view w : kAgeWords) age = age || asked.substr(now.size()) == w;
+        for (const u16string_view w : kNominalAgeWords) nominal = nominal || asked.substr(now.size()) == w;
     }
-    if (!age) return std::nullopt;
+    if (!age && !nominal) return std::nullopt;
     pos_ = s_.size();
     const TDateParts now = CivilFromDayNumber(today_);
+    if (nominal) {
+        if (month <= 2) {
+            Refuse(u"1、2月出生的虚岁要看是否已过春节，请说出出生日期");
+            return std::nullopt;
+        }
+        TDayRef born;
+        born.Day = DayNumberFromCivil(year, month, 1);  // any day of the month: the same lunar year
+        return Plan(TAsk::NominalAge, &born, nullptr, 0);
+    }
     if (month == now.Month || std::pair(year, month) > std::pair(now.Year, now.Month)) {
         Refuse(month == now.Month ? TText(u"生日在本月，周岁要看生日过了没有，请说出出生日期") : TText(u"出生年月在今天之后"));
         return std::nullopt;
@@ -182,7 +218,8 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
     EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"相差了", u"相隔了", u"间隔了", u"隔了", u"差了", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
-                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了"});
+                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了", u"已经",
+                u"已经有", u"总共", u"总共有", u"一共是", u"已经过去了", u"共计"});
     struct TUnit {
         u16string_view Text;
         TAsk Ask;
@@ -195,6 +232,7 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
         {u"多少月", TAsk::MonthsBetween}, {u"几个工作日", TAsk::WorkingBetween},
         {u"多少个工作日", TAsk::WorkingBetween}, {u"多少工作日", TAsk::WorkingBetween},
         {u"工作日", TAsk::WorkingBetween}, {u"几天班", TAsk::WorkingBetween}, {u"要上几天班", TAsk::WorkingBetween},
+        {u"多久", TAsk::DaysBetween}, {u"多长时间", TAsk::DaysBetween}, {u"多少天数", TAsk::DaysBetween},
     };
     const u16string_view rest = Rest();
     for (const TUnit& u : kUnits) {
