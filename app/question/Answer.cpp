@@ -472,6 +472,69 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
     return plan;
 }
 
+// The claim at the end of a checked question, in the words of the question it stands for: a weekday
+// (是周日, 是星期3) or a month and day (是2月6日, 是2月6号). {where the claim begins, the question
+// asked instead, what the day's answer holds when the claim is right, the claim as said}.
+struct TClaim {
+    std::size_t At;
+    u16string_view Asked;
+    TText Held;
+    TText Said;
+};
+
+std::optional<TClaim> ClaimAtEnd(u16string_view text) {
+    static constexpr u16string_view kWeekdays = u"一二三四五六日天1234567";
+    static constexpr u16string_view kNames = u"一二三四五六日日一二三四五六日";
+    if (text.empty()) return std::nullopt;
+    const std::size_t day = kWeekdays.find(text.back());
+    const u16string_view head = text.substr(0, text.size() - 1);
+    if (day != u16string_view::npos && (head.ends_with(u"星期") || head.ends_with(u"周"))) {
+        const TText name = TText(u"星期") + kNames[day];
+        return TClaim{head.size() - (head.ends_with(u"周") ? 1 : 2), u"是星期几", name, name};
+    }
+    // M月D日 or M月D号, in digits.
+    std::size_t end = text.size();
+    if (text.ends_with(u"日") || text.ends_with(u"号")) --end;
+    std::size_t at = end;
+    while (at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9') --at;
+    if (at == end || end - at > 2 || end == text.size() || at == 0 || text[at - 1] != u'月') return std::nullopt;
+    const std::size_t monthEnd = at - 1;
+    std::size_t begin = monthEnd;
+    while (begin > 0 && text[begin - 1] >= u'0' && text[begin - 1] <= u'9') --begin;
+    if (begin == monthEnd || monthEnd - begin > 2) return std::nullopt;
+    TText held = u"-";
+    if (monthEnd - begin == 1) held += u"0";
+    held += text.substr(begin, monthEnd - begin);
+    held += end - at == 1 ? u"-0" : u"-";
+    held += text.substr(at, end - at);
+    return TClaim{begin, u"是几号", held, TText(text.substr(begin))};
+}
+
+// 2027年情人节是周日，对吗: the day's weekday or date asked, and the claim said right or wrong above it.
+std::optional<TQuestionPlan> ReadChecked(u16string_view text, std::int64_t today) {
+    u16string_view rest = text;
+    bool checked = false;
+    for (const u16string_view w : kCheckWords) {
+        if (!checked && rest.size() > w.size() && rest.ends_with(w)) {
+            rest.remove_suffix(w.size());
+            checked = true;
+        }
+    }
+    if (!checked) return std::nullopt;
+    const auto claim = ClaimAtEnd(rest);
+    if (!claim) return std::nullopt;
+    u16string_view day = rest.substr(0, claim->At);
+    if (day.ends_with(u"是")) day.remove_suffix(1);
+    if (day.empty()) return std::nullopt;
+    const TText asked = TText(day) + TText(claim->Asked);
+    TReader reader(asked, today);
+    auto plan = reader.Read();
+    if (!plan) plan = ReadWithSlipsMended(asked, today);
+    if (!plan || !plan->Lead.empty() || !plan->Verdicts.empty() || !plan->Pick.empty()) return std::nullopt;
+    plan->Verdicts = {{claim->Held, u"对，是" + claim->Said}, {TText(), u"不对，不是" + claim->Said}};
+    return plan;
+}
+
 }  // namespace
 
 TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexcept {
@@ -496,6 +559,10 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         if (reading.Plan) return reading;
         if (auto slip = ReadWithSlipsMended(text, today)) {
             reading.Plan = std::move(slip);
+            return reading;
+        }
+        if (auto checked = ReadChecked(text, today)) {
+            reading.Plan = std::move(checked);
             return reading;
         }
         const TStop& stop = reader.Stop();

@@ -348,6 +348,10 @@ inline constexpr TWordVariant kSynonyms[] = {
     {u"离过生日还有", u"下次生日还有"}, {u"距离生日还有", u"下次生日还有"}, {u"离生日还有", u"下次生日还有"},
     {u"过生日还有", u"下次生日还有"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
 };
+// At the end of a question that checks a claim (2027年情人节是周日，对吗): the day is read, the
+// claim checked against it and said right or wrong, with the day's own value.
+inline constexpr u16string_view kCheckWords[] = {u"对吗", u"对不对", u"是吗", u"是不是", u"没错吧", u"对吧", u"是真的吗",
+                                                 u"没错吗", u"吧", u"是对的吗", u"正确吗", u"对么", u"是么", u"吗"};
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
