@@ -232,8 +232,9 @@ for text, g in [("1984年是什么干支年", "甲子"), ("2026年是什么干�
 for text, sign in [("1990年3月5日是什么星座", "宝瓶座"), ("5月1日是什么星座", "牡羊座"), ("我是8月8日出生的，什么星座", "巨蟹座"),
                    ("12月25日是什么星座", "射手座"), ("10月10日出生是什么星座", "处女座"), ("2000年7月1日出生是什么星座", "双子座")]:
     q(text, sign)
-q("90年出生今年多大了", "!")
-q("88年出生今年几岁", "!")
+# A year of birth alone: the years between, with the 周岁 before this year's birthday.
+for text, born in [("90年出生今年多大了", 1990), ("88年出生今年几岁", 1988)]:
+    q(text, "今年%d岁|生日前%d周岁" % (TODAY.year - born, TODAY.year - born - 1))
 
 # 5. calendar facts that have rows
 for text, holds in [("2027年是闰年吗", "不是闰年"), ("2028年是不是闰年", "是闰年"), ("2100年是闰年吗", "不是闰年"),

@@ -160,6 +160,12 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         } else {
             plan.Row = kDayFactsRow;
             plan.Param1 = DayText(*d);
+            // A day named by the Gregorian calendar, which the row does not name (感恩节, 圣诞节): its name
+            // with its date first (the row names the terms and the lunar festivals).
+            const auto rule = first->Type == TDayRef::TType::Festival ? kFestivals[first->Index].Rule : TRule::Lunar;
+            if (rule == TRule::Gregorian || rule == TRule::NthThursday) {
+                plan.Lead = IntText(CivilFromDayNumber(*d).Year) + u"年" + Described(*first) + u"是" + DashedDayText(*d);
+            }
         }
         return plan;
     }
@@ -530,7 +536,8 @@ std::optional<TQuestionPlan> ReadChecked(u16string_view text, std::int64_t today
     TReader reader(asked, today);
     auto plan = reader.Read();
     if (!plan) plan = ReadWithSlipsMended(asked, today);
-    if (!plan || !plan->Lead.empty() || !plan->Verdicts.empty() || !plan->Pick.empty()) return std::nullopt;
+    if (!plan || plan->FirstLineOnly || !plan->Verdicts.empty() || !plan->Pick.empty()) return std::nullopt;
+    plan->Lead.clear();  // the row's answer names the day too (感恩节是2027-11-25)
     plan->Verdicts = {{claim->Held, u"对，是" + claim->Said}, {TText(), u"不对，不是" + claim->Said}};
     return plan;
 }

@@ -69,6 +69,8 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     }
     if (day->Type == TDayRef::TType::YearOnly && day->Year) {
         if (auto plan = ZodiacOfBirthMonth(*day)) return plan;
+        if (auto plan = AgeOfBirthYear(*day->Year)) return plan;
+        if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
     }
     // 八字 needs the hour of birth, which no row reads: the 干支 of the day is offered instead.
     for (const u16string_view born : kBorn) {
@@ -178,6 +180,52 @@ std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::in
     const std::int32_t full = now.Year - year - (month > now.Month ? 1 : 0);
     plan->Lead = u"周岁" + IntText(full) + u"岁";
     if (month > now.Month) plan->Lead += u"（今年" + IntText(month) + u"月生日过后满" + IntText(full + 1) + u"周岁）";
+    plan->FirstLineOnly = true;
+    return plan;
+}
+
+// 90年出生今年多大: the years between the year of birth and this one, said as the 周岁 after this
+// year's birthday, with the 周岁 before it; 虚岁 counted for a birth in the lunar year of that number
+// (after its 春节), with the other count said for a birth before it.
+std::optional<TQuestionPlan> TReader::AgeOfBirthYear(std::int32_t year) {
+    const std::size_t at = pos_;
+    const u16string_view rest = Rest();
+    bool age = false;
+    bool nominal = false;
+    for (const u16string_view born : kBorn) {
+        if (!rest.starts_with(born)) continue;
+        const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
+        for (const u16string_view now : kAgeNow) {
+            if (!tail.starts_with(now)) continue;
+            for (const u16string_view w : kAgeWords) age = age || tail.substr(now.size()) == w;
+            for (const u16string_view w : kNominalAgeWords) nominal = nominal || tail.substr(now.size()) == w;
+        }
+    }
+    if (!age && !nominal) return std::nullopt;
+    pos_ = s_.size();
+    if (year >= year_) {
+        Refuse(year > year_ ? TText(u"出生年份在今年之后") : TText(u"今年出生，请说出出生日期"));
+        return std::nullopt;
+    }
+    TDayRef born;
+    born.Day = DayNumberFromCivil(year, 7, 1);  // the row's stand-in: only the first line is shown
+    auto plan = Plan(nominal ? TAsk::NominalAge : TAsk::Age, &born, nullptr, 0);
+    if (!plan) {
+        pos_ = at;
+        return std::nullopt;
+    }
+    const std::int32_t years = year_ - year;
+    if (nominal) {
+        // The count of a birth in the lunar year `year`; one before its 春节 has one 春节 more.
+        const auto spring = FestivalDay(kSpringFestival, year_);
+        if (!spring) return std::nullopt;
+        const std::int32_t count = (today_ >= *spring ? year_ : year_ - 1) - year + 1;
+        plan->Lead = u"虚岁" + IntText(count) + u"岁（按" + IntText(year) + u"年春节后出生算；生于" + IntText(year) + u"年春节前则虚岁" +
+                     IntText(count + 1) + u"岁）";
+    } else {
+        plan->Lead = u"今年" + IntText(years) + u"岁（按年份相减；周岁：今年生日过后满" + IntText(years) + u"周岁，生日前" +
+                     IntText(years - 1) + u"周岁）";
+    }
     plan->FirstLineOnly = true;
     return plan;
 }
@@ -472,12 +520,22 @@ std::optional<TQuestionPlan> TReader::EraDate() {
 std::optional<TQuestionPlan> TReader::BeforeCommonEra() {
     static constexpr u16string_view kEraWords[] = {u"是什么年号", u"是哪个年号", u"年号", u"年号是什么", u"用年号怎么说",
                                                    u"是什么年号纪年", u"年号纪年"};
+    // The era table begins with 汉高祖元年 (公元前206年): before it, the era row names no dynasty.
+    static constexpr u16string_view kDynastyWords[] = {u"是什么朝代", u"是哪个朝代", u"什么朝代", u"哪个朝代", u"是哪朝",
+                                                       u"属于什么朝代", u"是哪朝哪年"};
+    static constexpr std::int64_t kFirstEraYearBce = 206;
     pos_ = 0;
     if (!Eat(u"公元前")) return std::nullopt;
     const auto year = Number();
     if (!year || *year < 1 || *year > kMaxYear || !Eat(u"年")) return std::nullopt;
+    for (const u16string_view w : kDynastyWords) {
+        if (Rest() != w || *year <= kFirstEraYearBce) continue;
+        pos_ = s_.size();
+        Refuse(u"年号表从公元前" + IntText(kFirstEraYearBce) + u"年（汉高祖元年）开始，更早的朝代答不出");
+        return std::nullopt;
+    }
     for (const u16string_view w : kEraWords) {
-        if (Rest() != w) continue;
+        if (Rest() != w && std::find(std::begin(kDynastyWords), std::end(kDynastyWords), Rest()) == std::end(kDynastyWords)) continue;
         TQuestionPlan plan;
         plan.Row = RowOf(TAsk::WesternToEra);
         if (plan.Row < 0) return std::nullopt;
