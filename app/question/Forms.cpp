@@ -503,6 +503,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         const TText date = EraYearWithoutOrdinal(s_.substr(0, s_.size() - tail.size()));
         const char16_t first = date.front();
         if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
+        if (date.starts_with(u"农历") || date.starts_with(u"公历")) return std::nullopt;   // 农历2027年正月十五
         if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
         TQuestionPlan plan;
         plan.Row = RowOf(TAsk::EraToWestern);

@@ -328,7 +328,7 @@ inline constexpr TWordVariant kSlipWords[] = {
     {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
-    {u"下周其", u"下周"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"每个月", u"这个月"}, {u"每月", u"这个月"}, {u"星期期", u"星期"}, {u"周周", u"周"},
+    {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"每个月", u"这个月"}, {u"每月", u"这个月"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
@@ -339,14 +339,14 @@ inline constexpr TWordVariant kShortEndings[] = {
 // Words said another way, read as the reader's own when the question is not read as typed (no note:
 // they mean the same). Layout: {written, read}; either may be longer.
 inline constexpr TWordVariant kSynonyms[] = {
-    {u"对应公历是", u"是公历"}, {u"对应公历", u"是公历"}, {u"对应农历是", u"是农历"}, {u"对应农历", u"是农历"},
+    {u"对应公历是", u"是公历"}, {u"对应公历", u"是公历"}, {u"对应农历是", u"是农历"},
     {u"换算成公历是", u"是公历"}, {u"转换成公历是", u"是公历"}, {u"转成公历是", u"是公历"}, {u"转公历是", u"是公历"},
     {u"换算成农历是", u"是农历"}, {u"转换成农历是", u"是农历"}, {u"转成农历是", u"是农历"}, {u"转农历是", u"是农历"},
     {u"一共相差", u"相差"}, {u"总共相差", u"相差"}, {u"一共差", u"相差"}, {u"总共差", u"相差"}, {u"共差", u"相差"},
     {u"相距", u"相差"}, {u"还剩下", u"还剩"}, {u"是多少日", u"是几号"}, {u"是几日", u"是几号"},
     {u"还有几天过生日", u"下次生日还有几天"}, {u"还有多少天过生日", u"下次生日还有多少天"},
     {u"离过生日还有", u"下次生日还有"}, {u"距离生日还有", u"下次生日还有"}, {u"离生日还有", u"下次生日还有"},
-    {u"过生日还有", u"下次生日还有"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
+    {u"过生日还有", u"下次生日还有"}, {u"年公历", u"年"}, {u"对应农历日期", u"农历日期"}, {u"对应农历", u"农历"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
 };
 // At the end of a question that checks a claim (2027年情人节是周日，对吗): the day is read, the
 // claim checked against it and said right or wrong, with the day's own value.
