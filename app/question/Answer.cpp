@@ -508,6 +508,14 @@ std::optional<TClaim> ClaimAtEnd(u16string_view text) {
     std::size_t begin = monthEnd;
     while (begin > 0 && text[begin - 1] >= u'0' && text[begin - 1] <= u'9') --begin;
     if (begin == monthEnd || monthEnd - begin > 2) return std::nullopt;
+    const auto number = [text](std::size_t b, std::size_t e) {
+        std::int32_t n = 0;
+        for (std::size_t i = b; i < e; ++i) n = n * 10 + (text[i] - u'0');
+        return n;
+    };
+    const std::int32_t month = number(begin, monthEnd);
+    const std::int32_t dayOfMonth = number(at, end);
+    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31) return std::nullopt;
     TText held = u"-";
     if (monthEnd - begin == 1) held += u"0";
     held += text.substr(begin, monthEnd - begin);

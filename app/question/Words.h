@@ -321,14 +321,14 @@ inline constexpr TWordVariant kWordVariants[] = {
     {u"西历", u"公历"}, {u"礼拜", u"星期"},
 };
 // Typing slips in the words of a day (a near-shape or same-sound character), read as meant only when
-// the question is not read as typed; the answer says the reading used. Layout: {written, read}
-// (每月 is read as this month's).
+// the question is not read as typed; the answer says the reading used. Layout: {written, read}.
 inline constexpr TWordVariant kSlipWords[] = {
     {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
     {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
-    {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"每个月", u"这个月"}, {u"每月", u"这个月"}, {u"星期期", u"星期"}, {u"周周", u"周"},
+    {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"},
+    {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
