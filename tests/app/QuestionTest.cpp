@@ -293,6 +293,47 @@ TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
     }
 }
 
+// Chat sentences, asked on 2026-12-16: a claim checked (2027-02-14 a Sunday, 春节 2027-02-06, worked
+// from 2027-01-01 a Friday), a story before a count (days by Python's datetime), a verb said another way,
+// a pronoun after the birth (2020-01-01 is before 春节 2020-01-25: 己亥, 猪), a year's 干支 and animal
+// together, an age by the year alone (2026 − 1990), 每月 as this month (2026-12-07 a Monday).
+TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
+    struct TCase {
+        std::u16string_view Question;
+        std::u16string_view Answer;
+    };
+    static constexpr TCase kCases[] = {
+        {u"我朋友说2027年情人节是周日，对吗", u"对，是星期日\n2027-02-14 星期日\n"},
+        {u"2027年情人节是星期六吧", u"不对，不是星期六\n2027-02-14 星期日\n"},
+        {u"听说明年春节是2月7号，是吗", u"不对，不是2月7号\n2027年的大年初一为：2027-02-06\n"},
+        {u"圣诞节是12月25日对吗", u"对，是12月25日\n2026-12-25\t丙午年冬月十七\n"},
+        {u"我和女朋友2024年5月20日在一起的，到今天过去了多少天", u"相差940天\n940"},
+        {u"我2020年9月1日入职，到现在多久了", u"相差2297天\n2297"},
+        {u"2026年1月1日到2026年6月1日一共差几天", u"相差151天\n151"},
+        {u"农历八月十五对应公历哪天", u"农历丁未年八月十五是2027-09-15\n"},
+        {u"农历2027年正月十五对应的公历是几号", u"农历丁未年正月十五是2027-02-20\n"},
+        {u"我生日是3月5号，还有几天过生日", u"3月5日\t2027-03-05\t星期五\t还有79天\n"},
+        {u"我女儿2019年6月1日出生，她现在几周岁了", u"2019-06-01\t7岁\n"},
+        {u"我儿子2020年1月1日出生，他属什么", u"2020-01-01\t猪\n"},
+        {u"2027年是什么年 属啥的", u"按农历2027年（2027-02-06至2028-01-25）回答\n2027年（农历丁未年）属羊\n"},
+        {u"90年出生今年多大", u"按1990年理解\n今年36岁（按年份相减；周岁：今年生日过后满36周岁，生日前35周岁）\n"},
+        {u"1990年出生虚岁多大", u"虚岁37岁（按1990年春节后出生算；生于1990年春节前则虚岁38岁）\n"},
+        {u"1990年5月出生虚岁多大", u"虚岁37岁（出生即一岁，每过一个春节加一岁）\n"},
+        {u"每月第一个星期一是几号", u"按本月回答\n2026-12-07"},
+        {u"下周其一是几号", u"按“下周”理解\n2026-12-21"},
+        {u"感恩节是几号", u"2027年感恩节是2027-11-25\n"},
+    };
+    const std::int64_t today = DayOf(u"20261216");
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    for (const TCase& c : kCases) {
+        const TQuestionReading reading = ReadQuestion(c.Question, today);
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(c.Question) << ": " << U8(reading.Understood);
+        TResultArea result;
+        PressQuestion(*reading.Plan, result, clock);
+        EXPECT_TRUE(std::u16string(result.Text()).starts_with(c.Answer)) << U8(c.Question) << " -> " << U8(result.Text());
+    }
+}
+
 // Asked on 2026-03-01, a birth in August of 2019 has its birthday still to come: 2026 − 2019 − 1.
 TEST_F(Questions, AnAgeByYearAndMonthSaysTheBirthdayToCome) {
     const std::int64_t today = DayOf(u"20260301");

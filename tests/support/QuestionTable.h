@@ -459,6 +459,7 @@ inline constexpr TAskedByName kAskedByName[] = {
     {kWed, u"康熙第六十一年是公元哪年", u"年号纪年转公历", u"康熙六十一年", u"按“康熙六十一年”理解"},
     // A year before the common era on its 1 July (天汉, 100–97 BC).
     {kWed, u"公元前100年是什么年号", u"公历转年号纪年", u"公元前100-07-01", u"按公元前100年7月1日（儒略历）那天回答"},
+    {kWed, u"公元前100年是什么朝代", u"公历转年号纪年", u"公元前100-07-01", u"按公元前100年7月1日（儒略历）那天回答"},
 };
 
 struct TRefused {
@@ -498,6 +499,18 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"1990年1月出生属什么", u"读懂了“1990年1月”，但1、2月出生的生肖要看是否已过春节，请说出出生日期"},
     {kWed, u"2030年3月1日出生虚岁多大", u"读懂了“2030年3月1日出生虚岁多大”，但出生日期在今天之后"},
     {kWed, u"1990年5月1日的八字", u"读懂了“1990年5月1日”，读不懂“的八字”。是不是要问：1990年5月1日的干支？"},
+    // Before the era table's first year (汉高祖元年, 206 BC) no dynasty is named; a 虚岁 by month needs
+    // the day in January and February; an age by the year alone needs a year before this one.
+    {kWed, u"公元前221年是什么朝代", u"读懂了“公元前221年是什么朝代”，但年号表从公元前206年（汉高祖元年）开始，更早的朝代答不出"},
+    {kWed, u"1990年2月出生虚岁多大", u"读懂了“1990年2月出生虚岁多大”，但1、2月出生的虚岁要看是否已过春节，请说出出生日期"},
+    {kWed, u"2030年出生多大", u"读懂了“2030年出生多大”，但出生年份在今年之后"},
+    {kWed, u"2026年出生今年几岁", u"读懂了“2026年出生今年几岁”，但今年出生，请说出出生日期"},
+    // A claim no day has, or a check of nothing: read as far as it goes.
+    {kWed, u"2027年情人节是周八，对吗", u"读懂了“2027年情人节”，读不懂“是周八，对吗”"},
+    {kWed, u"明天是13月5日对吗", u"读懂了“明天”，读不懂“是13月5日对吗”"},
+    {kWed, u"是周日对吗", u"读不懂“是周日对吗”"},
+    {kWed, u"每月15号是星期几", u"读不懂“每月15号是星期几”"},
+    {kWed, u"每月有几天", u"读不懂“每月有几天”"},
 };
 
 }  // namespace datecalc::testing_questions
