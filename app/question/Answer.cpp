@@ -412,7 +412,14 @@ TNormalized Normalized(u16string_view question) {
     }
     if (subject > 0 && subject < n.Text.size()) {
         drop(subject);
-        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问')) drop(1);
+        // What the person did before the question: 问 (老婆问我…), 说 (我妈说…, a claim to check).
+        for (const u16string_view w : {u16string_view(u"问我"), u16string_view(u"告诉我"), u16string_view(u"跟我说")}) {
+            if (n.Text.size() > w.size() && u16string_view(n.Text).starts_with(w)) {
+                drop(w.size());
+                break;
+            }
+        }
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问' || n.Text[0] == u'说')) drop(1);
     }
     while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
         n.Text.pop_back();

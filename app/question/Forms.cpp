@@ -101,6 +101,7 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                 }
             }
         }
+        if (auto plan = BabyAge(*day, tail)) return plan;
         for (const u16string_view w : kZodiacWords) {
             if (WithoutAlsoYearWord(tail, day->Type) == w) {
                 pos_ = s_.size();
@@ -113,6 +114,34 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                 return Plan(TAsk::Sign, &*day, nullptr, 0);
             }
         }
+    }
+    return std::nullopt;
+}
+
+// 宝宝2026年3月1日出生，现在几个月了 (多少天了): the months and days, or the days, from the birth to
+// today; only after a birth said (出生, 生), a day to today.
+std::optional<TQuestionPlan> TReader::BabyAge(const TDayRef& born, u16string_view tail) {
+    const bool dated = (born.Type == TDayRef::TType::Day && !born.FromToday) || (born.Type == TDayRef::TType::MonthDay && born.Year);
+    if (!dated || Rest() == tail) return std::nullopt;
+    for (const u16string_view now : kAgeNow) {
+        if (!tail.starts_with(now)) continue;
+        const u16string_view asked = tail.substr(now.size());
+        TAsk ask = TAsk::Date;
+        for (const u16string_view w : kBabyMonthWords) ask = asked == w ? TAsk::MonthsBetween : ask;
+        for (const u16string_view w : kBabyDayWords) ask = asked == w ? TAsk::DaysBetween : ask;
+        if (ask == TAsk::Date) continue;
+        const auto day = Resolve(born, false);
+        if (!day) return std::nullopt;
+        if (*day > today_) {
+            pos_ = s_.size();
+            Refuse(u"出生日期在今天之后");
+            return std::nullopt;
+        }
+        TDayRef today;
+        today.Day = today_;
+        today.FromToday = true;
+        pos_ = s_.size();
+        return Plan(ask, &born, &today, 0);
     }
     return std::nullopt;
 }
@@ -241,7 +270,10 @@ std::optional<TQuestionPlan> TReader::Countdown() {
         }
     }
     pos_ = 0;
-    if (!EatAny({u"距离", u"距", u"离", u"到"})) return std::nullopt;
+    // 今天离春节还差几天 (今天到元旦有几天 is a count between two days).
+    if (EatAny({u"今天", u"现在"}) ? !EatAny({u"距离", u"距", u"离"}) : !EatAny({u"距离", u"距", u"离", u"到"})) {
+        return std::nullopt;
+    }
     Eat(u"今天");
     EatAny({u"距离", u"离", u"到"});
     const auto day = Day();
@@ -257,6 +289,7 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     pos_ = 0;
     Eat(u"从");
     EatAny({u"出生", u"生日"});
+    if (EatLongest(kEventWords)) EatAny({u"是", u"在", u"于"});  // 我们结婚是2018年10月1日，到今天多少天
     const auto first = Day();
     if (!first) return std::nullopt;
     EatLongest(kEventWords);
@@ -783,7 +816,7 @@ std::optional<TQuestionPlan> TReader::AskedFirst() {
 std::optional<TQuestionPlan> TReader::Birthday() {
     bool lunar = false;
     for (const u16string_view w : kLunarWords) lunar = lunar || Eat(w);
-    if (!Eat(u"生日")) return std::nullopt;
+    if (!EatLongest(kKeptDayWords)) return std::nullopt;
     EatAny({u"是", u"在"});
     auto day = BaseDay();
     if (!day || day->Year || (day->Type != TDayRef::TType::MonthDay && day->Type != TDayRef::TType::LunarDay)) {

@@ -136,7 +136,7 @@ inline constexpr TTail kTails[] = {
     {u"在哪天", TAsk::Date}, {u"啥时候", TAsk::Date}, {u"是啥时候", TAsk::Date},
     {u"是哪年哪月哪日", TAsk::Date}, {u"是哪年哪月哪天", TAsk::Date}, {u"是几年几月几号", TAsk::Date},
     {u"是几年几月几日", TAsk::Date}, {u"哪年哪月哪日", TAsk::Date}, {u"几年几月几号", TAsk::Date}, {u"是在哪天", TAsk::Date}, {u"是公历几号", TAsk::Date}, {u"是阳历几号", TAsk::Date},
-    {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是公历多少", TAsk::Date}, {u"是公历几月几号", TAsk::Date},
+    {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是公历哪一天", TAsk::Date}, {u"公历是哪一天", TAsk::Date}, {u"是公历多少", TAsk::Date}, {u"是公历几月几号", TAsk::Date},
     {u"是公历几月几日", TAsk::Date}, {u"公历是几号", TAsk::Date}, {u"公历几号", TAsk::Date}, {u"公历是多少", TAsk::Date},
     {u"公历多少", TAsk::Date}, {u"是公历日期", TAsk::Date}, {u"公历日期", TAsk::Date}, {u"是公历什么时候", TAsk::Date}, {u"是几月几号星期几", TAsk::Weekday},
     {u"是几号星期几", TAsk::Weekday}, {u"几号星期几", TAsk::Weekday}, {u"几月几号星期几", TAsk::Weekday},
@@ -249,6 +249,12 @@ inline constexpr u16string_view kZodiacWords[] = {
     u"是什么属相", u"属什么的", u"是什么年", u"是什么生肖年", u"是什么属相年", u"属什么年", u"是啥生肖", u"属相是啥", u"是啥属相", u"生肖是啥", u"属啥的"};
 
 
+// A day of the year someone keeps, before it is said (我生日是3月5号, 结婚纪念日是5月20日).
+inline constexpr std::initializer_list<u16string_view> kKeptDayWords = {
+    u"生日", u"结婚纪念日", u"纪念日", u"恋爱纪念日", u"结婚周年纪念日", u"相识纪念日", u"周年纪念日"};
+// After a birth: how old a baby is in months or days, counted to today (宝宝…出生，现在几个月了).
+inline constexpr u16string_view kBabyMonthWords[] = {u"几个月", u"几个月大", u"多少个月", u"几个月了", u"有几个月", u"多少个月大"};
+inline constexpr u16string_view kBabyDayWords[] = {u"多少天", u"几天", u"有多少天", u"多少天大", u"几天大", u"有几天"};
 // After the first day of a count to a second one: what happened on it (我2020年9月1日开学的到今天多少天).
 inline constexpr std::initializer_list<u16string_view> kEventWords = {
     u"开学的", u"开学", u"结婚的", u"结婚", u"入职的", u"入职", u"认识的", u"认识", u"毕业的", u"毕业", u"出生的",

@@ -326,6 +326,14 @@ TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
         {u"每月第一个星期一是几号", u"按本月回答\n2026-12-07"},
         {u"下周其一是几号", u"按“下周”理解\n2026-12-21"},
         {u"感恩节是几号", u"2027年感恩节是2027-11-25\n"},
+        // A person who said or asked it, a kept day other than a birthday, an event before the first day,
+        // today before 离, a baby's months (2026-03-01 + 9 months = 12-01, then 15 days).
+        {u"我妈说今年冬至是12月22日，对吗", u"对，是12月22日\n2026-12-22\t"},
+        {u"老婆问我明年中秋节是几号", u"2027年的中秋节为：2027-09-15"},
+        {u"我和老婆结婚纪念日是5月20日，还有几天", u"5月20日\t2027-05-20\t星期四\t还有155天\n"},
+        {u"我们结婚是2018年10月1日，到今天多少天了", u"相差2998天\n2998"},
+        {u"今天离春节还差几天", u"春节\t2027-02-06\t星期六\t还有52天\n"},
+        {u"宝宝2026年3月1日出生，现在几个月了", u"相差9个月15天\n"},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));

@@ -511,6 +511,8 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"是周日对吗", u"读不懂“是周日对吗”"},
     {kWed, u"每月15号是星期几", u"读不懂“每月15号是星期几”"},
     {kWed, u"每月有几天", u"读不懂“每月有几天”"},
+    {kWed, u"宝宝2027年10月1日出生现在几个月", u"读懂了“2027年10月1日出生现在几个月”，但出生日期在今天之后"},
+    {kWed, u"2026年3月1日几个月", u"读懂了“2026年3月1日”，读不懂“几个月”"},
 };
 
 }  // namespace datecalc::testing_questions
