@@ -553,7 +553,12 @@ for text, holds in [("我朋友说2027年情人节是周日，对吗", check(D(2
                     ("阴历腊月二十三对应阳历是哪一天", iso(LAST + dt.timedelta(22))),
                     ("宝宝2026年3月1日出生，现在几个月了", "9个月15天"),  # 03-01 + 9 months = 12-01, + 15 days
                     ("我女儿2026年5月20日出生的，到今天多少天了", "%d天" % (TODAY - D(2026, 5, 20)).days),
-                    ("宝宝2027年10月1日出生现在几个月", "!")]:
+                    ("宝宝2027年10月1日出生现在几个月", "!"),
+                    ("2027年5月1日是周几来着", dw(D(2027, 5, 1))), ("明天几号来着", iso(plus(1))),
+                    ("我想问下后天是几号", iso(plus(2))), ("请问一下今天农历是多少", lunar_of(TODAY)),
+                    ("麻烦问下春节是几号", iso(SPRING[2027])), ("你好，请问今天几号", iso(TODAY)),
+                    ("今天是不是周五", check(TODAY, "五")), ("2027年元旦是不是星期五", check(D(2027, 1, 1), "五")),
+                    ("下周三是不是圣诞节", "!")]:
     q(text, dw(holds) if isinstance(holds, D) else holds)
 
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"

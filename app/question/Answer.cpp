@@ -403,8 +403,12 @@ TNormalized Normalized(u16string_view question) {
         n.Text.erase(0, count);
         n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(count));
     };
-    for (const u16string_view lead : kLeads) {
-        if (u16string_view(n.Text).starts_with(lead)) drop(lead.size());
+    for (std::size_t lead = 1; lead > 0;) {  // 你好，请问…: leads after leads, the longest first
+        lead = 0;
+        for (const u16string_view w : kLeads) {
+            if (w.size() > lead && n.Text.size() > w.size() && u16string_view(n.Text).starts_with(w)) lead = w.size();
+        }
+        drop(lead);
     }
     std::size_t subject = 0;
     for (const u16string_view w : kSubjects) {
@@ -421,9 +425,19 @@ TNormalized Normalized(u16string_view question) {
         }
         if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问' || n.Text[0] == u'说')) drop(1);
     }
-    while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
-        n.Text.pop_back();
-        n.From.pop_back();
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
+            n.Text.pop_back();
+            n.From.pop_back();
+        }
+        for (const u16string_view w : kClosingWords) {
+            if (n.Text.size() > w.size() && u16string_view(n.Text).ends_with(w)) {
+                n.Text.resize(n.Text.size() - w.size());
+                n.From.resize(n.Text.size());
+                dropped = true;
+            }
+        }
     }
     return n;
 }
@@ -541,10 +555,11 @@ std::optional<TQuestionPlan> ReadChecked(u16string_view text, std::int64_t today
             checked = true;
         }
     }
-    if (!checked) return std::nullopt;
     const auto claim = ClaimAtEnd(rest);
     if (!claim) return std::nullopt;
     u16string_view day = rest.substr(0, claim->At);
+    if (!checked && !day.ends_with(kCheckBefore)) return std::nullopt;
+    if (day.ends_with(kCheckBefore)) day.remove_suffix(kCheckBefore.size());
     if (day.ends_with(u"是")) day.remove_suffix(1);
     if (day.empty()) return std::nullopt;
     const TText asked = TText(day) + TText(claim->Asked);

@@ -363,8 +363,15 @@ inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
 inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下", u"咋算", u"怎么算", u"帮我算一下", u"帮我算算",
                                                  u"帮我查一下", u"帮忙算一下", u"算一下", u"我朋友说", u"朋友说", u"我听说",
-                                                 u"听说", u"有人说", u"别人说", u"网上说", u"我同事说", u"同事说", u"我记得"};
+                                                 u"听说", u"有人说", u"别人说", u"网上说", u"我同事说", u"同事说", u"我记得",
+                                                 u"你好", u"您好", u"请问一下", u"请问下", u"我想问一下", u"我想问下",
+                                                 u"想问一下", u"想问下", u"问下", u"麻烦问一下", u"麻烦问下", u"麻烦",
+                                                 u"我想问", u"想问"};
+// Before a claim to check, in place of a word at its end (今天是不是周五).
+inline constexpr u16string_view kCheckBefore = u"是不是";
 // Dropped at its end.
-inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了";
+inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了哈哦嘛";
+// Words dropped at its end, as the marks above (明天几号来着).
+inline constexpr std::u16string_view kClosingWords[] = {u"来着", u"来的", u"呢啊", u"谢谢", u"多谢"};
 
 }  // namespace datecalc::question

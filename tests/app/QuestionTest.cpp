@@ -334,6 +334,9 @@ TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
         {u"我们结婚是2018年10月1日，到今天多少天了", u"相差2998天\n2998"},
         {u"今天离春节还差几天", u"春节\t2027-02-06\t星期六\t还有52天\n"},
         {u"宝宝2026年3月1日出生，现在几个月了", u"相差9个月15天\n"},
+        // Greetings and fillers around the question; 是不是 before a claim.
+        {u"你好，请问一下明天几号来着", u"2026-12-17"},
+        {u"今天是不是周五", u"不对，不是星期五\n2026-12-16 星期三\n"},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));

@@ -489,7 +489,7 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"2024年入伏几点", u"读懂了“2024年入伏”，读不懂“几点”"},
     // Echoed as typed: blanks, 的 and a traditional character kept.
     {kWed, u"明天的天气 怎么样", u"读懂了“明天”，读不懂“的天气 怎么样”"},
-    {kWed, u"你好 世界？", u"读不懂“你好 世界”"},
+    {kWed, u"早上好 世界？", u"读不懂“早上好 世界”"},
     {kWed, u"下个月第五个星期一是几号", u"读懂了“下个月”，但2027年1月没有第5个星期一"},
     {kWed, u"贞观四年正月初一是星期几", u"读懂了“贞观四年正月初一”，但这不是一天，或几个政权都用这个年号：请写到日，或加朝代（如唐、南明）"},
     // A slip as near to two questions (是几号, 是几点): the closest reading offered.
