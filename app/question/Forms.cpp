@@ -217,6 +217,9 @@ std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::in
 // year's birthday, with the 周岁 before it; 虚岁 counted for a birth in the lunar year of that number
 // (after its 春节), with the other count said for a birth before it.
 std::optional<TQuestionPlan> TReader::AgeOfBirthYear(std::int32_t year) {
+    for (const TYearWord& w : kYearWords) {
+        if (s_.starts_with(w.Text)) return std::nullopt;  // 今年多大: whose age is not said
+    }
     const std::size_t at = pos_;
     const u16string_view rest = Rest();
     bool age = false;

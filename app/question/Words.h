@@ -261,7 +261,7 @@ inline constexpr std::initializer_list<u16string_view> kEventWords = {
     u"出生", u"生", u"恋爱的", u"在一起的", u"在一起", u"上班的", u"搬家的", u"退休的", u"领证的", u"领证", u"参加工作的",
     u"参加工作", u"工作的", u"相识的", u"相识", u"交往的", u"谈恋爱的", u"买房的", u"戒烟的", u"怀孕的", u"来这里的"};
 // After the day of birth and before what is asked of it: who is meant (她现在几周岁, 他属什么), dropped.
-inline constexpr u16string_view kPronouns[] = {u"他", u"她", u"它", u"孩子", u"宝宝", u"小孩", u"这孩子", u"那"};
+inline constexpr u16string_view kPronouns[] = {u"他", u"她", u"它", u"孩子", u"宝宝", u"小孩", u"这孩子"};
 // Asked together with a year's animal, which the animal's answer says too (2027年（农历丁未年）属羊):
 // 2027年是什么年属啥.
 inline constexpr u16string_view kAlsoYearWords[] = {u"是什么年", u"是什么干支年", u"是农历什么年", u"是啥年", u"是什么年份"};
