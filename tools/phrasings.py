@@ -558,7 +558,11 @@ for text, holds in [("我朋友说2027年情人节是周日，对吗", check(D(2
                     ("我想问下后天是几号", iso(plus(2))), ("请问一下今天农历是多少", lunar_of(TODAY)),
                     ("麻烦问下春节是几号", iso(SPRING[2027])), ("你好，请问今天几号", iso(TODAY)),
                     ("今天是不是周五", check(TODAY, "五")), ("2027年元旦是不是星期五", check(D(2027, 1, 1), "五")),
-                    ("下周三是不是圣诞节", "!")]:
+                    ("下周三是不是圣诞节", "!"),
+                    ("今天是农历几月初几", lunar_of(TODAY)), ("明天农历初几", lunar_of(plus(1))),
+                    ("我是农历1990年8月15日出生的，阳历是哪天", "1990-10-03"),  # 中秋 1990, as published
+                    ("我2000年1月1日出生的，是星期几", dw(D(2000, 1, 1))),
+                    ("2026年3月1日出生的宝宝是星期几", dw(D(2026, 3, 1)))]:
     q(text, dw(holds) if isinstance(holds, D) else holds)
 
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"

@@ -31,6 +31,11 @@ u16string_view WithoutPronoun(u16string_view tail) {
     return tail.substr(best);
 }
 
+// What may be asked of the day of a birth as of any day (its date in the other calendar, its weekday).
+bool AsksOfBirthDay(TAsk ask) {
+    return ask == TAsk::Date || ask == TAsk::Weekday || ask == TAsk::Lunar || ask == TAsk::DayFacts;
+}
+
 // A year's animal asked after its 干支 (2027年是什么年属啥): the animal's answer names both.
 u16string_view WithoutAlsoYearWord(u16string_view tail, TDayRef::TType type) {
     if (type != TDayRef::TType::YearOnly) return tail;
@@ -65,6 +70,16 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
         if (rest == t.Text) {
             pos_ = s_.size();
             return Plan(t.Ask, &*day, nullptr, 0);
+        }
+    }
+    // 农历1990年8月15日出生的，阳历是哪天: the day of a birth, asked as any day.
+    for (const u16string_view born : kBorn) {
+        if (born.empty() || !rest.starts_with(born) || day->Type == TDayRef::TType::YearOnly) continue;
+        for (const TTail& t : kTails) {
+            if (!t.Text.empty() && rest.substr(born.size()) == t.Text && AsksOfBirthDay(t.Ask)) {
+                pos_ = s_.size();
+                return Plan(t.Ask, &*day, nullptr, 0);
+            }
         }
     }
     if (day->Type == TDayRef::TType::YearOnly && day->Year) {

@@ -169,6 +169,8 @@ inline constexpr TTail kTails[] = {
     {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
     {u"农历是什么日子", TAsk::Lunar}, {u"农历多少", TAsk::Lunar}, {u"是农历多少", TAsk::Lunar}, {u"农历是多少号", TAsk::Lunar},
     {u"农历几月几号", TAsk::Lunar}, {u"农历几月几日", TAsk::Lunar}, {u"是农历什么日子", TAsk::Lunar},
+    {u"是农历几月初几", TAsk::Lunar}, {u"农历几月初几", TAsk::Lunar}, {u"是农历初几", TAsk::Lunar}, {u"农历初几", TAsk::Lunar},
+    {u"农历是几月初几", TAsk::Lunar},
     {u"是工作日吗", TAsk::IsWorkday}, {u"是不是工作日", TAsk::IsWorkday}, {u"工作日吗", TAsk::IsWorkday},
     {u"上班吗", TAsk::IsWorkday}, {u"要上班吗", TAsk::IsWorkday}, {u"用上班吗", TAsk::IsWorkday},
     {u"用不用上班", TAsk::IsWorkday}, {u"上不上班", TAsk::IsWorkday}, {u"要不要上班", TAsk::IsWorkday},

@@ -337,6 +337,9 @@ TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
         // Greetings and fillers around the question; 是不是 before a claim.
         {u"你好，请问一下明天几号来着", u"2026-12-17"},
         {u"今天是不是周五", u"不对，不是星期五\n2026-12-16 星期三\n"},
+        // The day of a birth asked as any day (中秋 1990 fell on 1990-10-03; 2000-01-01 was a Saturday).
+        {u"我是农历1990年8月15日出生的，阳历是哪天", u"农历庚午年八月十五是1990-10-03\n"},
+        {u"我2000年1月1日出生的，是星期几", u"2000-01-01 星期六\n"},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));

@@ -915,6 +915,11 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"今天是不是周五", u"不对|星期三", false},
     {u"2027年元旦是不是星期五", u"对|星期五", false},
     {u"下周三是不是圣诞节", u"!", false},
+    {u"今天是农历几月初几", u"冬月初八", false},
+    {u"明天农历初几", u"冬月初九", false},
+    {u"我是农历1990年8月15日出生的，阳历是哪天", u"1990-10-03", false},
+    {u"我2000年1月1日出生的，是星期几", u"2000-01-01|星期六", false},
+    {u"2026年3月1日出生的宝宝是星期几", u"2026-03-01|星期日", false},
 };
 // everyday: end
 
