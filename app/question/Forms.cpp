@@ -133,6 +133,25 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     return std::nullopt;
 }
 
+// 2026年是马年吗 (是不是马年, 是马年对吗): the year's animal, said right or wrong first.
+std::optional<TQuestionPlan> TReader::AnimalYear() {
+    auto year = Day();
+    if (!year || year->Type != TDayRef::TType::YearOnly || !year->Year) return std::nullopt;
+    EatAny({u"是不是", u"是"});
+    std::int32_t said = -1;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kAnimals)); ++i) {
+        if (Rest().starts_with(TText(kAnimals[i]) + u"年")) said = i;
+    }
+    if (said < 0) return std::nullopt;
+    pos_ += 2;
+    if (!AtEnd() && !(EatLongest(kCheckWords) && AtEnd())) return std::nullopt;
+    auto plan = Plan(TAsk::Zodiac, &*year, nullptr, 0);
+    if (!plan || plan->Lead.empty()) return std::nullopt;
+    const bool right = plan->Lead.ends_with(u"属" + TText(kAnimals[said]));
+    plan->Lead = (right ? u"对，" : u"不对，") + plan->Lead;
+    return plan;
+}
+
 // 宝宝2026年3月1日出生，现在几个月了 (多少天了): the months and days, or the days, from the birth to
 // today; only after a birth said (出生, 生), a day to today.
 std::optional<TQuestionPlan> TReader::BabyAge(const TDayRef& born, u16string_view tail) {
@@ -804,7 +823,11 @@ std::optional<TQuestionPlan> TReader::NearTail() {
     }
     // Near enough: one character off a question of three to five, two off a longer one.
     if (best == nullptr || best->Text.size() < 3 || bestDistance * 3 > best->Text.size()) return std::nullopt;
-    if (bestDistance == 1 && !ambiguous && best->Text.size() >= 3) {
+    // The word that makes the question is never the slip (是猫年吗 is not 是闰年吗).
+    const bool keyKept = std::none_of(kSlipKeys.begin(), kSlipKeys.end(), [&](char16_t key) {
+        return best->Text.find(key) != u16string_view::npos && rest.find(key) == u16string_view::npos;
+    });
+    if (bestDistance == 1 && !ambiguous && best->Text.size() >= 3 && keyKept) {
         note_ = u"按“" + TText(best->Text) + u"”理解";
         pos_ = s_.size();
         return Plan(best->Ask, &*day, nullptr, 0);
@@ -1027,7 +1050,7 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
-        &TReader::EraDate};
+        &TReader::EraDate,       &TReader::AnimalYear};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

@@ -161,7 +161,8 @@ inline constexpr TTail kTails[] = {
     {u"时刻", TAsk::TermInstant}, {u"几点开始", TAsk::TermInstant},
     {u"闰几月", TAsk::LeapMonth}, {u"闰哪个月", TAsk::LeapMonth}, {u"有闰月吗", TAsk::LeapMonth},
     {u"有没有闰月", TAsk::LeapMonth}, {u"闰月", TAsk::LeapMonth}, {u"闰月是几月", TAsk::LeapMonth},
-    {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth},
+    {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth}, {u"农历有闰月吗", TAsk::LeapMonth},
+    {u"农历有没有闰月", TAsk::LeapMonth}, {u"有闰月没有", TAsk::LeapMonth},
     {u"是什么年号", TAsk::WesternToEra}, {u"是哪个年号", TAsk::WesternToEra}, {u"年号", TAsk::WesternToEra},
     {u"年号是什么", TAsk::WesternToEra}, {u"年号纪年", TAsk::WesternToEra}, {u"是哪朝哪年", TAsk::WesternToEra},
     {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
@@ -224,7 +225,7 @@ inline constexpr std::initializer_list<u16string_view> kMonthLengthWords = {
     u"几天", u"多少天", u"有几天", u"有多少天", u"一共几天", u"一共多少天", u"总共几天", u"总共多少天", u"多少日", u"几日"};
 
 // Before an age or zodiac question: the birth.
-inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生的", u"生的", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kBorn[] = {u"生日", u"出生人", u"出生孩子", u"出生宝宝", u"出生的", u"生的", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
 inline constexpr u16string_view kAgeWords[] = {
     u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
@@ -336,7 +337,7 @@ inline constexpr TWordVariant kSlipWords[] = {
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
     {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"},
-    {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
+    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
@@ -354,12 +355,14 @@ inline constexpr TWordVariant kSynonyms[] = {
     {u"相距", u"相差"}, {u"还剩下", u"还剩"}, {u"是多少日", u"是几号"}, {u"是几日", u"是几号"},
     {u"还有几天过生日", u"下次生日还有几天"}, {u"还有多少天过生日", u"下次生日还有多少天"},
     {u"离过生日还有", u"下次生日还有"}, {u"距离生日还有", u"下次生日还有"}, {u"离生日还有", u"下次生日还有"},
-    {u"过生日还有", u"下次生日还有"}, {u"年公历", u"年"}, {u"对应农历日期", u"农历日期"}, {u"对应农历", u"农历"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
+    {u"过生日还有", u"下次生日还有"}, {u"年公历", u"年"}, {u"年农历闰", u"年闰"}, {u"年农历有", u"年有"}, {u"对应农历日期", u"农历日期"}, {u"对应农历", u"农历"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
 };
 // At the end of a question that checks a claim (2027年情人节是周日，对吗): the day is read, the
 // claim checked against it and said right or wrong, with the day's own value.
-inline constexpr u16string_view kCheckWords[] = {u"对吗", u"对不对", u"是吗", u"是不是", u"没错吧", u"对吧", u"是真的吗",
+inline constexpr std::initializer_list<u16string_view> kCheckWords = {u"对吗", u"对不对", u"是吗", u"是不是", u"没错吧", u"对吧", u"是真的吗",
                                                  u"没错吗", u"吧", u"是对的吗", u"正确吗", u"对么", u"是么", u"吗"};
+// Characters a question near a known one must keep to be read as it (闰年, 平年: 是马年吗 is not 是闰年吗).
+inline constexpr u16string_view kSlipKeys = u"闰平";
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.

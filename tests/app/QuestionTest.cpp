@@ -340,6 +340,11 @@ TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
         // The day of a birth asked as any day (中秋 1990 fell on 1990-10-03; 2000-01-01 was a Saturday).
         {u"我是农历1990年8月15日出生的，阳历是哪天", u"农历庚午年八月十五是1990-10-03\n"},
         {u"我2000年1月1日出生的，是星期几", u"2000-01-01 星期六\n"},
+        {u"我老公1988年10月3日的生日，今年多大", u"1988-10-03\t38岁\n"},
+        // A year's animal checked (春节 2026-02-17, 2027-02-06, 2028-01-26, 2029-02-13; 丙午 马, 戊申 猴).
+        {u"2026年是马年吗", u"按农历2026年（2026-02-17至2027-02-05）回答\n对，2026年（农历丙午年）属马\n"},
+        {u"2028年是不是龙年", u"按农历2028年（2028-01-26至2029-02-12）回答\n不对，2028年（农历戊申年）属猴\n"},
+        {u"2028年是润年吗", u"按“闰年”理解\n2028年是闰年，全年366天\n"},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));

@@ -505,6 +505,8 @@ inline constexpr TRefused kRefused[] = {
     {kWed, u"1990年2月出生虚岁多大", u"读懂了“1990年2月出生虚岁多大”，但1、2月出生的虚岁要看是否已过春节，请说出出生日期"},
     {kWed, u"2030年出生多大", u"读懂了“2030年出生多大”，但出生年份在今年之后"},
     {kWed, u"我今年多大", u"读懂了“今年多大”，但请说出哪一天"},
+    // A slip is never read in the word that makes the question: 猫年 is not 闰年.
+    {kWed, u"2026年是猫年吗", u"读懂了“2026年”，读不懂“是猫年吗”。是不是要问：2026年是闰年吗？"},
     {kWed, u"2026年出生今年几岁", u"读懂了“2026年出生今年几岁”，但今年出生，请说出出生日期"},
     // A claim no day has, or a check of nothing: read as far as it goes.
     {kWed, u"2027年情人节是周八，对吗", u"读懂了“2027年情人节”，读不懂“是周八，对吗”"},
