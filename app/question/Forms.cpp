@@ -152,6 +152,32 @@ std::optional<TQuestionPlan> TReader::AnimalYear() {
     return plan;
 }
 
+// 明天是元旦吗 (12月21日是不是冬至, 下周三是圣诞节对吗): the day's own facts (row 49), said first
+// whether it is that festival in any year near it.
+std::optional<TQuestionPlan> TReader::FestivalCheck() {
+    const auto day = Day();
+    if (!day || day->Type == TDayRef::TType::YearOnly || day->Type == TDayRef::TType::Festival) return std::nullopt;
+    if (!EatAny({u"是不是", u"是"})) return std::nullopt;
+    const auto index = FestivalAt();
+    if (!index || (!AtEnd() && !(EatLongest(kCheckWords) && AtEnd()))) return std::nullopt;
+    const auto d = Resolve(*day, true);
+    if (!d) return std::nullopt;
+    const std::int32_t y = CivilFromDayNumber(*d).Year;
+    bool right = false;
+    for (std::int32_t near = y - 1; near <= y + 1; ++near) {
+        const auto f = near >= kMinYear && near <= kMaxYear ? FestivalDay(*index, near) : std::nullopt;
+        right = right || f == d;
+    }
+    TDayRef facts;
+    facts.Day = *d;
+    auto plan = Plan(TAsk::DayFacts, &facts, nullptr, 0);
+    if (!plan) return std::nullopt;
+    const u16string_view names = kFestivals[*index].Names;
+    const TText name(names.substr(0, names.find(u'|')));
+    plan->Lead = (right ? u"对，" : u"不对，") + DashedDayText(*d) + (right ? u"是" : u"不是") + name;
+    return plan;
+}
+
 // 宝宝2026年3月1日出生，现在几个月了 (多少天了): the months and days, or the days, from the birth to
 // today; only after a birth said (出生, 生), a day to today.
 std::optional<TQuestionPlan> TReader::BabyAge(const TDayRef& born, u16string_view tail) {
@@ -1050,7 +1076,7 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
-        &TReader::EraDate,       &TReader::AnimalYear};
+        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::FestivalCheck};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

@@ -345,6 +345,10 @@ TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
         {u"2026年是马年吗", u"按农历2026年（2026-02-17至2027-02-05）回答\n对，2026年（农历丙午年）属马\n"},
         {u"2028年是不是龙年", u"按农历2028年（2028-01-26至2029-02-12）回答\n不对，2028年（农历戊申年）属猴\n"},
         {u"2028年是润年吗", u"按“闰年”理解\n2028年是闰年，全年366天\n"},
+        // A day checked for a festival (冬至 2026-12-22, 除夕 2027-02-05, as published).
+        {u"12月21日是冬至吗", u"不对，2026-12-21不是冬至\n2026-12-21\t"},
+        {u"下周二是不是冬至", u"对，2026-12-22是冬至\n2026-12-22\t"},
+        {u"2027年2月5日是除夕吗", u"对，2027-02-05是除夕\n2027-02-05\t"},
     };
     const std::int64_t today = DayOf(u"20261216");
     const TFixedClock clock(static_cast<TDateTime>(today));

@@ -914,7 +914,7 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"你好，请问今天几号", u"2026-12-16", false},
     {u"今天是不是周五", u"不对|星期三", false},
     {u"2027年元旦是不是星期五", u"对|星期五", false},
-    {u"下周三是不是圣诞节", u"!", false},
+    {u"下周三是不是圣诞节", u"不对|2026-12-23", false},
     {u"今天是农历几月初几", u"冬月初八", false},
     {u"明天农历初几", u"冬月初九", false},
     {u"我是农历1990年8月15日出生的，阳历是哪天", u"1990-10-03", false},
@@ -927,6 +927,12 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"2026年是猫年吗", u"!", false},
     {u"2028年是润年吗", u"是闰年", false},
     {u"2027年农历有闰月吗", u"没有闰月", false},
+    {u"明天是元旦吗", u"不对|2026-12-17", false},
+    {u"12月22日是冬至吗", u"对|2026-12-22", false},
+    {u"2026年12月24日是平安夜吗", u"对|2026-12-24", false},
+    {u"下周五是不是圣诞节", u"对|2026-12-25", false},
+    {u"2027年2月5日是除夕吗", u"对|2027-02-05", false},
+    {u"今天是冬至吗", u"不对|2026-12-16", false},
 };
 // everyday: end
 
