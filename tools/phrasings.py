@@ -232,8 +232,9 @@ for text, g in [("1984年是什么干支年", "甲子"), ("2026年是什么干�
 for text, sign in [("1990年3月5日是什么星座", "宝瓶座"), ("5月1日是什么星座", "牡羊座"), ("我是8月8日出生的，什么星座", "巨蟹座"),
                    ("12月25日是什么星座", "射手座"), ("10月10日出生是什么星座", "处女座"), ("2000年7月1日出生是什么星座", "双子座")]:
     q(text, sign)
-q("90年出生今年多大了", "!")
-q("88年出生今年几岁", "!")
+# A year of birth alone: the years between, with the 周岁 before this year's birthday.
+for text, born in [("90年出生今年多大了", 1990), ("88年出生今年几岁", 1988)]:
+    q(text, "今年%d岁|生日前%d周岁" % (TODAY.year - born, TODAY.year - born - 1))
 
 # 5. calendar facts that have rows
 for text, holds in [("2027年是闰年吗", "不是闰年"), ("2028年是不是闰年", "是闰年"), ("2100年是闰年吗", "不是闰年"),
@@ -468,9 +469,113 @@ for text, holds in [("今天冲什么", clash(TODAY)), ("明天冲哪个生肖",
                     ("明天宜吃饭吗", "!")]:
     q(text, holds)
 
+# Written after a third blind test, for the kinds it found refused (a claim checked, a story before a
+# count, 对应公历, 一共差, 还有几天过生日, a pronoun after the birth, a year's 干支 and animal together, an
+# age by the year alone, 每月, 公元前 and 朝代) and for search-box titles of the same kinds: built on.
+FOURTH_BATCH = len(Q)
+
+
+def check(d, claim_weekday=None, claim_date=None):
+    """对 or 不对 for a claim about day d, with the day itself."""
+    if claim_weekday is not None:
+        right = WEEK[d.weekday()] == claim_weekday
+        return ("对" if right else "不对") + "|" + wk(d)
+    m, day = claim_date
+    return ("对" if (d.month, d.day) == (m, day) else "不对") + "|" + iso(d)
+
+
+for text, holds in [("我朋友说2027年情人节是周日，对吗", check(D(2027, 2, 14), "日")),
+                    ("2027年情人节是星期六吧", check(D(2027, 2, 14), "六")),
+                    ("听说明年春节是2月6号，是吗", check(SPRING[2027], claim_date=(2, 6))),
+                    ("明年春节是2月7日对吗", check(SPRING[2027], claim_date=(2, 7))),
+                    ("今天是星期三对吧", check(TODAY, "三")), ("明天是周五吗", check(plus(1), "五")),
+                    ("我同事说今年圣诞节是星期五，对不对", check(D(2026, 12, 25), "五")),
+                    ("2027年国庆节是周五对吗", check(D(2027, 10, 1), "五")),
+                    ("元旦是星期五对吗", check(D(2027, 1, 1), "五")),
+                    ("下周一是12月21号对吗", check(D(2026, 12, 21), claim_date=(12, 21))),
+                    ("2028年2月29日是星期二，对吗", check(D(2028, 2, 29), "二")),
+                    ("我和女朋友2024年5月20日在一起的，到今天过去了多少天", "%d天" % (TODAY - D(2024, 5, 20)).days),
+                    ("我和老公2015年10月1日结婚，到今天多少天了", "%d天" % (TODAY - D(2015, 10, 1)).days),
+                    ("我们2023年2月14日在一起，到今天一共多少天", "%d天" % (TODAY - D(2023, 2, 14)).days),
+                    ("我2020年9月1日入职，到现在多久了", "%d天" % (TODAY - D(2020, 9, 1)).days),
+                    ("我2019年7月1日参加工作，到现在多长时间了", "%d天" % (TODAY - D(2019, 7, 1)).days),
+                    ("从2020年1月1日到现在过去了多少天", "%d天" % (TODAY - D(2020, 1, 1)).days),
+                    ("2026年1月1日到2026年6月1日一共差几天", "%d天" % (D(2026, 6, 1) - D(2026, 1, 1)).days),
+                    ("2025年12月25日到2026年3月1日总共差多少天", "%d天" % (D(2026, 3, 1) - D(2025, 12, 25)).days),
+                    ("2026年10月1日和2027年1月1日相距多少天", "%d天" % (D(2027, 1, 1) - D(2026, 10, 1)).days),
+                    ("农历八月十五对应公历哪天", iso(MID_AUTUMN[2027])),
+                    ("农历腊月初八对应阳历是几号", iso(LAST + dt.timedelta(7))),
+                    ("农历正月初一对应公历是几号", iso(FIRST)),
+                    ("农历2027年正月十五对应的公历是几号", iso(FIRST + dt.timedelta(14))),
+                    ("农历冬月二十对应的阳历是哪天", iso(WINTER + dt.timedelta(19))),
+                    ("2027年1月1日对应农历是多少", lunar_of(D(2027, 1, 1))),
+                    ("2026年12月25日对应的农历", lunar_of(D(2026, 12, 25))),
+                    ("今天对应农历几号", lunar_of(TODAY)),
+                    ("我生日是3月5号，还有几天过生日", until(D(2027, 3, 5))),
+                    ("我生日是10月1号，还有多少天过生日", until(D(2027, 10, 1))),
+                    ("我农历生日是腊月十八，还有几天过生日", until(LAST + dt.timedelta(17))),
+                    ("我老婆生日是1月20日，离生日还有几天", until(D(2027, 1, 20))),
+                    ("距离春节还剩多少天", until(SPRING[2027])), ("距离国庆节还剩下几天", until(D(2027, 10, 1))),
+                    ("离元旦还剩几天", until(D(2027, 1, 1))), ("圣诞节是多少号", "2026-12-25"),
+                    ("情人节是多少号", "2027-02-14"),
+                    ("我女儿2019年6月1日出生，她现在几周岁了", "%d岁" % age(D(2019, 6, 1))),
+                    ("我儿子2015年3月8日出生，他今年多大了", "%d岁" % age(D(2015, 3, 8))),
+                    ("宝宝2024年12月20日出生，她现在几周岁", "%d岁" % age(D(2024, 12, 20))),
+                    ("我儿子2015年3月出生，他今年几周岁", "周岁%d岁" % (TODAY.year - 2015)),
+                    ("我儿子2020年1月1日出生，他属什么", animal(2019)),  # before 春节 2020-01-25
+                    ("我女儿2021年5月1日出生，她属什么", animal(2021)),
+                    ("2027年是什么年 属啥的", ganzhi(2027) + "|" + animal(2027)),
+                    ("1990年是什么年属什么", ganzhi(1990) + "|" + animal(1990)),
+                    ("2024年是什么年 属什么", ganzhi(2024) + "|" + animal(2024)),
+                    ("92年出生今年多大", "%d岁" % (TODAY.year - 1992)),
+                    ("1995年出生的人今年多少岁", "%d岁" % (TODAY.year - 1995)),
+                    ("我是95年的今年多大", "%d岁" % (TODAY.year - 1995)),
+                    ("85年出生的今年几岁了", "%d岁" % (TODAY.year - 1985)),
+                    # 虚岁 of a birth after its year's 春节: one at birth and one at each 春节 to 2026-02-17.
+                    ("1990年5月出生虚岁多大", "虚岁%d岁" % (2026 - 1990 + 1)),
+                    ("我儿子2016年8月出生，虚岁几岁", "虚岁%d岁" % (2026 - 2016 + 1)),
+                    ("1990年出生虚岁多大", "虚岁%d岁" % (2026 - 1990 + 1)),
+                    ("1990年2月出生虚岁多大", "!"), ("2030年出生多大", "!"),
+                    ("每月第一个星期一是几号", "2026-12-07"), ("每个月最后一个星期五是几号", "2026-12-25"),
+                    ("每月最后一天是星期几", dw(D(2026, 12, 31))), ("每月15号是星期几", "!"),
+                    ("下周期五是几号", "2026-12-25"), ("下周其三是几号", "2026-12-23"),
+                    ("公元前200年是什么朝代", "汉"), ("公元前100年是什么朝代", "汉"),
+                    ("感恩节是哪天", "感恩节是2027-11-25"),
+                    # search-box titles of the same kinds
+                    ("1999年阳历3月20日是星期几", dw(D(1999, 3, 20))), ("2026年阳历5月1日是星期几", dw(D(2026, 5, 1))),
+                    ("明天是星期8吗", "!"), ("2027年情人节是周八，对吗", "!"),
+                    ("我妈说今年冬至是12月22日，对吗", check(D(2026, 12, 22), claim_date=(12, 22))),
+                    ("2027年除夕是2月5号吗", check(D(2027, 2, 5), claim_date=(2, 5))),
+                    ("老婆问我明年中秋节是几号", iso(MID_AUTUMN[2027])),
+                    ("我和老婆结婚纪念日是5月20日，还有几天", until(D(2027, 5, 20))),
+                    ("我们结婚是2018年10月1日，到今天多少天了", "%d天" % (TODAY - D(2018, 10, 1)).days),
+                    ("今天离春节还差几天", until(SPRING[2027])),
+                    ("阴历腊月二十三对应阳历是哪一天", iso(LAST + dt.timedelta(22))),
+                    ("宝宝2026年3月1日出生，现在几个月了", "9个月15天"),  # 03-01 + 9 months = 12-01, + 15 days
+                    ("我女儿2026年5月20日出生的，到今天多少天了", "%d天" % (TODAY - D(2026, 5, 20)).days),
+                    ("宝宝2027年10月1日出生现在几个月", "!"),
+                    ("2027年5月1日是周几来着", dw(D(2027, 5, 1))), ("明天几号来着", iso(plus(1))),
+                    ("我想问下后天是几号", iso(plus(2))), ("请问一下今天农历是多少", lunar_of(TODAY)),
+                    ("麻烦问下春节是几号", iso(SPRING[2027])), ("你好，请问今天几号", iso(TODAY)),
+                    ("今天是不是周五", check(TODAY, "五")), ("2027年元旦是不是星期五", check(D(2027, 1, 1), "五")),
+                    ("下周三是不是圣诞节", "不对|2026-12-23"),
+                    ("今天是农历几月初几", lunar_of(TODAY)), ("明天农历初几", lunar_of(plus(1))),
+                    ("我是农历1990年8月15日出生的，阳历是哪天", "1990-10-03"),  # 中秋 1990, as published
+                    ("我2000年1月1日出生的，是星期几", dw(D(2000, 1, 1))),
+                    ("2026年3月1日出生的宝宝是星期几", dw(D(2026, 3, 1))),
+                    ("我老公1988年10月3日的生日，今年多大", "%d岁" % age(D(1988, 10, 3))),
+                    ("2026年是马年吗", "对|属" + animal(2026)), ("明年是羊年吗", "对|属" + animal(2027)),
+                    ("2028年是不是龙年", "不对|属" + animal(2028)), ("2026年是猫年吗", "!"),
+                    ("2028年是润年吗", "是闰年"), ("2027年农历有闰月吗", "没有闰月"),
+                    ("明天是元旦吗", "不对|" + iso(plus(1))), ("12月22日是冬至吗", "对|2026-12-22"),
+                    ("2026年12月24日是平安夜吗", "对|2026-12-24"), ("下周五是不是圣诞节", "对|2026-12-25"),
+                    ("2027年2月5日是除夕吗", "对|2027-02-05"), ("今天是冬至吗", "不对|" + iso(TODAY))]:
+    q(text, dw(holds) if isinstance(holds, D) else holds)
+
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))
+assert not any(t in earlier for t, _ in Q[FIRST_BATCH:]), [t for t, _ in Q[FIRST_BATCH:] if t in earlier]
 Q = [(t, h) for t, h in Q if t not in earlier]  # asked in the lines written by hand already
 assert len(set(t for t, _ in Q)) == len(Q), [t for t in set(x for x, _ in Q) if sum(1 for y, _ in Q if y == t) > 1]
 held = set(random.Random(31).sample(range(FIRST_BATCH), FIRST_BATCH // 5)) | set(range(FIRST_BATCH, THIRD_BATCH))
@@ -484,6 +589,8 @@ lines = ["// The lines from this index on were written after the first shares we
          "inline constexpr std::size_t kEverydaySecondBatch = %d;" % FIRST_BATCH,
          "// The lines from this index on were written after a blind test, for the kinds it found (built on).",
          "inline constexpr std::size_t kEverydayThirdBatch = %d;" % THIRD_BATCH,
+         "// The lines from this index on were written after a third blind test, for its kinds (built on).",
+         "inline constexpr std::size_t kEverydayFourthBatch = %d;" % FOURTH_BATCH,
          "inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {"]
 for i, (question, holds) in enumerate(Q):
     lines.append('    {u"%s", u"%s", %s},' % (cpp(question), cpp(holds), "true" if i in held else "false"))

@@ -160,6 +160,12 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
         } else {
             plan.Row = kDayFactsRow;
             plan.Param1 = DayText(*d);
+            // A day named by the Gregorian calendar, which the row does not name (感恩节, 圣诞节): its name
+            // with its date first (the row names the terms and the lunar festivals).
+            const auto rule = first->Type == TDayRef::TType::Festival ? kFestivals[first->Index].Rule : TRule::Lunar;
+            if (rule == TRule::Gregorian || rule == TRule::NthThursday) {
+                plan.Lead = IntText(CivilFromDayNumber(*d).Year) + u"年" + Described(*first) + u"是" + DashedDayText(*d);
+            }
         }
         return plan;
     }
@@ -397,8 +403,12 @@ TNormalized Normalized(u16string_view question) {
         n.Text.erase(0, count);
         n.From.erase(n.From.begin(), n.From.begin() + static_cast<std::ptrdiff_t>(count));
     };
-    for (const u16string_view lead : kLeads) {
-        if (u16string_view(n.Text).starts_with(lead)) drop(lead.size());
+    for (std::size_t lead = 1; lead > 0;) {  // 你好，请问…: leads after leads, the longest first
+        lead = 0;
+        for (const u16string_view w : kLeads) {
+            if (w.size() > lead && n.Text.size() > w.size() && u16string_view(n.Text).starts_with(w)) lead = w.size();
+        }
+        drop(lead);
     }
     std::size_t subject = 0;
     for (const u16string_view w : kSubjects) {
@@ -406,11 +416,28 @@ TNormalized Normalized(u16string_view question) {
     }
     if (subject > 0 && subject < n.Text.size()) {
         drop(subject);
-        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问')) drop(1);
+        // What the person did before the question: 问 (老婆问我…), 说 (我妈说…, a claim to check).
+        for (const u16string_view w : {u16string_view(u"问我"), u16string_view(u"告诉我"), u16string_view(u"跟我说")}) {
+            if (n.Text.size() > w.size() && u16string_view(n.Text).starts_with(w)) {
+                drop(w.size());
+                break;
+            }
+        }
+        if (n.Text.size() > 1 && (n.Text[0] == u'是' || n.Text[0] == u'在' || n.Text[0] == u'问' || n.Text[0] == u'说')) drop(1);
     }
-    while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
-        n.Text.pop_back();
-        n.From.pop_back();
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        while (!n.Text.empty() && kClosings.find(n.Text.back()) != u16string_view::npos) {
+            n.Text.pop_back();
+            n.From.pop_back();
+        }
+        for (const u16string_view w : kClosingWords) {
+            if (n.Text.size() > w.size() && u16string_view(n.Text).ends_with(w)) {
+                n.Text.resize(n.Text.size() - w.size());
+                n.From.resize(n.Text.size());
+                dropped = true;
+            }
+        }
     }
     return n;
 }
@@ -441,6 +468,13 @@ namespace {
 std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64_t today) {
     TText mended(text);
     TText note;
+    bool same = true;  // words said another way (kSynonyms), read without a note
+    for (const TWordVariant& v : kSynonyms) {
+        for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + v.Read.size())) {
+            mended.replace(at, v.Written.size(), v.Read);
+            same = false;
+        }
+    }
     for (const TWordVariant& v : kSlipWords) {
         for (std::size_t at = mended.find(v.Written); at != TText::npos; at = mended.find(v.Written, at + 1)) {
             mended.replace(at, v.Written.size(), v.Read);
@@ -454,13 +488,87 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
             break;
         }
     }
-    if (note.empty()) return std::nullopt;
+    if (note.empty() && same) return std::nullopt;
     TReader reader(mended, today);
     auto plan = reader.Read();
     if (!plan) return std::nullopt;
+    if (note.empty()) return plan;
     note.append(u"理解");
     if (!plan->Note.empty()) note.append(u"；").append(plan->Note);
     plan->Note = std::move(note);
+    return plan;
+}
+
+// The claim at the end of a checked question, in the words of the question it stands for: a weekday
+// (是周日, 是星期3) or a month and day (是2月6日, 是2月6号). {where the claim begins, the question
+// asked instead, what the day's answer holds when the claim is right, the claim as said}.
+struct TClaim {
+    std::size_t At;
+    u16string_view Asked;
+    TText Held;
+    TText Said;
+};
+
+std::optional<TClaim> ClaimAtEnd(u16string_view text) {
+    static constexpr u16string_view kWeekdays = u"一二三四五六日天1234567";
+    static constexpr u16string_view kNames = u"一二三四五六日日一二三四五六日";
+    if (text.empty()) return std::nullopt;
+    const std::size_t day = kWeekdays.find(text.back());
+    const u16string_view head = text.substr(0, text.size() - 1);
+    if (day != u16string_view::npos && (head.ends_with(u"星期") || head.ends_with(u"周"))) {
+        const TText name = TText(u"星期") + kNames[day];
+        return TClaim{head.size() - (head.ends_with(u"周") ? 1 : 2), u"是星期几", name, name};
+    }
+    // M月D日 or M月D号, in digits.
+    std::size_t end = text.size();
+    if (text.ends_with(u"日") || text.ends_with(u"号")) --end;
+    std::size_t at = end;
+    while (at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9') --at;
+    if (at == end || end - at > 2 || end == text.size() || at == 0 || text[at - 1] != u'月') return std::nullopt;
+    const std::size_t monthEnd = at - 1;
+    std::size_t begin = monthEnd;
+    while (begin > 0 && text[begin - 1] >= u'0' && text[begin - 1] <= u'9') --begin;
+    if (begin == monthEnd || monthEnd - begin > 2) return std::nullopt;
+    const auto number = [text](std::size_t b, std::size_t e) {
+        std::int32_t n = 0;
+        for (std::size_t i = b; i < e; ++i) n = n * 10 + (text[i] - u'0');
+        return n;
+    };
+    const std::int32_t month = number(begin, monthEnd);
+    const std::int32_t dayOfMonth = number(at, end);
+    if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31) return std::nullopt;
+    TText held = u"-";
+    if (monthEnd - begin == 1) held += u"0";
+    held += text.substr(begin, monthEnd - begin);
+    held += end - at == 1 ? u"-0" : u"-";
+    held += text.substr(at, end - at);
+    return TClaim{begin, u"是几号", held, TText(text.substr(begin))};
+}
+
+// 2027年情人节是周日，对吗: the day's weekday or date asked, and the claim said right or wrong above it.
+std::optional<TQuestionPlan> ReadChecked(u16string_view text, std::int64_t today) {
+    u16string_view rest = text;
+    bool checked = false;
+    for (const u16string_view w : kCheckWords) {
+        if (!checked && rest.size() > w.size() && rest.ends_with(w)) {
+            rest.remove_suffix(w.size());
+            checked = true;
+        }
+    }
+    const auto claim = ClaimAtEnd(rest);
+    if (!claim) return std::nullopt;
+    u16string_view day = rest.substr(0, claim->At);
+    if (!checked && !day.ends_with(kCheckBefore)) return std::nullopt;
+    if (day.ends_with(kCheckBefore)) day.remove_suffix(kCheckBefore.size());
+    if (day.ends_with(u"是")) day.remove_suffix(1);
+    if (day.empty()) return std::nullopt;
+    const TText asked = TText(day) + TText(claim->Asked);
+    TReader reader(asked, today);
+    auto plan = reader.Read();
+    if (!plan) plan = ReadWithSlipsMended(asked, today);
+    if (!plan || plan->FirstLineOnly || !plan->Verdicts.empty() || !plan->Pick.empty()) return std::nullopt;
+    plan->Lead.clear();  // the row's answer names the day too (感恩节是2027-11-25)
+    plan->Verdicts = {{claim->Held, u"对，是" + claim->Said}, {TText(), u"不对，不是" + claim->Said}};
     return plan;
 }
 
@@ -488,6 +596,10 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         if (reading.Plan) return reading;
         if (auto slip = ReadWithSlipsMended(text, today)) {
             reading.Plan = std::move(slip);
+            return reading;
+        }
+        if (auto checked = ReadChecked(text, today)) {
+            reading.Plan = std::move(checked);
             return reading;
         }
         const TStop& stop = reader.Stop();

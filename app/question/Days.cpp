@@ -518,12 +518,17 @@ std::optional<TDayRef> TReader::MonthRelative() {
     const std::size_t start = pos_;
     std::int32_t shift = 0;
     bool named = true;
+    bool every = false;
     if (EatAny({u"下个月", u"下月"})) {
         shift = 1;
     } else if (EatAny({u"上个月", u"上月"})) {
         shift = -1;
     } else if (EatAny({u"这个月", u"本月", u"这月"})) {
         shift = 0;
+    } else if (EatAny({u"每个月", u"每月"})) {
+        // 每月第一个星期一: every month's, answered for this month's and said.
+        every = true;
+        note_ = u"按本月回答";
     } else {
         named = false;
     }
@@ -560,6 +565,11 @@ std::optional<TDayRef> TReader::MonthRelative() {
     if (EatAny({u"月初"}) || (named && EatAny({u"第一天", u"第1天", u"初"}))) {
         day.Day = DayNumberFromCivil(y, m, 1);
         return day;
+    }
+    if (every) {  // 每月15号 is every month's, not a day to answer
+        note_.clear();
+        pos_ = start;
+        return std::nullopt;
     }
     if (!named) {
         // N号 alone: day N of this month (25号是星期几).

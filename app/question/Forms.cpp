@@ -19,6 +19,34 @@
 namespace datecalc::question {
 
 using std::u16string_view;
+
+namespace {
+
+// What is asked after a birth, without the person it is asked of (她现在几周岁).
+u16string_view WithoutPronoun(u16string_view tail) {
+    std::size_t best = 0;
+    for (const u16string_view w : kPronouns) {
+        if (w.size() > best && w.size() < tail.size() && tail.starts_with(w)) best = w.size();
+    }
+    return tail.substr(best);
+}
+
+// What may be asked of the day of a birth as of any day (its date in the other calendar, its weekday).
+bool AsksOfBirthDay(TAsk ask) {
+    return ask == TAsk::Date || ask == TAsk::Weekday || ask == TAsk::Lunar || ask == TAsk::DayFacts;
+}
+
+// A year's animal asked after its 干支 (2027年是什么年属啥): the animal's answer names both.
+u16string_view WithoutAlsoYearWord(u16string_view tail, TDayRef::TType type) {
+    if (type != TDayRef::TType::YearOnly) return tail;
+    for (const u16string_view w : kAlsoYearWords) {
+        if (tail.size() > w.size() && tail.starts_with(w)) return tail.substr(w.size());
+    }
+    return tail;
+}
+
+}  // namespace
+
 // A day, then what is asked of it.
 std::optional<TQuestionPlan> TReader::AboutDay() {
     pos_ = 0;
@@ -44,8 +72,20 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
             return Plan(t.Ask, &*day, nullptr, 0);
         }
     }
+    // 农历1990年8月15日出生的，阳历是哪天: the day of a birth, asked as any day.
+    for (const u16string_view born : kBorn) {
+        if (born.empty() || !rest.starts_with(born) || day->Type == TDayRef::TType::YearOnly) continue;
+        for (const TTail& t : kTails) {
+            if (!t.Text.empty() && rest.substr(born.size()) == t.Text && AsksOfBirthDay(t.Ask)) {
+                pos_ = s_.size();
+                return Plan(t.Ask, &*day, nullptr, 0);
+            }
+        }
+    }
     if (day->Type == TDayRef::TType::YearOnly && day->Year) {
         if (auto plan = ZodiacOfBirthMonth(*day)) return plan;
+        if (auto plan = AgeOfBirthYear(*day->Year)) return plan;
+        if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
     }
     // 八字 needs the hour of birth, which no row reads: the 干支 of the day is offered instead.
     for (const u16string_view born : kBorn) {
@@ -60,7 +100,7 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     }
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
-        const u16string_view tail = rest.substr(born.size());
+        const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
         for (const u16string_view now : kAgeNow) {
             if (!tail.starts_with(now)) continue;
             for (const u16string_view w : kAgeWords) {
@@ -76,8 +116,9 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                 }
             }
         }
+        if (auto plan = BabyAge(*day, tail)) return plan;
         for (const u16string_view w : kZodiacWords) {
-            if (tail == w) {
+            if (WithoutAlsoYearWord(tail, day->Type) == w) {
                 pos_ = s_.size();
                 return Plan(TAsk::Zodiac, &*day, nullptr, 0);
             }
@@ -88,6 +129,79 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
                 return Plan(TAsk::Sign, &*day, nullptr, 0);
             }
         }
+    }
+    return std::nullopt;
+}
+
+// 2026年是马年吗 (是不是马年, 是马年对吗): the year's animal, said right or wrong first.
+std::optional<TQuestionPlan> TReader::AnimalYear() {
+    auto year = Day();
+    if (!year || year->Type != TDayRef::TType::YearOnly || !year->Year) return std::nullopt;
+    EatAny({u"是不是", u"是"});
+    std::int32_t said = -1;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kAnimals)); ++i) {
+        if (Rest().starts_with(TText(kAnimals[i]) + u"年")) said = i;
+    }
+    if (said < 0) return std::nullopt;
+    pos_ += 2;
+    if (!AtEnd() && !(EatLongest(kCheckWords) && AtEnd())) return std::nullopt;
+    auto plan = Plan(TAsk::Zodiac, &*year, nullptr, 0);
+    if (!plan || plan->Lead.empty()) return std::nullopt;
+    const bool right = plan->Lead.ends_with(u"属" + TText(kAnimals[said]));
+    plan->Lead = (right ? u"对，" : u"不对，") + plan->Lead;
+    return plan;
+}
+
+// 明天是元旦吗 (12月21日是不是冬至, 下周三是圣诞节对吗): the day's own facts (row 49), said first
+// whether it is that festival in any year near it.
+std::optional<TQuestionPlan> TReader::FestivalCheck() {
+    const auto day = Day();
+    if (!day || day->Type == TDayRef::TType::YearOnly || day->Type == TDayRef::TType::Festival) return std::nullopt;
+    if (!EatAny({u"是不是", u"是"})) return std::nullopt;
+    const auto index = FestivalAt();
+    if (!index || (!AtEnd() && !(EatLongest(kCheckWords) && AtEnd()))) return std::nullopt;
+    const auto d = Resolve(*day, true);
+    if (!d) return std::nullopt;
+    const std::int32_t y = CivilFromDayNumber(*d).Year;
+    bool right = false;
+    for (std::int32_t near = y - 1; near <= y + 1; ++near) {
+        const auto f = near >= kMinYear && near <= kMaxYear ? FestivalDay(*index, near) : std::nullopt;
+        right = right || f == d;
+    }
+    TDayRef facts;
+    facts.Day = *d;
+    auto plan = Plan(TAsk::DayFacts, &facts, nullptr, 0);
+    if (!plan) return std::nullopt;
+    const u16string_view names = kFestivals[*index].Names;
+    const TText name(names.substr(0, names.find(u'|')));
+    plan->Lead = (right ? u"对，" : u"不对，") + DashedDayText(*d) + (right ? u"是" : u"不是") + name;
+    return plan;
+}
+
+// 宝宝2026年3月1日出生，现在几个月了 (多少天了): the months and days, or the days, from the birth to
+// today; only after a birth said (出生, 生), a day to today.
+std::optional<TQuestionPlan> TReader::BabyAge(const TDayRef& born, u16string_view tail) {
+    const bool dated = (born.Type == TDayRef::TType::Day && !born.FromToday) || (born.Type == TDayRef::TType::MonthDay && born.Year);
+    if (!dated || Rest() == tail) return std::nullopt;
+    for (const u16string_view now : kAgeNow) {
+        if (!tail.starts_with(now)) continue;
+        const u16string_view asked = tail.substr(now.size());
+        TAsk ask = TAsk::Date;
+        for (const u16string_view w : kBabyMonthWords) ask = asked == w ? TAsk::MonthsBetween : ask;
+        for (const u16string_view w : kBabyDayWords) ask = asked == w ? TAsk::DaysBetween : ask;
+        if (ask == TAsk::Date) continue;
+        const auto day = Resolve(born, false);
+        if (!day) return std::nullopt;
+        if (*day > today_) {
+            pos_ = s_.size();
+            Refuse(u"出生日期在今天之后");
+            return std::nullopt;
+        }
+        TDayRef today;
+        today.Day = today_;
+        today.FromToday = true;
+        pos_ = s_.size();
+        return Plan(ask, &born, &today, 0);
     }
     return std::nullopt;
 }
@@ -104,10 +218,11 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
     const u16string_view tail = Rest();
     for (const u16string_view born : kBorn) {
         if (!tail.starts_with(born)) continue;
-        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), tail.substr(born.size()))) return plan;
+        const u16string_view asked = WithoutPronoun(tail.substr(born.size()));
+        if (auto plan = AgeOfBirthMonth(*year.Year, static_cast<std::int32_t>(*m), asked)) return plan;
         if (pos_ == s_.size()) return std::nullopt;  // an age asked and refused
         for (const u16string_view w : kZodiacWords) {
-            if (tail.substr(born.size()) != w) continue;
+            if (asked != w) continue;
             if (*m <= 2) {
                 Refuse(u"1、2月出生的生肖要看是否已过春节，请说出出生日期");
                 return std::nullopt;
@@ -121,16 +236,28 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
 }
 
 // 2019年8月出生现在几周岁: certain when the month of birth is not this month (the birthday has
-// passed in an earlier month, not come in a later one); in this month it depends on the day.
+// passed in an earlier month, not come in a later one); in this month it depends on the day. A 虚岁
+// needs only the lunar year of the birth, certain from March on (春节 falls in January or February).
 std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked) {
     bool age = false;
+    bool nominal = false;
     for (const u16string_view now : kAgeNow) {
         if (!asked.starts_with(now)) continue;
         for (const u16string_view w : kAgeWords) age = age || asked.substr(now.size()) == w;
+        for (const u16string_view w : kNominalAgeWords) nominal = nominal || asked.substr(now.size()) == w;
     }
-    if (!age) return std::nullopt;
+    if (!age && !nominal) return std::nullopt;
     pos_ = s_.size();
     const TDateParts now = CivilFromDayNumber(today_);
+    if (nominal) {
+        if (month <= 2) {
+            Refuse(u"1、2月出生的虚岁要看是否已过春节，请说出出生日期");
+            return std::nullopt;
+        }
+        TDayRef born;
+        born.Day = DayNumberFromCivil(year, month, 1);  // any day of the month: the same lunar year
+        return Plan(TAsk::NominalAge, &born, nullptr, 0);
+    }
     if (month == now.Month || std::pair(year, month) > std::pair(now.Year, now.Month)) {
         Refuse(month == now.Month ? TText(u"生日在本月，周岁要看生日过了没有，请说出出生日期") : TText(u"出生年月在今天之后"));
         return std::nullopt;
@@ -146,6 +273,55 @@ std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::in
     return plan;
 }
 
+// 90年出生今年多大: the years between the year of birth and this one, said as the 周岁 after this
+// year's birthday, with the 周岁 before it; 虚岁 counted for a birth in the lunar year of that number
+// (after its 春节), with the other count said for a birth before it.
+std::optional<TQuestionPlan> TReader::AgeOfBirthYear(std::int32_t year) {
+    for (const TYearWord& w : kYearWords) {
+        if (s_.starts_with(w.Text)) return std::nullopt;  // 今年多大: whose age is not said
+    }
+    const std::size_t at = pos_;
+    const u16string_view rest = Rest();
+    bool age = false;
+    bool nominal = false;
+    for (const u16string_view born : kBorn) {
+        if (!rest.starts_with(born)) continue;
+        const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
+        for (const u16string_view now : kAgeNow) {
+            if (!tail.starts_with(now)) continue;
+            for (const u16string_view w : kAgeWords) age = age || tail.substr(now.size()) == w;
+            for (const u16string_view w : kNominalAgeWords) nominal = nominal || tail.substr(now.size()) == w;
+        }
+    }
+    if (!age && !nominal) return std::nullopt;
+    pos_ = s_.size();
+    if (year >= year_) {
+        Refuse(year > year_ ? TText(u"出生年份在今年之后") : TText(u"今年出生，请说出出生日期"));
+        return std::nullopt;
+    }
+    TDayRef born;
+    born.Day = DayNumberFromCivil(year, 7, 1);  // the row's stand-in: only the first line is shown
+    auto plan = Plan(nominal ? TAsk::NominalAge : TAsk::Age, &born, nullptr, 0);
+    if (!plan) {
+        pos_ = at;
+        return std::nullopt;
+    }
+    const std::int32_t years = year_ - year;
+    if (nominal) {
+        // The count of a birth in the lunar year `year`; one before its 春节 has one 春节 more.
+        const auto spring = FestivalDay(kSpringFestival, year_);
+        if (!spring) return std::nullopt;
+        const std::int32_t count = (today_ >= *spring ? year_ : year_ - 1) - year + 1;
+        plan->Lead = u"虚岁" + IntText(count) + u"岁（按" + IntText(year) + u"年春节后出生算；生于" + IntText(year) + u"年春节前则虚岁" +
+                     IntText(count + 1) + u"岁）";
+    } else {
+        plan->Lead = u"今年" + IntText(years) + u"岁（按年份相减；周岁：今年生日过后满" + IntText(years) + u"周岁，生日前" +
+                     IntText(years - 1) + u"周岁）";
+    }
+    plan->FirstLineOnly = true;
+    return plan;
+}
+
 // 距离春节还有几天, 离元旦还有多少天, 到国庆还有几天.
 std::optional<TQuestionPlan> TReader::Countdown() {
     pos_ = 0;
@@ -157,7 +333,10 @@ std::optional<TQuestionPlan> TReader::Countdown() {
         }
     }
     pos_ = 0;
-    if (!EatAny({u"距离", u"距", u"离", u"到"})) return std::nullopt;
+    // 今天离春节还差几天 (今天到元旦有几天 is a count between two days).
+    if (EatAny({u"今天", u"现在"}) ? !EatAny({u"距离", u"距", u"离"}) : !EatAny({u"距离", u"距", u"离", u"到"})) {
+        return std::nullopt;
+    }
     Eat(u"今天");
     EatAny({u"距离", u"离", u"到"});
     const auto day = Day();
@@ -173,6 +352,7 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     pos_ = 0;
     Eat(u"从");
     EatAny({u"出生", u"生日"});
+    if (EatLongest(kEventWords)) EatAny({u"是", u"在", u"于"});  // 我们结婚是2018年10月1日，到今天多少天
     const auto first = Day();
     if (!first) return std::nullopt;
     EatLongest(kEventWords);
@@ -182,7 +362,8 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
     if (!second) return std::nullopt;
     EatAny({u"之间", u"中间"});
     EatLongest({u"相差", u"相隔", u"间隔", u"隔", u"差", u"相差了", u"相隔了", u"间隔了", u"隔了", u"差了", u"一共有", u"共有", u"有", u"一共", u"共", u"是", u"还有",
-                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了"});
+                u"过了", u"过去了", u"经过了", u"一共过了", u"已经过了", u"活了", u"一共活了", u"已经活了", u"已经",
+                u"已经有", u"总共", u"总共有", u"一共是", u"已经过去了", u"共计"});
     struct TUnit {
         u16string_view Text;
         TAsk Ask;
@@ -195,6 +376,7 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
         {u"多少月", TAsk::MonthsBetween}, {u"几个工作日", TAsk::WorkingBetween},
         {u"多少个工作日", TAsk::WorkingBetween}, {u"多少工作日", TAsk::WorkingBetween},
         {u"工作日", TAsk::WorkingBetween}, {u"几天班", TAsk::WorkingBetween}, {u"要上几天班", TAsk::WorkingBetween},
+        {u"多久", TAsk::DaysBetween}, {u"多长时间", TAsk::DaysBetween}, {u"多少天数", TAsk::DaysBetween},
     };
     const u16string_view rest = Rest();
     for (const TUnit& u : kUnits) {
@@ -417,6 +599,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         const TText date = EraYearWithoutOrdinal(s_.substr(0, s_.size() - tail.size()));
         const char16_t first = date.front();
         if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
+        if (date.starts_with(u"农历") || date.starts_with(u"公历")) return std::nullopt;   // 农历2027年正月十五
         if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
         TQuestionPlan plan;
         plan.Row = RowOf(TAsk::EraToWestern);
@@ -434,12 +617,22 @@ std::optional<TQuestionPlan> TReader::EraDate() {
 std::optional<TQuestionPlan> TReader::BeforeCommonEra() {
     static constexpr u16string_view kEraWords[] = {u"是什么年号", u"是哪个年号", u"年号", u"年号是什么", u"用年号怎么说",
                                                    u"是什么年号纪年", u"年号纪年"};
+    // The era table begins with 汉高祖元年 (公元前206年): before it, the era row names no dynasty.
+    static constexpr u16string_view kDynastyWords[] = {u"是什么朝代", u"是哪个朝代", u"什么朝代", u"哪个朝代", u"是哪朝",
+                                                       u"属于什么朝代", u"是哪朝哪年"};
+    static constexpr std::int64_t kFirstEraYearBce = 206;
     pos_ = 0;
     if (!Eat(u"公元前")) return std::nullopt;
     const auto year = Number();
     if (!year || *year < 1 || *year > kMaxYear || !Eat(u"年")) return std::nullopt;
+    for (const u16string_view w : kDynastyWords) {
+        if (Rest() != w || *year <= kFirstEraYearBce) continue;
+        pos_ = s_.size();
+        Refuse(u"年号表从公元前" + IntText(kFirstEraYearBce) + u"年（汉高祖元年）开始，更早的朝代答不出");
+        return std::nullopt;
+    }
     for (const u16string_view w : kEraWords) {
-        if (Rest() != w) continue;
+        if (Rest() != w && std::find(std::begin(kDynastyWords), std::end(kDynastyWords), Rest()) == std::end(kDynastyWords)) continue;
         TQuestionPlan plan;
         plan.Row = RowOf(TAsk::WesternToEra);
         if (plan.Row < 0) return std::nullopt;
@@ -656,7 +849,11 @@ std::optional<TQuestionPlan> TReader::NearTail() {
     }
     // Near enough: one character off a question of three to five, two off a longer one.
     if (best == nullptr || best->Text.size() < 3 || bestDistance * 3 > best->Text.size()) return std::nullopt;
-    if (bestDistance == 1 && !ambiguous && best->Text.size() >= 3) {
+    // The word that makes the question is never the slip (是猫年吗 is not 是闰年吗).
+    const bool keyKept = std::none_of(kSlipKeys.begin(), kSlipKeys.end(), [&](char16_t key) {
+        return best->Text.find(key) != u16string_view::npos && rest.find(key) == u16string_view::npos;
+    });
+    if (bestDistance == 1 && !ambiguous && best->Text.size() >= 3 && keyKept) {
         note_ = u"按“" + TText(best->Text) + u"”理解";
         pos_ = s_.size();
         return Plan(best->Ask, &*day, nullptr, 0);
@@ -686,7 +883,7 @@ std::optional<TQuestionPlan> TReader::AskedFirst() {
 std::optional<TQuestionPlan> TReader::Birthday() {
     bool lunar = false;
     for (const u16string_view w : kLunarWords) lunar = lunar || Eat(w);
-    if (!Eat(u"生日")) return std::nullopt;
+    if (!EatLongest(kKeptDayWords)) return std::nullopt;
     EatAny({u"是", u"在"});
     auto day = BaseDay();
     if (!day || day->Year || (day->Type != TDayRef::TType::MonthDay && day->Type != TDayRef::TType::LunarDay)) {
@@ -879,7 +1076,7 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
-        &TReader::EraDate};
+        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::FestivalCheck};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

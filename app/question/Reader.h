@@ -127,6 +127,10 @@ private:
     std::optional<TQuestionPlan> WorkingLater();
     std::optional<TQuestionPlan> AboutDay();
     std::optional<TQuestionPlan> ZodiacOfBirthMonth(const TDayRef& year);
+    std::optional<TQuestionPlan> AgeOfBirthYear(std::int32_t year);
+    std::optional<TQuestionPlan> AnimalYear();
+    std::optional<TQuestionPlan> FestivalCheck();
+    std::optional<TQuestionPlan> BabyAge(const TDayRef& born, u16string_view tail);
     std::optional<TQuestionPlan> AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked);
     std::optional<TQuestionPlan> EraDate();
     std::optional<TQuestionPlan> BeforeCommonEra();

@@ -136,7 +136,9 @@ inline constexpr TTail kTails[] = {
     {u"在哪天", TAsk::Date}, {u"啥时候", TAsk::Date}, {u"是啥时候", TAsk::Date},
     {u"是哪年哪月哪日", TAsk::Date}, {u"是哪年哪月哪天", TAsk::Date}, {u"是几年几月几号", TAsk::Date},
     {u"是几年几月几日", TAsk::Date}, {u"哪年哪月哪日", TAsk::Date}, {u"几年几月几号", TAsk::Date}, {u"是在哪天", TAsk::Date}, {u"是公历几号", TAsk::Date}, {u"是阳历几号", TAsk::Date},
-    {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是几月几号星期几", TAsk::Weekday},
+    {u"公历是哪天", TAsk::Date}, {u"是公历哪天", TAsk::Date}, {u"是公历哪一天", TAsk::Date}, {u"公历是哪一天", TAsk::Date}, {u"是公历多少", TAsk::Date}, {u"是公历几月几号", TAsk::Date},
+    {u"是公历几月几日", TAsk::Date}, {u"公历是几号", TAsk::Date}, {u"公历几号", TAsk::Date}, {u"公历是多少", TAsk::Date},
+    {u"公历多少", TAsk::Date}, {u"是公历日期", TAsk::Date}, {u"公历日期", TAsk::Date}, {u"是公历什么时候", TAsk::Date}, {u"是几月几号星期几", TAsk::Weekday},
     {u"是几号星期几", TAsk::Weekday}, {u"几号星期几", TAsk::Weekday}, {u"几月几号星期几", TAsk::Weekday},
     {u"是星期几", TAsk::Weekday}, {u"星期几", TAsk::Weekday}, {u"是周几", TAsk::Weekday}, {u"周几", TAsk::Weekday},
     {u"是礼拜几", TAsk::Weekday}, {u"礼拜几", TAsk::Weekday},
@@ -159,7 +161,8 @@ inline constexpr TTail kTails[] = {
     {u"时刻", TAsk::TermInstant}, {u"几点开始", TAsk::TermInstant},
     {u"闰几月", TAsk::LeapMonth}, {u"闰哪个月", TAsk::LeapMonth}, {u"有闰月吗", TAsk::LeapMonth},
     {u"有没有闰月", TAsk::LeapMonth}, {u"闰月", TAsk::LeapMonth}, {u"闰月是几月", TAsk::LeapMonth},
-    {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth},
+    {u"农历闰几月", TAsk::LeapMonth}, {u"是闰几月", TAsk::LeapMonth}, {u"农历有闰月吗", TAsk::LeapMonth},
+    {u"农历有没有闰月", TAsk::LeapMonth}, {u"有闰月没有", TAsk::LeapMonth},
     {u"是什么年号", TAsk::WesternToEra}, {u"是哪个年号", TAsk::WesternToEra}, {u"年号", TAsk::WesternToEra},
     {u"年号是什么", TAsk::WesternToEra}, {u"年号纪年", TAsk::WesternToEra}, {u"是哪朝哪年", TAsk::WesternToEra},
     {u"是哪个朝代", TAsk::WesternToEra}, {u"是什么朝代", TAsk::WesternToEra}, {u"用年号怎么说", TAsk::WesternToEra},
@@ -167,6 +170,8 @@ inline constexpr TTail kTails[] = {
     {u"节气时刻", TAsk::TermList}, {u"二十四节气时间", TAsk::TermList}, {u"节气表", TAsk::TermList},
     {u"农历是什么日子", TAsk::Lunar}, {u"农历多少", TAsk::Lunar}, {u"是农历多少", TAsk::Lunar}, {u"农历是多少号", TAsk::Lunar},
     {u"农历几月几号", TAsk::Lunar}, {u"农历几月几日", TAsk::Lunar}, {u"是农历什么日子", TAsk::Lunar},
+    {u"是农历几月初几", TAsk::Lunar}, {u"农历几月初几", TAsk::Lunar}, {u"是农历初几", TAsk::Lunar}, {u"农历初几", TAsk::Lunar},
+    {u"农历是几月初几", TAsk::Lunar},
     {u"是工作日吗", TAsk::IsWorkday}, {u"是不是工作日", TAsk::IsWorkday}, {u"工作日吗", TAsk::IsWorkday},
     {u"上班吗", TAsk::IsWorkday}, {u"要上班吗", TAsk::IsWorkday}, {u"用上班吗", TAsk::IsWorkday},
     {u"用不用上班", TAsk::IsWorkday}, {u"上不上班", TAsk::IsWorkday}, {u"要不要上班", TAsk::IsWorkday},
@@ -220,7 +225,7 @@ inline constexpr std::initializer_list<u16string_view> kMonthLengthWords = {
     u"几天", u"多少天", u"有几天", u"有多少天", u"一共几天", u"一共多少天", u"总共几天", u"总共多少天", u"多少日", u"几日"};
 
 // Before an age or zodiac question: the birth.
-inline constexpr u16string_view kBorn[] = {u"出生人", u"出生孩子", u"出生宝宝", u"出生的", u"生的", u"出生", u"生人", u"生", u"人", u""};
+inline constexpr u16string_view kBorn[] = {u"生日", u"出生人", u"出生孩子", u"出生宝宝", u"出生的", u"生的", u"出生", u"生人", u"生", u"人", u""};
 inline constexpr u16string_view kAgeNow[] = {u"今年", u"现在", u"到今天", u"到现在", u"目前", u"今天", u""};
 inline constexpr u16string_view kAgeWords[] = {
     u"多大", u"多大了", u"几岁", u"几岁了", u"多少岁", u"多少岁了", u"年龄", u"周岁", u"是几岁", u"有多大", u"有几岁",
@@ -240,16 +245,29 @@ inline constexpr u16string_view kSignWords[] = {
 inline constexpr u16string_view kSubjects[] = {
     u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
     u"我爸爸", u"我爸", u"我爷爷", u"我奶奶", u"女儿", u"儿子", u"孩子", u"宝宝", u"老婆", u"老公", u"妈妈", u"爸爸",
-    u"我", u"他", u"她", u"末次月经", u"最后一次月经", u"上次月经", u"末次月经时间"};
+    u"我", u"他", u"她", u"我和女朋友", u"我和男朋友", u"我和老婆", u"我和老公", u"我和对象", u"我和爱人", u"我跟女朋友",
+    u"我跟男朋友", u"我跟老婆", u"我跟老公", u"我跟对象", u"我们", u"末次月经", u"最后一次月经", u"上次月经", u"末次月经时间"};
 inline constexpr u16string_view kZodiacWords[] = {
     u"属什么", u"属啥", u"是属什么", u"属什么生肖", u"是什么生肖", u"生肖", u"生肖是什么", u"属相", u"属相是什么",
     u"是什么属相", u"属什么的", u"是什么年", u"是什么生肖年", u"是什么属相年", u"属什么年", u"是啥生肖", u"属相是啥", u"是啥属相", u"生肖是啥", u"属啥的"};
 
 
+// A day of the year someone keeps, before it is said (我生日是3月5号, 结婚纪念日是5月20日).
+inline constexpr std::initializer_list<u16string_view> kKeptDayWords = {
+    u"生日", u"结婚纪念日", u"纪念日", u"恋爱纪念日", u"结婚周年纪念日", u"相识纪念日", u"周年纪念日"};
+// After a birth: how old a baby is in months or days, counted to today (宝宝…出生，现在几个月了).
+inline constexpr u16string_view kBabyMonthWords[] = {u"几个月", u"几个月大", u"多少个月", u"几个月了", u"有几个月", u"多少个月大"};
+inline constexpr u16string_view kBabyDayWords[] = {u"多少天", u"几天", u"有多少天", u"多少天大", u"几天大", u"有几天"};
 // After the first day of a count to a second one: what happened on it (我2020年9月1日开学的到今天多少天).
 inline constexpr std::initializer_list<u16string_view> kEventWords = {
     u"开学的", u"开学", u"结婚的", u"结婚", u"入职的", u"入职", u"认识的", u"认识", u"毕业的", u"毕业", u"出生的",
-    u"出生", u"生", u"恋爱的", u"在一起的", u"上班的", u"搬家的", u"退休的", u"领证的", u"领证"};
+    u"出生", u"生", u"恋爱的", u"在一起的", u"在一起", u"上班的", u"搬家的", u"退休的", u"领证的", u"领证", u"参加工作的",
+    u"参加工作", u"工作的", u"相识的", u"相识", u"交往的", u"谈恋爱的", u"买房的", u"戒烟的", u"怀孕的", u"来这里的"};
+// After the day of birth and before what is asked of it: who is meant (她现在几周岁, 他属什么), dropped.
+inline constexpr u16string_view kPronouns[] = {u"他", u"她", u"它", u"孩子", u"宝宝", u"小孩", u"这孩子"};
+// Asked together with a year's animal, which the animal's answer says too (2027年（农历丁未年）属羊):
+// 2027年是什么年属啥.
+inline constexpr u16string_view kAlsoYearWords[] = {u"是什么年", u"是什么干支年", u"是农历什么年", u"是啥年", u"是什么年份"};
 
 // --- 三伏, 入梅/出梅, 数九 ------------------------------------------------------------------------
 
@@ -312,13 +330,14 @@ inline constexpr TWordVariant kWordVariants[] = {
     {u"西历", u"公历"}, {u"礼拜", u"星期"},
 };
 // Typing slips in the words of a day (a near-shape or same-sound character), read as meant only when
-// the question is not read as typed; the answer says the reading used. Layout: {written, read}, of
-// the same length.
+// the question is not read as typed; the answer says the reading used. Layout: {written, read}.
 inline constexpr TWordVariant kSlipWords[] = {
     {u"明添", u"明天"}, {u"后添", u"后天"}, {u"今添", u"今天"}, {u"昨添", u"昨天"}, {u"前添", u"前天"},
     {u"星其", u"星期"}, {u"新期", u"星期"}, {u"下州", u"下周"}, {u"上州", u"上周"}, {u"这州", u"这周"},
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
+    {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"},
+    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
@@ -326,12 +345,38 @@ inline constexpr TWordVariant kShortEndings[] = {
     {u"是星期", u"是星期几"}, {u"星期", u"星期几"}, {u"是礼拜", u"是礼拜几"}, {u"是几月几", u"是几月几号"},
     {u"几月几", u"几月几号"}, {u"农历是", u"农历是多少"},
 };
+// Words said another way, read as the reader's own when the question is not read as typed (no note:
+// they mean the same). Layout: {written, read}; either may be longer.
+inline constexpr TWordVariant kSynonyms[] = {
+    {u"对应公历是", u"是公历"}, {u"对应公历", u"是公历"}, {u"对应农历是", u"是农历"},
+    {u"换算成公历是", u"是公历"}, {u"转换成公历是", u"是公历"}, {u"转成公历是", u"是公历"}, {u"转公历是", u"是公历"},
+    {u"换算成农历是", u"是农历"}, {u"转换成农历是", u"是农历"}, {u"转成农历是", u"是农历"}, {u"转农历是", u"是农历"},
+    {u"一共相差", u"相差"}, {u"总共相差", u"相差"}, {u"一共差", u"相差"}, {u"总共差", u"相差"}, {u"共差", u"相差"},
+    {u"相距", u"相差"}, {u"还剩下", u"还剩"}, {u"是多少日", u"是几号"}, {u"是几日", u"是几号"},
+    {u"还有几天过生日", u"下次生日还有几天"}, {u"还有多少天过生日", u"下次生日还有多少天"},
+    {u"离过生日还有", u"下次生日还有"}, {u"距离生日还有", u"下次生日还有"}, {u"离生日还有", u"下次生日还有"},
+    {u"过生日还有", u"下次生日还有"}, {u"年公历", u"年"}, {u"年农历闰", u"年闰"}, {u"年农历有", u"年有"}, {u"对应农历日期", u"农历日期"}, {u"对应农历", u"农历"}, {u"到现在", u"到今天"}, {u"至今", u"到今天"}, {u"到目前", u"到今天"},
+};
+// At the end of a question that checks a claim (2027年情人节是周日，对吗): the day is read, the
+// claim checked against it and said right or wrong, with the day's own value.
+inline constexpr std::initializer_list<u16string_view> kCheckWords = {u"对吗", u"对不对", u"是吗", u"是不是", u"没错吧", u"对吧", u"是真的吗",
+                                                 u"没错吗", u"吧", u"是对的吗", u"正确吗", u"对么", u"是么", u"吗"};
+// Characters a question near a known one must keep to be read as it (闰年, 平年: 是马年吗 is not 是闰年吗).
+inline constexpr u16string_view kSlipKeys = u"闰平";
 // Dropped wherever they are (a comma between the subject and the question).
 inline constexpr u16string_view kSeparators = u"，,、";
 // Dropped at the start of a question.
 inline constexpr std::u16string_view kLeads[] = {u"请问", u"我想知道", u"问一下", u"咋算", u"怎么算", u"帮我算一下", u"帮我算算",
-                                                 u"帮我查一下", u"帮忙算一下", u"算一下"};
+                                                 u"帮我查一下", u"帮忙算一下", u"算一下", u"我朋友说", u"朋友说", u"我听说",
+                                                 u"听说", u"有人说", u"别人说", u"网上说", u"我同事说", u"同事说", u"我记得",
+                                                 u"你好", u"您好", u"请问一下", u"请问下", u"我想问一下", u"我想问下",
+                                                 u"想问一下", u"想问下", u"问下", u"麻烦问一下", u"麻烦问下", u"麻烦",
+                                                 u"我想问", u"想问"};
+// Before a claim to check, in place of a word at its end (今天是不是周五).
+inline constexpr u16string_view kCheckBefore = u"是不是";
 // Dropped at its end.
-inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了";
+inline constexpr std::u16string_view kClosings = u"?。.!呢啊呀~？！了哈哦嘛";
+// Words dropped at its end, as the marks above (明天几号来着).
+inline constexpr std::u16string_view kClosingWords[] = {u"来着", u"来的", u"呢啊", u"谢谢", u"多谢"};
 
 }  // namespace datecalc::question

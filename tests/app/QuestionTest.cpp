@@ -188,7 +188,7 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater, everydayThird;
+    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater, everydayThird, everydayFourth;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
     auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
@@ -218,7 +218,8 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
     for (std::size_t i = 0; i < std::size(kEverydayPhrasings); ++i) {
         const TEverydayPhrasing& p = kEverydayPhrasings[i];
-        TTally& tally = i >= kEverydayThirdBatch    ? everydayThird
+        TTally& tally = i >= kEverydayFourthBatch   ? everydayFourth
+                        : i >= kEverydayThirdBatch  ? everydayThird
                         : i >= kEverydaySecondBatch ? everydayLater
                         : p.HeldOut                 ? everydayHeld
                                                     : everydayBuilt;
@@ -230,9 +231,11 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
                " refused, " + std::to_string(t.Wrong) + " wrong";
     };
     std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n"
-                "everyday second batch, held out: %s\neveryday third batch (after a blind test), built on: %s\n",
+                "everyday second batch, held out: %s\neveryday third batch (after a blind test), built on: %s\n"
+                "everyday fourth batch (after a third blind test), built on: %s\n",
                 share(built).c_str(), share(held).c_str(), share(fresh).c_str(), share(everydayBuilt).c_str(),
-                share(everydayHeld).c_str(), share(everydayLater).c_str(), share(everydayThird).c_str());
+                share(everydayHeld).c_str(), share(everydayLater).c_str(), share(everydayThird).c_str(),
+                share(everydayFourth).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
     RecordProperty("written_afterwards", share(fresh));
@@ -240,6 +243,7 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     RecordProperty("everyday_held_out", share(everydayHeld));
     RecordProperty("everyday_second_batch", share(everydayLater));
     RecordProperty("everyday_third_batch", share(everydayThird));
+    RecordProperty("everyday_fourth_batch", share(everydayFourth));
 }
 
 // Answers that say only what was asked, asked on 2026-12-16: a countdown without the years column of
@@ -290,6 +294,70 @@ TEST_F(Questions, AnswersSayOnlyWhatWasAsked) {
             EXPECT_TRUE(text.starts_with(c.Answer)) << U8(c.Question) << " -> " << U8(text);
             EXPECT_EQ(text.find(u'\n'), text.size() - 1) << U8(c.Question) << ": one line";
         }
+    }
+}
+
+// Chat sentences, asked on 2026-12-16: a claim checked (2027-02-14 a Sunday, 春节 2027-02-06, worked
+// from 2027-01-01 a Friday), a story before a count (days by Python's datetime), a verb said another way,
+// a pronoun after the birth (2020-01-01 is before 春节 2020-01-25: 己亥, 猪), a year's 干支 and animal
+// together, an age by the year alone (2026 − 1990), 每月 as this month (2026-12-07 a Monday).
+TEST_F(Questions, ChatSentencesAreAnsweredWithWhatTheyAsk) {
+    struct TCase {
+        std::u16string_view Question;
+        std::u16string_view Answer;
+    };
+    static constexpr TCase kCases[] = {
+        {u"我朋友说2027年情人节是周日，对吗", u"对，是星期日\n2027-02-14 星期日\n"},
+        {u"2027年情人节是星期六吧", u"不对，不是星期六\n2027-02-14 星期日\n"},
+        {u"听说明年春节是2月7号，是吗", u"不对，不是2月7号\n2027年的大年初一为：2027-02-06\n"},
+        {u"圣诞节是12月25日对吗", u"对，是12月25日\n2026-12-25\t丙午年冬月十七\n"},
+        {u"我和女朋友2024年5月20日在一起的，到今天过去了多少天", u"相差940天\n940"},
+        {u"我2020年9月1日入职，到现在多久了", u"相差2297天\n2297"},
+        {u"2026年1月1日到2026年6月1日一共差几天", u"相差151天\n151"},
+        {u"农历八月十五对应公历哪天", u"农历丁未年八月十五是2027-09-15\n"},
+        {u"农历2027年正月十五对应的公历是几号", u"农历丁未年正月十五是2027-02-20\n"},
+        {u"我生日是3月5号，还有几天过生日", u"3月5日\t2027-03-05\t星期五\t还有79天\n"},
+        {u"我女儿2019年6月1日出生，她现在几周岁了", u"2019-06-01\t7岁\n"},
+        {u"我儿子2020年1月1日出生，他属什么", u"2020-01-01\t猪\n"},
+        {u"2027年是什么年 属啥的", u"按农历2027年（2027-02-06至2028-01-25）回答\n2027年（农历丁未年）属羊\n"},
+        {u"90年出生今年多大", u"按1990年理解\n今年36岁（按年份相减；周岁：今年生日过后满36周岁，生日前35周岁）\n"},
+        {u"1990年出生虚岁多大", u"虚岁37岁（按1990年春节后出生算；生于1990年春节前则虚岁38岁）\n"},
+        {u"1990年5月出生虚岁多大", u"虚岁37岁（出生即一岁，每过一个春节加一岁）\n"},
+        {u"每月第一个星期一是几号", u"按本月回答\n2026-12-07"},
+        {u"下周其一是几号", u"按“下周”理解\n2026-12-21"},
+        {u"感恩节是几号", u"2027年感恩节是2027-11-25\n"},
+        // A person who said or asked it, a kept day other than a birthday, an event before the first day,
+        // today before 离, a baby's months (2026-03-01 + 9 months = 12-01, then 15 days).
+        {u"我妈说今年冬至是12月22日，对吗", u"对，是12月22日\n2026-12-22\t"},
+        {u"老婆问我明年中秋节是几号", u"2027年的中秋节为：2027-09-15"},
+        {u"我和老婆结婚纪念日是5月20日，还有几天", u"5月20日\t2027-05-20\t星期四\t还有155天\n"},
+        {u"我们结婚是2018年10月1日，到今天多少天了", u"相差2998天\n2998"},
+        {u"今天离春节还差几天", u"春节\t2027-02-06\t星期六\t还有52天\n"},
+        {u"宝宝2026年3月1日出生，现在几个月了", u"相差9个月15天\n"},
+        // Greetings and fillers around the question; 是不是 before a claim.
+        {u"你好，请问一下明天几号来着", u"2026-12-17"},
+        {u"今天是不是周五", u"不对，不是星期五\n2026-12-16 星期三\n"},
+        // The day of a birth asked as any day (中秋 1990 fell on 1990-10-03; 2000-01-01 was a Saturday).
+        {u"我是农历1990年8月15日出生的，阳历是哪天", u"农历庚午年八月十五是1990-10-03\n"},
+        {u"我2000年1月1日出生的，是星期几", u"2000-01-01 星期六\n"},
+        {u"我老公1988年10月3日的生日，今年多大", u"1988-10-03\t38岁\n"},
+        // A year's animal checked (春节 2026-02-17, 2027-02-06, 2028-01-26, 2029-02-13; 丙午 马, 戊申 猴).
+        {u"2026年是马年吗", u"按农历2026年（2026-02-17至2027-02-05）回答\n对，2026年（农历丙午年）属马\n"},
+        {u"2028年是不是龙年", u"按农历2028年（2028-01-26至2029-02-12）回答\n不对，2028年（农历戊申年）属猴\n"},
+        {u"2028年是润年吗", u"按“闰年”理解\n2028年是闰年，全年366天\n"},
+        // A day checked for a festival (冬至 2026-12-22, 除夕 2027-02-05, as published).
+        {u"12月21日是冬至吗", u"不对，2026-12-21不是冬至\n2026-12-21\t"},
+        {u"下周二是不是冬至", u"对，2026-12-22是冬至\n2026-12-22\t"},
+        {u"2027年2月5日是除夕吗", u"对，2027-02-05是除夕\n2027-02-05\t"},
+    };
+    const std::int64_t today = DayOf(u"20261216");
+    const TFixedClock clock(static_cast<TDateTime>(today));
+    for (const TCase& c : kCases) {
+        const TQuestionReading reading = ReadQuestion(c.Question, today);
+        ASSERT_TRUE(reading.Plan.has_value()) << U8(c.Question) << ": " << U8(reading.Understood);
+        TResultArea result;
+        PressQuestion(*reading.Plan, result, clock);
+        EXPECT_TRUE(std::u16string(result.Text()).starts_with(c.Answer)) << U8(c.Question) << " -> " << U8(result.Text());
     }
 }
 
