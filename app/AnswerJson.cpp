@@ -267,7 +267,7 @@ void WriteNamedFields(TJsonWriter& json, std::int32_t row, const TFields& f) {
         if (n == 2 && IsoDate(f[0])) json.Key("date").String(f[0]).Key("eras").String(f[1]);
         break;
     case 58:  // 2024-09-18	甲辰年八月十六 / 月建	酉月
-        if (n == 2 && IsoDate(f[0])) json.Key("date").String(f[0]).Key("lunar").String(f[1]);
+        if (n == 2 && IsoDate(f[0])) json.Key("date").String(f[0]).Key("lunarDate").String(f[1]);
         else if (n == 2) json.Key("name").String(f[0]).Key("value").String(f[1]);
         break;
     case 59:  // 2027-05-03	星期一	休
