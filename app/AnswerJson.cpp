@@ -163,8 +163,7 @@ void WriteFullLunar(TJsonWriter& json, const TFields& f) {
             term = v;
         } else if (blank != std::u16string_view::npos && (head == u"朔" || head == u"望" || head == u"上弦" || head == u"下弦")) {
             phase = std::array{head, v.substr(blank + 1)};
-        } else if (v.ends_with(u'伏') || v.ends_with(u'梅') || v.ends_with(u'九') || v.find(u"伏第") != v.npos ||
-                   v.find(u"九第") != v.npos) {
+        } else if (v.ends_with(u'伏') || v.ends_with(u'梅') || v.ends_with(u'九')) {  // 初伏, 入梅, 一九 …
             seasons.push_back(v);
         } else {
             festivals.push_back(v);
@@ -243,9 +242,9 @@ void WriteNamedFields(TJsonWriter& json, std::int32_t row, const TFields& f) {
         }
         break;
     case 52:  // 春节	2027-02-06	星期六	还有50天	当天
-        if (n >= 4 && IsoDate(f[1])) {
+        if (n >= 4 && IsoDate(f[1]) && (f[3] == u"今天" || (f[3].starts_with(u"还有") && FirstNumber(f[3])))) {
             json.Key("name").String(f[0]).Key("date").String(f[1]).Key("weekday").String(f[2]);
-            json.Key("daysLeft").Int(FirstNumber(f[3]).value_or(0));
+            json.Key("daysLeft").Int(f[3] == u"今天" ? 0 : *FirstNumber(f[3]));
             json.Key("detail");
             if (n >= 5) json.String(f[4]);
             else json.Null();

@@ -30,14 +30,15 @@ namespace {
 constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
 constexpr std::string_view kUsage =
-    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
+    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--json] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --ask QUESTION|-\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --upcoming [DAYS]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --upcoming [DAYS]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
+    "       datecalc-cli --export-holidays YEAR\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -61,6 +62,11 @@ constexpr std::string_view kUsage =
     "--anniversaries lists, adds (a line: 农历19600815 妈妈生日 提前=3) or removes (by name) entries;\n"
     "--ics anniversaries writes the next YEARS (1..200, default 5) occurrences of every entry.\n"
     "--ask finds an entry by its name (妈妈生日还有几天).\n"
+    "--json writes one JSON document instead of the text: the row, the parameters, each line of\n"
+    "PARAM1 with its answer lines and their fields, the notes, any error and the exit status (a usage\n"
+    "error or a failure too, with the same status); it goes with CALC, --ask and --upcoming.\n"
+    "--export-holidays (or --export-holidays=YEAR) writes the days off and make-up working days of\n"
+    "YEAR as published, in the JSON shape of the open data sets that --import-holidays reads.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
