@@ -81,6 +81,14 @@ for row in range(60):
         check(named, f"row {row}: no answer with named fields")
     for line in refused:
         check(line["reason"] == "输入格式有误" or row >= 43, f"row {row}: reason {line['reason']}")
+    # Each answer goes with the line it answers: a bad line is refused with its own text first,
+    # the good lines around it are not.
+    for line in doc["lines"]:
+        bad = line["input"] in ("abc", "x", "xx", "20201340")
+        if bad and line["answers"]:
+            check(line["refused"] and str(line["answers"][0]["fields"][0]) == line["input"], f"row {row}: {line}")
+        if not bad:
+            check(not line["refused"] and line["answers"], f"row {row}: line {line['line']} has no answer")
 
 # Values from published calendars and tables, not from this program.
 spring = docs[49]["lines"][0]["answers"][0]  # 2027-02-06 is 正月初一 of 丁未 (春节 2027)
