@@ -343,8 +343,9 @@ int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& c
     return status;
 }
 
-int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, const TClock& systemClock) {
-    const TUsageTo io{out, err, JsonMode(rawArgs)};
+int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, const TClock& systemClock,
+        std::optional<std::string_view> jsonMode) {
+    const TUsageTo io{out, err, jsonMode};
     const bool json = io.JsonMode.has_value();
     // One byte-order mark at the start of an argument is dropped.
     std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
@@ -604,7 +605,7 @@ int RunCommandLine(std::span<const std::string_view> args, int in, int out, int 
     };
     try {
         jsonMode = JsonMode(args);
-        return Run(args, in, out, err, clock);
+        return Run(args, in, out, err, clock, jsonMode);
     } catch (const TWriteError& e) {
         ReportFatal(err, "write error: ", e.what());
     } catch (const TReadError& e) {
