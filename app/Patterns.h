@@ -97,6 +97,7 @@ void RunBatch(TCalcFrame& frame, TBatchLine kind, TAnswer&& answer) {
                 }
                 block.push_back(kLineBreak);
                 blockSize = block.View().size();
+                if (frame.Memo1.LineByLine()) addBlock();
             } else {
                 std::u16string& out = frame.Memo1.BeginLine();
                 if (kind == TBatchLine::DateAndAnswer) {

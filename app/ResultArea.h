@@ -94,6 +94,11 @@ public:
     const std::vector<std::u16string>& Notes() const noexcept { return notes_; }
     void ForgetNotes() noexcept { notes_.clear(); }
 
+    // Whether a batch adds each answered line at once rather than a block of lines at a time: set
+    // by a reader that tells which line of parameter one each answer belongs to (app/AnswerJson.h).
+    void AddLineByLine(bool each) noexcept { lineByLine_ = each; }
+    bool LineByLine() const noexcept { return lineByLine_; }
+
     void StreamTo(TSink sink, std::size_t threshold = std::size_t{1} << 16);
     void Flush();  // hands everything held to the sink
 
@@ -110,6 +115,7 @@ private:
     bool streamed_ = false;      // some text went to the sink
     char16_t lastStreamed_ = 0;  // its last character
     bool refusedInput_ = false;
+    bool lineByLine_ = false;
     std::vector<std::u16string> notes_;
 };
 

@@ -44,10 +44,32 @@ TText Joined(std::span<const std::string_view> words) {
 
 }  // namespace
 
+TUpcomingReport UpcomingReport(const std::string& path, std::optional<std::int32_t> days, std::int64_t today) {
+    TUpcomingReport report;
+    if (path.empty()) {
+        report.Failure = u"找不到用户配置目录（HOME与XDG_CONFIG_HOME都未设置）";
+        return report;
+    }
+    TAnniversaryFile file = LoadAnniversaryFile(path, SystemFileSteps());
+    if (!file.Failure.empty()) {
+        report.Failure = std::move(file.Failure);
+        return report;
+    }
+    report.Problems = std::move(file.List.Problems);
+    for (const TUpcoming& u : DueOf(file.List, today, days)) report.Lines.push_back(UpcomingLine(u, today));
+    return report;
+}
+
 int ShowUpcoming(const std::string& path, std::optional<std::int32_t> days, std::int64_t today, int out, int err) {
-    const std::optional<TAnniversaryList> list = Load(path, err);
-    if (!list) return 1;
-    WriteLines(DueOf(*list, today, days), today, out);
+    const TUpcomingReport report = UpcomingReport(path, days, today);
+    if (!report.Failure.empty()) {
+        Say(err, report.Failure);
+        return 1;
+    }
+    for (const TText& problem : report.Problems) Say(err, problem);
+    std::string text;
+    for (const TText& line : report.Lines) text += Utf16ToUtf8(line) + "\n";
+    WriteAll(out, text);
     return 0;
 }
 

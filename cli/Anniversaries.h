@@ -21,12 +21,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/SafeWrite.h"
 #include "core/DateTime.h"
 
 namespace datecalc {
 
+// What --upcoming shows, as data (the --json form): the due lines as row 52 writes them, the file's
+// problems, or the failure that stopped it (then nothing else).
+struct TUpcomingReport {
+    std::vector<TText> Lines;
+    std::vector<TText> Problems;
+    TText Failure;
+};
+TUpcomingReport UpcomingReport(const std::string& path, std::optional<std::int32_t> days, std::int64_t today);
 int ShowUpcoming(const std::string& path, std::optional<std::int32_t> days, std::int64_t today, int out, int err);
 // args: "list", "add" and the words of a line, or "remove" and the words of a name; nullopt when
 // they are none of these (a usage error for the caller).

@@ -19,6 +19,7 @@
 #include "app/RowEvents.h"
 #include "cli/Anniversaries.h"
 #include "cli/ImportHolidays.h"
+#include "cli/JsonOutput.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
 #include "core/Failure.h"
@@ -29,14 +30,15 @@ namespace {
 constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
 constexpr std::string_view kUsage =
-    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--] CALC [PARAM1 [PARAM2]]\n"
+    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--json] [--] CALC [PARAM1 [PARAM2]]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --ask QUESTION|-\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --ask QUESTION|-\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --upcoming [DAYS]\n"
+    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --upcoming [DAYS]\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
     "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
+    "       datecalc-cli --export-holidays YEAR\n"
     "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
@@ -60,6 +62,11 @@ constexpr std::string_view kUsage =
     "--anniversaries lists, adds (a line: 农历19600815 妈妈生日 提前=3) or removes (by name) entries;\n"
     "--ics anniversaries writes the next YEARS (1..200, default 5) occurrences of every entry.\n"
     "--ask finds an entry by its name (妈妈生日还有几天).\n"
+    "--json writes one JSON document instead of the text: the row, the parameters, each line of\n"
+    "PARAM1 with its answer lines and their fields, the notes, any error and the exit status (a usage\n"
+    "error or a failure too, with the same status); it goes with CALC, --ask and --upcoming.\n"
+    "--export-holidays (or --export-holidays=YEAR) writes the days off and make-up working days of\n"
+    "YEAR as published, in the JSON shape of the open data sets that --import-holidays reads.\n"
     "Arguments, standard input and output are UTF-8 whatever the locale; a leading byte-order mark\n"
     "is dropped, and bytes that are not UTF-8 read as U+FFFD.\n";
 
@@ -108,12 +115,20 @@ std::string UsageText() {
     return text;
 }
 
+// Where a run's usage error goes: err, or with --json a document on out.
+struct TUsageTo {
+    int Out;
+    int Err;
+    std::optional<std::string_view> JsonMode;
+};
+
 // One line: what is wrong, and where the usage is told.
-int Usage(int err, std::string_view problem) {
+int Usage(const TUsageTo& to, std::string_view problem) {
     std::string text = "datecalc-cli: ";
     text += problem;
-    text += "; see datecalc-cli --help\n";
-    TryWrite(err, text);
+    text += "; see datecalc-cli --help";
+    if (to.JsonMode) WriteAll(to.Out, JsonErrorDocument(*to.JsonMode, "usage", text, kExitUsage));
+    else TryWrite(to.Err, text + "\n");
     return kExitUsage;
 }
 
@@ -174,6 +189,30 @@ std::optional<std::int32_t> ParseCalc(std::string_view arg) {
     const std::int32_t row = FindCatalogueRow(Utf8ToUtf16(arg));
     if (row < 0) return std::nullopt;
     return row;
+}
+
+// With --json among the options, the kind of run it asks for ("calc", "ask", "upcoming" or
+// "export"), read ahead of the options so that every usage error can be a document; nullopt without.
+std::optional<std::string_view> JsonMode(std::span<const std::string_view> args) {
+    bool json = false;
+    std::string_view mode = "calc";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        if (a.starts_with(kByteOrderMark)) a.remove_prefix(kByteOrderMark.size());
+        if (a == "--") break;
+        if (a == "--json") json = true;
+        const std::string_view name = a.substr(0, a.find('='));
+        if (name == "--ask") mode = "ask";
+        if (name == "--upcoming") mode = "upcoming";
+        if (name == "--export-holidays") mode = "export";
+        const bool takesValue = name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind" ||
+                                name == "--ask" || name == "--export-holidays";
+        if (takesValue && name == a) ++i;  // its value follows
+        else if (a == "--upcoming" && i + 1 < args.size() && IsDigits(args[i + 1])) ++i;
+        else if (!a.starts_with('-') || IsDigits(a.substr(1)) || a == "--import-holidays" || a == "--anniversaries") break;
+    }
+    if (!json) return std::nullopt;
+    return mode;
 }
 
 // Writes the result area's text in UTF-8 as it is streamed (whole characters at a time), and
@@ -276,9 +315,19 @@ int AskQuestion(std::u16string_view question, int out, int err, const TClock& cl
 // calculation failed or refused its input, else 2 when a question was not understood, else 0.
 // An entry of the kept list is found by its name (app/AnniversaryQuestion.h); a list that cannot be
 // read leaves the other questions as they were.
-int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& clock) {
+// With json, one document holds every question's answer.
+int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& clock, bool json) {
     const TAnniversaryList list = LoadAnniversaryFile(AnniversaryFilePath(), SystemFileSteps()).List;
-    if (ask != "-") return AskQuestion(Utf8ToUtf16(ask), out, err, clock, list);
+    TJsonWriter document;
+    if (json) BeginAskDocument(document);
+    auto answer = [&](std::u16string_view question) {
+        return json ? WriteQuestionJson(document, question, clock, list) : AskQuestion(question, out, err, clock, list);
+    };
+    if (ask != "-") {
+        const int status = answer(Utf8ToUtf16(ask));
+        if (json) EndAskDocument(document, status, out);
+        return status;
+    }
     TStreamLines lines(in);
     int status = kExitOk;
     // A line longer than the list holds is read by its head, which is over the length of any
@@ -287,13 +336,17 @@ int AskQuestions(std::string_view ask, int in, int out, int err, const TClock& c
     for (std::int64_t k = 0; lines.ReadHead(k, head); ++k) {
         const std::u16string_view question = head.Text;
         if (!head.Cut && Trim(question).empty()) continue;
-        const int one = AskQuestion(question, out, err, clock, list);
+        const int one = answer(question);
         if (one == kExitFailed || (one == kExitUsage && status == kExitOk)) status = one;
     }
+    if (json) EndAskDocument(document, status, out);
     return status;
 }
 
-int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, const TClock& systemClock) {
+int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, const TClock& systemClock,
+        std::optional<std::string_view> jsonMode) {
+    const TUsageTo io{out, err, jsonMode};
+    const bool json = io.JsonMode.has_value();
     // One byte-order mark at the start of an argument is dropped.
     std::vector<std::string_view> args(rawArgs.begin(), rawArgs.end());
     for (std::string_view& a : args) {
@@ -305,6 +358,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
     std::optional<std::string_view> ics;  // the value of --ics: a year, or CALC when parameters follow
     std::optional<std::int32_t> remind;
     std::optional<std::string_view> ask;
+    std::optional<std::string_view> exportYear;
     bool dryRun = false, force = false, importing = false, anniversaries = false;
     std::optional<std::optional<std::int32_t>> upcoming;  // --upcoming, and its DAYS when given
     std::size_t i = 0;
@@ -326,6 +380,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
             WriteList(out);
             return kExitOk;
         }
+        if (a == "--json") continue;  // read ahead by JsonMode
         if (a == "--dry-run") {
             dryRun = true;
             continue;
@@ -352,67 +407,82 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
             upcoming.emplace();
             if (value) {
                 const std::optional<std::uint64_t> days = ParseUnsigned(*value);
-                if (!days || *days > kMaxRemindDays) return Usage(err, "--upcoming takes a number of days 0..365");
+                if (!days || *days > kMaxRemindDays) return Usage(io, "--upcoming takes a number of days 0..365");
                 *upcoming = static_cast<std::int32_t>(*days);
             }
             continue;
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = a.substr(0, equals);
-        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind" || name == "--ask")) {
+        if (a.starts_with("--") && (name == "--now" || name == "--uptime-ms" || name == "--ics" || name == "--remind" || name == "--ask" ||
+                                  name == "--export-holidays")) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 value = a.substr(equals + 1);
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return Usage(err, std::string(name) + " needs a value");
+                return Usage(io, std::string(name) + " needs a value");
             }
             if (name == "--ask") {
                 ask = value;
+            } else if (name == "--export-holidays") {
+                exportYear = value;
             } else if (name == "--now") {
                 now = ParseNow(value);
-                if (!now) return Usage(err, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
+                if (!now) return Usage(io, "--now takes yyyymmdd or yyyymmdd:hhnnss of a real date and time");
             } else if (name == "--ics") {
                 ics = value;
             } else if (name == "--remind") {
                 const std::optional<std::uint64_t> days = ParseUnsigned(value);
-                if (!days || *days > kMaxRemindDays) return Usage(err, "--remind takes a number of days 0..365");
+                if (!days || *days > kMaxRemindDays) return Usage(io, "--remind takes a number of days 0..365");
                 remind = static_cast<std::int32_t>(*days);
             } else {
                 uptime = ParseUnsigned(value);
-                if (!uptime) return Usage(err, "--uptime-ms takes a whole number 0..18446744073709551615");
+                if (!uptime) return Usage(io, "--uptime-ms takes a whole number 0..18446744073709551615");
             }
             continue;
         }
         // "-1" and "-" followed by digits are CALC; anything else after a "-" is an option.
-        if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(err, "unknown option " + std::string(a));
+        if (a.size() > 1 && a[0] == '-' && !IsDigits(a.substr(1))) return Usage(io, "unknown option " + std::string(a));
         break;
+    }
+    if (exportYear) {
+        const std::optional<std::uint64_t> year = ParseUnsigned(*exportYear);
+        if (!year || *year < 1 || *year > 9999) return Usage(io, "--export-holidays takes a year 1..9999");
+        if (upcoming || anniversaries || ask || ics || remind || importing || dryRun || force || i < args.size()) {
+            return Usage(io, "--export-holidays takes no other option");
+        }
+        return ExportHolidays(static_cast<std::int32_t>(*year), out, err, json);
+    }
+    if (json && (ics || remind || importing || anniversaries)) {
+        return Usage(io, "--json goes with CALC, --ask, --upcoming or --export-holidays");
     }
     if (upcoming || anniversaries) {
         const char* option = upcoming ? "--upcoming" : "--anniversaries";
-        if (upcoming && anniversaries) return Usage(err, "--upcoming and --anniversaries exclude each other");
-        if (ask || ics || remind || importing || dryRun || force) return Usage(err, std::string(option) + " takes no other option");
+        if (upcoming && anniversaries) return Usage(io, "--upcoming and --anniversaries exclude each other");
+        if (ask || ics || remind || importing || dryRun || force) return Usage(io, std::string(option) + " takes no other option");
         const std::int64_t today = DayNumberOf(now ? *now : systemClock.NowDateTime());
         const std::span<const std::string_view> rest = std::span(args).subspan(i);
         if (upcoming) {
-            if (!rest.empty()) return Usage(err, "--upcoming takes at most DAYS");
+            if (!rest.empty()) return Usage(io, "--upcoming takes at most DAYS");
+            if (json) return UpcomingJson(AnniversaryFilePath(), *upcoming, today, out);
             return ShowUpcoming(AnniversaryFilePath(), *upcoming, today, out, err);
         }
         const std::optional<int> status = EditAnniversaries(AnniversaryFilePath(), SystemFileSteps(), rest, today, out, err);
-        if (!status) return Usage(err, "--anniversaries takes list, add LINE or remove NAME");
+        if (!status) return Usage(io, "--anniversaries takes list, add LINE or remove NAME");
         return *status;
     }
     if (ask) {
-        if (ics || remind) return Usage(err, "--ask and --ics exclude each other");
-        if (importing || dryRun || force) return Usage(err, "--ask and --import-holidays exclude each other");
-        if (i < args.size()) return Usage(err, "--ask takes no CALC");
+        if (ics || remind) return Usage(io, "--ask and --ics exclude each other");
+        if (importing || dryRun || force) return Usage(io, "--ask and --import-holidays exclude each other");
+        if (i < args.size()) return Usage(io, "--ask takes no CALC");
         const TFixedClock clock(now ? *now : systemClock.NowDateTime(),
                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
-        return AskQuestions(*ask, in, out, err, clock);
+        return AskQuestions(*ask, in, out, err, clock, json);
     }
     if (importing) {
-        if (ics) return Usage(err, "--import-holidays and --ics cannot be combined");
+        if (ics) return Usage(io, "--import-holidays and --ics cannot be combined");
         TImportRequest request;
         bool filesOnly = false;
         for (; i < args.size(); ++i) {
@@ -421,7 +491,7 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
             else if (!filesOnly && args[i] == "--") filesOnly = true;
             else request.Files.emplace_back(args[i]);
         }
-        if (request.Files.empty()) return Usage(err, "--import-holidays needs at least one FILE");
+        if (request.Files.empty()) return Usage(io, "--import-holidays needs at least one FILE");
         request.DryRun = request.DryRun || dryRun;
         request.Force = request.Force || force;
         const THolidayFiles found = FindHolidayFiles();
@@ -433,28 +503,28 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
         request.Today = day;
         return ImportHolidays(request, SystemFileSteps(), out, err);
     }
-    if (dryRun) return Usage(err, "--dry-run goes with --import-holidays");
-    if (force) return Usage(err, "--force goes with --import-holidays");
-    if (remind && !ics) return Usage(err, "--remind needs --ics");
+    if (dryRun) return Usage(io, "--dry-run goes with --import-holidays");
+    if (force) return Usage(io, "--force goes with --import-holidays");
+    if (remind && !ics) return Usage(io, "--remind needs --ics");
     if (ics && *ics == "anniversaries") {
         std::int32_t years = kDefaultIcsYears;
-        if (i + 1 < args.size()) return Usage(err, "--ics anniversaries takes at most YEARS");
+        if (i + 1 < args.size()) return Usage(io, "--ics anniversaries takes at most YEARS");
         if (i < args.size()) {
             const std::optional<std::uint64_t> n = ParseUnsigned(args[i]);
-            if (!n || *n < 1 || *n > static_cast<std::uint64_t>(kMaxIcsYears)) return Usage(err, "--ics anniversaries takes YEARS 1..200");
+            if (!n || *n < 1 || *n > static_cast<std::uint64_t>(kMaxIcsYears)) return Usage(io, "--ics anniversaries takes YEARS 1..200");
             years = static_cast<std::int32_t>(*n);
         }
         return ExportAnniversaries(AnniversaryFilePath(), years, now ? *now : systemClock.NowDateTime(), remind, out, err);
     }
     if (ics && i >= args.size()) {
         const std::optional<std::int32_t> year = ParseIcsYear(*ics);
-        if (!year) return Usage(err, "--ics takes a year 1..9999, or CALC and its parameters");
+        if (!year) return Usage(io, "--ics takes a year 1..9999, or CALC and its parameters");
         // "52" alone is the year 52 and row 52: only "0052" is the year without doubt.
         if (const std::optional<std::int32_t> row = ParseCalc(*ics); ics->size() < 4 && row && RowHasEvents(*row)) {
             const std::string n = std::to_string(*year);
             char padded[8];
             std::snprintf(padded, sizeof padded, "%04d", *year);
-            return Usage(err, "--ics " + std::string(*ics) + " names both the year " + n + " and row " + n +
+            return Usage(io, "--ics " + std::string(*ics) + " names both the year " + n + " and row " + n +
                                   ": write --ics " + padded + " for the year, --ics " + n + " PARAM1 for the row");
         }
         TIcsFile file;
@@ -469,18 +539,18 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
         return kExitOk;
     }
     // CALC, then its parameters: the value of --ics when one is given, else the next argument.
-    if (!ics && i >= args.size()) return Usage(err, "missing CALC");
+    if (!ics && i >= args.size()) return Usage(io, "missing CALC");
     const std::string_view calc = ics ? *ics : args[i];
     const std::span<const std::string_view> params = std::span(args).subspan(ics ? i : i + 1);
     const std::optional<std::int32_t> index = ParseCalc(calc);
-    if (!index) return Usage(err, "CALC must be -1, 0.." + std::to_string(kCatalogueSize - 1) + " or a row's list text");
+    if (!index) return Usage(io, "CALC must be -1, 0.." + std::to_string(kCatalogueSize - 1) + " or a row's list text");
     const std::size_t paramCount = params.size();
-    if (paramCount > 2) return Usage(err, "too many parameters");
+    if (paramCount > 2) return Usage(io, "too many parameters");
     if (paramCount == 2 && params[0] == "-" && params[1] == "-") {
-        return Usage(err, "only one parameter can be read from standard input");
+        return Usage(io, "only one parameter can be read from standard input");
     }
-    if (ics && !RowHasEvents(*index)) return Usage(err, "--ics CALC takes a row with calendar events: " + EventRowsText());
-    if (*index == -1) return kExitOk;
+    if (ics && !RowHasEvents(*index)) return Usage(io, "--ics CALC takes a row with calendar events: " + EventRowsText());
+    if (*index == -1 && !json) return kExitOk;
 
     // A parameter given as "-" streams from standard input; the others are the argument's text.
     auto param = [&](std::size_t k) -> std::unique_ptr<TLineList> {
@@ -490,11 +560,12 @@ int Run(std::span<const std::string_view> rawArgs, int in, int out, int err, con
     const std::unique_ptr<TLineList> p1 = param(0);
     const std::unique_ptr<TLineList> p2 = param(1);
     if (ics) return ExportCalendar(*index, *p1, *p2, now, uptime, remind, out, err, systemClock);
+    const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
+                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
+    if (json) return CalcJson(*index, params, *p1, *p2, fixedClock, out);
     TResultWriter writer(out);
     TResultArea memo1;
     memo1.StreamTo([&writer](std::u16string_view part) { writer.Put(part); });
-    const TFixedClock fixedClock(now ? *now : systemClock.NowDateTime(),
-                                 uptime ? *uptime : systemClock.MillisecondsSinceStart());
     TCalcFrame frame{*p1, *p2, memo1, fixedClock};
     TPressOutcome outcome;
     try {
@@ -519,16 +590,30 @@ int RunCommandLine(std::span<const std::string_view> args, int in, int out, int 
 }
 
 int RunCommandLine(std::span<const std::string_view> args, int in, int out, int err, const TClock& clock) {
+    std::optional<std::string_view> jsonMode;
+    // With --json, a failure is a document on out (a failed write of out is still said on err).
+    auto fatal = [&](std::string_view kind, std::string_view what, std::string_view reason) noexcept {
+        if (jsonMode) {
+            try {
+                WriteAll(out, JsonErrorDocument(*jsonMode, kind, "datecalc-cli: " + std::string(what) + std::string(reason),
+                                                kExitFailed));
+                return;
+            } catch (...) {
+            }
+        }
+        ReportFatal(err, what, reason);
+    };
     try {
-        return Run(args, in, out, err, clock);
+        jsonMode = JsonMode(args);
+        return Run(args, in, out, err, clock, jsonMode);
     } catch (const TWriteError& e) {
         ReportFatal(err, "write error: ", e.what());
     } catch (const TReadError& e) {
-        ReportFatal(err, "standard input: ", e.what());
+        fatal("input", "standard input: ", e.what());
     } catch (const TLineTooLong& e) {
-        ReportFatal(err, "standard input: ", e.what());
+        fatal("input", "standard input: ", e.what());
     } catch (const std::bad_alloc&) {
-        ReportFatal(err, "out of memory", "");
+        fatal("memory", "out of memory", "");
     }
     return kExitFailed;
 }

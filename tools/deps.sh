@@ -20,6 +20,7 @@ packages=(
   groff-base man-db                          # manual pages: built and checked for warnings
   bash-completion zsh                        # completion tests
   python3-icalendar                          # iCalendar test: an independent parser
+  python3-jsonschema                         # --json test: the output checked against docs/datecalc.schema.json
 )
 
 missing=()

@@ -27,7 +27,7 @@ _datecalc_cli() {
                 # list, add LINE or remove NAME: the words after them are the user's own.
                 ((cword == i + 1)) && COMPREPLY=($(compgen -W 'list add remove' -- "$cur"))
                 return ;;
-            --now | --uptime-ms | --ics | --remind | --ask) ((i++)) ;;
+            --now | --uptime-ms | --ics | --remind | --ask | --export-holidays) ((i++)) ;;
             --) options_end=1 ;;
             -?*) ;;
             *) calc_at=$i; break ;;
@@ -41,14 +41,16 @@ _datecalc_cli() {
             --now) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "$cur")); return ;;
             --ics) COMPREPLY=($(compgen -W "$(date +%Y) anniversaries" -- "$cur")); return ;;
             --upcoming) return ;;
+            --export-holidays) COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur")); return ;;
             --uptime-ms | --remind | --ask) return ;;
         esac
         case $cur in
             --now=*) COMPREPLY=($(compgen -W "$(date +%Y%m%d)" -- "${cur#*=}")); return ;;
             --ics=*) COMPREPLY=($(compgen -W "$(date +%Y) anniversaries" -- "${cur#*=}")); return ;;
+            --export-holidays=*) COMPREPLY=($(compgen -W "$(date +%Y)" -- "${cur#*=}")); return ;;
             --uptime-ms=* | --remind=* | --ask=*) return ;;
             -*)
-                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --force --ask --upcoming --anniversaries --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--help --list --version --now --uptime-ms --ics --remind --import-holidays --dry-run --force --ask --upcoming --anniversaries --json --export-holidays --' -- "$cur"))
                 return ;;
         esac
     fi
