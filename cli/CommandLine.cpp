@@ -18,6 +18,7 @@
 #include "app/IcsYear.h"
 #include "app/RowEvents.h"
 #include "cli/Anniversaries.h"
+#include "cli/Chinese.h"
 #include "cli/ImportHolidays.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
@@ -99,20 +100,21 @@ std::string EventRowsText() {
     return text;
 }
 
-// The usage text with the last row index of the table in place of LAST and the rows with events
-// in place of EVENTS.
+// The usage text (in Chinese under a Chinese locale) with the last row index of the table in place
+// of LAST and the rows with events in place of EVENTS.
 std::string UsageText() {
-    std::string text(kUsage);
+    std::string text(ChineseMessages() ? ChineseUsage() : kUsage);
     text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
     text.replace(text.find("EVENTS"), 6, EventRowsText());
     return text;
 }
 
-// One line: what is wrong, and where the usage is told.
+// One line: what is wrong, and where the usage is told (in Chinese under a Chinese locale).
 int Usage(int err, std::string_view problem) {
+    const bool chinese = ChineseMessages();
     std::string text = "datecalc-cli: ";
-    text += problem;
-    text += "; see datecalc-cli --help\n";
+    text += chinese ? ChineseProblem(problem) : std::string(problem);
+    text += chinese ? "；用法见 datecalc-cli --help\n" : "; see datecalc-cli --help\n";
     TryWrite(err, text);
     return kExitUsage;
 }
