@@ -4,13 +4,12 @@
     check_docs.py CLI_DIR SOURCE_DIR            # README.md and every docs/*.md found now
     check_docs.py CLI_DIR SOURCE_DIR PAGE...    # these pages only
 
-The convention (docs/development.md, "Commands in the documentation"): in a fenced block whose info
-string is `console`, a line beginning "$ " is a command and the lines after it, up to the next
-command or the end of the block, are exactly what it writes on standard output (with `2>&1` at its
-end, standard error too, in the order written; a line ending CR LF, as iCalendar's do, is read as
-ending LF). Each `datecalc-cli` in a command pins the clock
-with --now. A command exits 0 unless the command itself prints its status ($?). A "$ " line in a
-fenced block of any other kind is an error: commands with a prompt are always checked.
+The convention (docs/development.md, "Commands in the documentation"): in a fenced block (of any
+kind; the pages mark theirs `console`), a line beginning "$ " is a command and the lines after it,
+up to the next command or the end of the block, are exactly what it writes on standard output (with
+`2>&1` at its end, standard error too, in the order written; a line ending CR LF, as iCalendar's do,
+is read as ending LF). Each `datecalc-cli` in a command pins the clock with --now. A command exits 0
+unless the command itself prints its status ($?).
 
 Each page's commands run in order under bash, in a scratch folder of their own that is also HOME
 and XDG_CONFIG_HOME (so a page can add an anniversary and list it), with CLI_DIR first on PATH,
@@ -31,14 +30,14 @@ PROGRAM = re.compile(r"(?<![\w/.-])datecalc-cli(?![\w:-])")
 def commands(path):
     """(line number, command, expected lines) of each command in the page, and the page's errors."""
     found, errors = [], []
-    fence, kind, current = None, "", None
+    fence, current = None, None
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for number, line in enumerate(lines, 1):
         m = FENCE.match(line)
         if fence is None:
             if m:
-                fence, kind = m.group(1), m.group(2)
+                fence = m.group(1)
             continue
         if line.strip() == fence or (m and line.startswith(fence) and not m.group(2)):
             fence, current = None, None
@@ -46,9 +45,6 @@ def commands(path):
         if not line.startswith("$ "):
             if current is not None:
                 current[2].append(line)
-            continue
-        if kind != "console":
-            errors.append(f"{path}:{number}: a command in a `{kind or 'plain'}` block: mark the block `console`")
             continue
         current = (number, line[2:], [])
         found.append(current)
@@ -89,8 +85,8 @@ def check_page(path, cli_dir):
             if r.returncode != 0 and "$?" not in command:
                 errors.append(f"{where}\n  exited {r.returncode}: {r.stderr.decode('utf-8', errors='replace').strip()}")
             elif out != expected:
-                shown = "\n".join("    " + s for s in expected)
-                printed = "\n".join("    " + s for s in out)
+                shown = "\n".join("    " + s for s in expected) or "    (nothing)"
+                printed = "\n".join("    " + s for s in out) or "    (nothing)"
                 errors.append(f"{where}\n  the page shows:\n{shown}\n  it prints:\n{printed}")
     return len(found), errors
 
