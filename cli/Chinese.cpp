@@ -15,16 +15,15 @@ constexpr std::string_view kUsageZh =
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --ask QUESTION|-\n"
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
-    "      datecalc-cli --export-holidays YEAR\n"
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --upcoming [DAYS]\n"
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
     "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
+    "      datecalc-cli --export-holidays YEAR\n"
     "      datecalc-cli --list | --help | --version\n"
     "CALC 是功能列表的行号 0..LAST（十进制；-1 表示不选任何一行），或该行的列表文字。\n"
     "PARAM1、PARAM2 即窗口的参数一、参数二，每行一个值；写作 \"-\" 的参数从标准输入读取。\n"
     "--now（或 --now=VALUE）固定本地时钟；--uptime-ms（或 --uptime-ms=N）给出系统启动以来的毫秒数，\n"
     "0..18446744073709551615。\n"
-    "--json 让计算、--ask 和 --upcoming 在标准输出上只写一个 JSON 文档。\n"
     "--ics（或 --ics=YEAR）把 YEAR（1..9999）的节气、节日和法定节假日写成 iCalendar 文件；其后跟\n"
     "CALC 及其参数时，把该行的答案写成日历事件（有事件的行：EVENTS）。\n"
     "--remind DAYS（0..365）给每个事件加一个提前 DAYS 天、09:00 的提醒（0：当天）：全天事件按本地\n"
@@ -35,12 +34,15 @@ constexpr std::string_view kUsageZh =
     "--import-holidays 读入公布的放假调休安排（开放数据集每年一个的 JSON，或 iCalendar 文件），按年列出\n"
     "改动，再把这些年写入用户的节假日文件；--dry-run 只列出改动；--force 接受工作日放假少于5天或多于\n"
     "40天的年份（否则拒绝）。\n"
-    "--export-holidays YEAR 把该年的放假日和调休上班日写成 JSON，格式与 --import-holidays 读入的相同。\n"
     "--upcoming 列出用户纪念日本（节假日文件旁的 anniversaries.txt）中 DAYS 天内（0..365；不写 DAYS\n"
     "时各按自己的 提前= 天数）到来的纪念日，每个一行；\n"
     "--anniversaries 列出、添加（一行，如：农历19600815 妈妈生日 提前=3）或按名称删除纪念日；\n"
     "--ics anniversaries 写出每个纪念日此后 YEARS 次（1..200，默认5）的日期。\n"
     "--ask 也能按名称找到纪念日（妈妈生日还有几天）。\n"
+    "--json 不写文字，而写一个 JSON 文档：所用的行、参数、参数一的每一行及其答案各行和字段、附注、错误和\n"
+    "退出状态（用错命令行或计算失败时也是如此，退出状态相同）；可与 CALC、--ask 和 --upcoming 同用。\n"
+    "--export-holidays（或 --export-holidays=YEAR）把 YEAR 年公布的放假日和调休上班日写成开放数据集的\n"
+    "JSON 格式，即 --import-holidays 读入的格式。\n"
     "参数、标准输入和标准输出无论区域设置如何都是 UTF-8；开头的字节顺序标记会去掉，不是 UTF-8 的字节\n"
     "读作 U+FFFD。\n";
 
@@ -80,6 +82,9 @@ constexpr std::array kProblems = {
     TTranslation{"--ics {} names both the year {} and row {}: write --ics {} for the year, --ics {} PARAM1 for the row",
                  "--ics {} 既可指{}年也可指第{}行：指年份请写 --ics {}，指该行请写 --ics {} PARAM1"},
     TTranslation{"--ics CALC takes a row with calendar events: {}", "--ics CALC 只能用于有日历事件的行：{}"},
+    TTranslation{"--json goes with CALC, --ask, --upcoming or --export-holidays",
+                 "--json 只能与 CALC、--ask、--upcoming 或 --export-holidays 同用"},
+    TTranslation{"--export-holidays takes a year 1..9999", "--export-holidays 的年份应为 1..9999"},
 };
 
 // The values in text where pattern's "{}" stand, or nullopt when text does not have its shape.

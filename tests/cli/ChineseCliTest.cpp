@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,8 @@ TEST(ChineseMessages, HelpIsChineseUnderAChineseLocaleAndNamesEveryOption) {
     EXPECT_TRUE(chinese.Out.starts_with("用法：datecalc-cli ")) << chinese.Out;
     EXPECT_NE(chinese.Out.find("CALC 是功能列表的行号 0..59"), std::string::npos);
     EXPECT_NE(chinese.Out.find("（有事件的行：30, 31, 33-40, 45, 46, 52-55）"), std::string::npos);
-    EXPECT_NE(chinese.Out.find("--json 让计算、--ask 和 --upcoming 在标准输出上只写一个 JSON 文档"), std::string::npos);
-    EXPECT_NE(chinese.Out.find("--export-holidays YEAR 把该年的放假日和调休上班日写成 JSON"), std::string::npos);
+    EXPECT_NE(chinese.Out.find("\n--json 不写文字，而写一个 JSON 文档"), std::string::npos);
+    EXPECT_NE(chinese.Out.find("\n--export-holidays（或 --export-holidays=YEAR）把 YEAR 年公布的放假日"), std::string::npos);
     for (const std::string& option : OptionsNamed(english.Out)) {
         EXPECT_NE(chinese.Out.find(option), std::string::npos) << option << " is not in the Chinese help";
     }
@@ -154,10 +155,20 @@ TEST(ChineseMessages, AnswersAreTheSameInEveryLocale) {
     EXPECT_EQ(chinese.Status, english.Status);
 }
 
-TEST(ChineseMessages, AProblemWithoutATranslationStaysAsItIs) {
-    EXPECT_EQ(ChineseProblem("something new"), "something new");
-    EXPECT_EQ(ChineseProblem("unknown option "), "unknown option ");  // no value where one is needed
-    EXPECT_EQ(ChineseProblem("unknown option -q"), "不认识的选项 -q");
+// Problems by their shape, the values carried over; one the table does not know stays as it is.
+TEST(ChineseMessages, ProblemsAreTranslatedByTheirShape) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"unknown option -q", "不认识的选项 -q"},
+        {"--export-holidays takes no other option", "--export-holidays 不能与其他选项同用"},
+        {"--export-holidays needs a value", "--export-holidays 后面缺少值"},
+        {"--export-holidays takes a year 1..9999", "--export-holidays 的年份应为 1..9999"},
+        {"--json goes with CALC, --ask, --upcoming or --export-holidays",
+         "--json 只能与 CALC、--ask、--upcoming 或 --export-holidays 同用"},
+        {"something new", "something new"},
+        {"unknown option ", "unknown option "},  // no value where one is needed
+        {"missing CALC now", "missing CALC now"},
+    };
+    for (const auto& [english, chinese] : cases) EXPECT_EQ(ChineseProblem(english), chinese) << english;
 }
 
 }  // namespace
