@@ -18,6 +18,7 @@
 #include "app/IcsYear.h"
 #include "app/RowEvents.h"
 #include "cli/Anniversaries.h"
+#include "cli/Chinese.h"
 #include "cli/ImportHolidays.h"
 #include "cli/JsonOutput.h"
 #include "cli/Io.h"
@@ -106,10 +107,10 @@ std::string EventRowsText() {
     return text;
 }
 
-// The usage text with the last row index of the table in place of LAST and the rows with events
-// in place of EVENTS.
+// The usage text (in Chinese under a Chinese locale) with the last row index of the table in place
+// of LAST and the rows with events in place of EVENTS.
 std::string UsageText() {
-    std::string text(kUsage);
+    std::string text(ChineseMessages() ? ChineseUsage() : kUsage);
     text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
     text.replace(text.find("EVENTS"), 6, EventRowsText());
     return text;
@@ -122,13 +123,15 @@ struct TUsageTo {
     std::optional<std::string_view> JsonMode;
 };
 
-// One line: what is wrong, and where the usage is told.
+// One line: what is wrong, and where the usage is told (in Chinese under a Chinese locale).
 int Usage(const TUsageTo& to, std::string_view problem) {
+    const bool chinese = ChineseMessages();
     std::string text = "datecalc-cli: ";
-    text += problem;
-    text += "; see datecalc-cli --help";
+    text += chinese ? ChineseProblem(problem) : std::string(problem);
+    text += chinese ? "；用法见 datecalc-cli --help" : "; see datecalc-cli --help";
     if (to.JsonMode) WriteAll(to.Out, JsonErrorDocument(*to.JsonMode, "usage", text, kExitUsage));
-    else TryWrite(to.Err, text + "\n");
+    else TryWrite(to.Err, text + "
+");
     return kExitUsage;
 }
 

@@ -2,7 +2,11 @@
 """Writes a manual page from its template and the program itself, so the page stays in step.
 
     manpage.py --cli build/cli/datecalc-cli --version 1.0 --metainfo dist/datecalc.metainfo.xml \
-        [--with-holidays] [--gzip build/dist/datecalc-cli.1.gz] dist/datecalc-cli.1.in build/dist/datecalc-cli.1
+        [--with-holidays] [--locale zh_CN.UTF-8] [--gzip build/dist/datecalc-cli.1.gz] \
+        dist/datecalc-cli.1.in build/dist/datecalc-cli.1
+
+--locale runs the program under that locale (LC_ALL), so a page in Chinese takes its usage lines
+from the Chinese --help (its first line begins 用法：); C by default.
 
 The template is groff man source with these placeholders, each on a line of its own:
   @SYNOPSIS@   the usage lines of `datecalc-cli --help`, as a no-fill block
@@ -48,8 +52,8 @@ def text_line(s):
     return s
 
 
-def run(cli, *args):
-    r = subprocess.run([cli, *args], capture_output=True, env={"LC_ALL": "C"})
+def run(cli, *args, locale="C"):
+    r = subprocess.run([cli, *args], capture_output=True, env={"LC_ALL": locale})
     if r.returncode != 0:
         sys.exit(f"manpage.py: {cli} {' '.join(args)} exited {r.returncode}: {r.stderr.decode(errors='replace')}")
     return r.stdout.decode("utf-8")
@@ -58,7 +62,8 @@ def run(cli, *args):
 def synopsis(help_text):
     lines = []
     for line in help_text.splitlines():
-        m = re.match(r"^(?:usage:)?\s+(datecalc-cli\b.*)$", line) or re.match(r"^usage:\s*(.*)$", line)
+        m = (re.match(r"^(?:usage:)?\s+(datecalc-cli\b.*)$", line) or re.match(r"^usage:\s*(.*)$", line)
+             or re.match(r"^用法：\s*(.*)$", line))
         if m:
             lines.append(text_line(m.group(1)))
     if not lines:
@@ -90,6 +95,7 @@ def main():
     ap.add_argument("--version", required=True)
     ap.add_argument("--metainfo", required=True)
     ap.add_argument("--with-holidays", action="store_true")
+    ap.add_argument("--locale", default="C")
     ap.add_argument("--gzip", help="also write the page compressed to this file (no name, no time in it)")
     ap.add_argument("template")
     ap.add_argument("output")
@@ -110,7 +116,7 @@ def main():
         if not keep:
             continue
         if line == "@SYNOPSIS@":
-            out += synopsis(run(a.cli, "--help"))
+            out += synopsis(run(a.cli, "--help", locale=a.locale))
         elif line == "@ROWS@":
             out += row_lines
         else:

@@ -28,6 +28,7 @@ expected=(
   usr/share/doc/datecalc/copyright
   usr/share/man/man1/datecalc-cli.1.gz
   usr/share/man/man1/datecalc.1.gz
+  usr/share/man/zh_CN/man1/datecalc-cli.1.gz
   "usr/share/metainfo/$appstream_id.metainfo.xml"
   usr/share/zsh/vendor-completions/_datecalc-cli
 )
@@ -65,6 +66,9 @@ if "$cli" --help | grep -- --version >/dev/null; then
 else
   echo "note: this datecalc-cli has no --version yet"
 fi
+# Its usage text in Chinese under a Chinese locale, and the Chinese manual page beside the English one.
+LC_ALL=zh_CN.UTF-8 "$cli" --help | grep '^用法：datecalc-cli ' >/dev/null || fail "datecalc-cli --help under zh_CN is not Chinese"
+zcat usr/share/man/zh_CN/man1/datecalc-cli.1.gz | grep '^\.SH 用法' >/dev/null || fail "the zh_CN manual page is not the Chinese one"
 out=$("$cli" 12 20200523) || fail "datecalc-cli 12 exited $?"
 [ "$out" = $'2020-05-23\t二零二零年闰四初一' ] || fail "datecalc-cli 12 20200523: '$out'"
 
@@ -117,7 +121,7 @@ fi
 desktop-file-validate usr/share/applications/datecalc.desktop || fail "desktop-file-validate"
 # The metadata against the installed tree: its desktop entry and icons.
 appstreamcli validate-tree --no-net . >/dev/null || fail "appstreamcli validate-tree"
-for page in usr/share/man/man1/*.1.gz; do
+for page in usr/share/man/man1/*.1.gz usr/share/man/zh_CN/man1/*.1.gz; do
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l $page"
   [ -z "$warnings" ] || fail "man --warnings -l $page: $warnings"
 done

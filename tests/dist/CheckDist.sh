@@ -2,7 +2,7 @@
 # Validators over what the package ships, each failing on any warning:
 #   CheckDist.sh desktop ENTRY.desktop
 #   CheckDist.sh metainfo METAINFO.xml PROJECT_VERSION SOURCE_DIR
-#   CheckDist.sh manpages DATECALC_CLI PAGE.1...
+#   CheckDist.sh manpages DATECALC_CLI PAGE.1...   (a page under zh_CN/ is the Chinese one)
 set -uo pipefail
 export LC_ALL=C.UTF-8
 failures=0
@@ -47,11 +47,15 @@ manpages)
             grep -qF -- "$text" <<<"$plain" || fail "$page: no list text $text"
         done < <("$cli" --list)
     done
-    # The command line's page names every option its usage text names.
-    cli_page=$(printf '%s\n' "$@" | grep 'datecalc-cli\.1$')
-    for option in $("$cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-        grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$cli_page" \
-            || fail "$cli_page does not document $option"
+    # The command line's pages name every option its usage text names; the Chinese page (under
+    # zh_CN/) also every option of the Chinese usage text.
+    for cli_page in $(printf '%s\n' "$@" | grep 'datecalc-cli\.1$'); do
+        helps=("$cli" --help)
+        [[ $cli_page != */zh_CN/* ]] || helps=(sh -c '"$0" --help; LC_ALL=zh_CN.UTF-8 "$0" --help' "$cli")
+        for option in $("${helps[@]}" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+            grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$cli_page" \
+                || fail "$cli_page does not document $option"
+        done
     done
     ;;
 *)

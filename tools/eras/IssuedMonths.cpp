@@ -73,7 +73,7 @@ int Run(const char* path) {
 
     std::string out;
     out += "# 颁行历书与现行规则推算不同的月份\n\n";
-    out += "Written by `tools/eras/IssuedMonths.cpp` from `data/eras.txt` (see the README, *Historical dates*):\n";
+    out += "Written by `tools/eras/IssuedMonths.cpp` from `data/eras.txt` (see [eras.md](eras.md#the-months-actually-issued)):\n";
     out += "every lunar year from 1 to 1911 whose months, as actually issued on the line the lunar rows follow,\n";
     out += "differ from the months computed with today's rules (GB/T 33661-2017, Beijing local mean time before\n";
     out += "1929). Each line gives the months found only in the issued calendar, those found only in the\n";
