@@ -130,8 +130,7 @@ int Usage(const TUsageTo& to, std::string_view problem) {
     text += chinese ? ChineseProblem(problem) : std::string(problem);
     text += chinese ? "；用法见 datecalc-cli --help" : "; see datecalc-cli --help";
     if (to.JsonMode) WriteAll(to.Out, JsonErrorDocument(*to.JsonMode, "usage", text, kExitUsage));
-    else TryWrite(to.Err, text + "
-");
+    else TryWrite(to.Err, text + "\n");
     return kExitUsage;
 }
 

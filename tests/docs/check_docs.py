@@ -3,6 +3,8 @@
 
     check_docs.py CLI_DIR SOURCE_DIR            # README.md and every docs/*.md found now
     check_docs.py CLI_DIR SOURCE_DIR PAGE...    # these pages only
+    check_docs.py --update CLI_DIR SOURCE_DIR   # after a change meant to alter answers: each shown
+                                                # output that differs is rewritten with what it prints
 
 The convention (docs/development.md, "Commands in the documentation"): in a fenced block (of any
 kind; the pages mark theirs `console`), a line beginning "$ " is a command and the lines after it,
@@ -59,8 +61,9 @@ def unpinned(command):
     return False
 
 
-def check_page(path, cli_dir):
+def check_page(path, cli_dir, update=False):
     found, errors = commands(path)
+    rewrites = []
     with tempfile.TemporaryDirectory() as scratch:
         env = {"PATH": f"{cli_dir}:/usr/bin:/bin", "HOME": scratch, "XDG_CONFIG_HOME": scratch,
                "LC_ALL": "C.UTF-8", "TZ": "Asia/Shanghai"}
@@ -88,23 +91,35 @@ def check_page(path, cli_dir):
                 shown = "\n".join("    " + s for s in expected) or "    (nothing)"
                 printed = "\n".join("    " + s for s in out) or "    (nothing)"
                 errors.append(f"{where}\n  the page shows:\n{shown}\n  it prints:\n{printed}")
+                rewrites.append((number, len(expected), out))
+    if update and rewrites:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        for number, count, out in reversed(rewrites):
+            lines[number:number + count] = out
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
     return len(found), errors
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.exit("usage: check_docs.py CLI_DIR SOURCE_DIR [PAGE...]")
-    cli_dir, source = os.path.abspath(sys.argv[1]), sys.argv[2]
-    pages = sys.argv[3:] or [os.path.join(source, "README.md")] + sorted(glob.glob(os.path.join(source, "docs", "*.md")))
+    args = sys.argv[1:]
+    update = bool(args) and args[0] == "--update"
+    if update:
+        args = args[1:]
+    if len(args) < 2:
+        sys.exit("usage: check_docs.py [--update] CLI_DIR SOURCE_DIR [PAGE...]")
+    cli_dir, source = os.path.abspath(args[0]), args[1]
+    pages = args[2:] or [os.path.join(source, "README.md")] + sorted(glob.glob(os.path.join(source, "docs", "*.md")))
     total, errors = 0, []
     for page in pages:
-        count, page_errors = check_page(page, cli_dir)
+        count, page_errors = check_page(page, cli_dir, update)
         total += count
         errors += page_errors
         print(f"{os.path.relpath(page, source)}: {count} commands, {len(page_errors)} failed")
     for e in errors:
         print("FAIL: " + e)
-    print(f"{total} commands checked, {len(errors)} failed")
+    print(f"{total} commands checked, {len(errors)} failed" + (" (differing outputs rewritten)" if update else ""))
     sys.exit(1 if errors else 0)
 
 
