@@ -302,6 +302,17 @@ struct TGradeCase {
     int Expected;  // 1 宜, -1 忌, 0 neither
 };
 
+template <std::size_t N>
+void ExpectGrades(const TGradeCase (&cases)[N]) {
+    const TRuleBook& book = Shipped();
+    for (const TGradeCase& c : cases) {
+        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
+        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
+    }
+}
+
 // 卷十's 等第. 27b 月建 "与天德月德天德合月德合天赦月恩四相并 … 止忌营建宫室 … 破土": 丙寅 of the 寅 month (月德
 // "在丙") forbids 修造动土 still, favours 结婚姻; 甲寅 of the same month, with no 德, forbids it. 36b 满日 "子午卯酉月
 // 值相日与月德天德合月德合月恩四相并 … 则不忌": 壬寅 of the 子 month (月德 "在壬") favours 结婚姻; 丙寅 of it
@@ -312,13 +323,7 @@ TEST(HuangliRules, GoodGodsLiftWhatTheTenthVolumeSays) {
         {2, 2, u"修造动土", -1}, {2, 2, u"结婚姻", 1},  {2, 50, u"结婚姻", -1}, {0, 38, u"结婚姻", 1},  {0, 50, u"结婚姻", -1},
         {0, 2, u"结婚姻", -1},   {3, 30, u"嫁娶", 0},   {3, 30, u"安床", -1},   {3, 30, u"祭祀", 1},
     };
-    const TRuleBook& book = Shipped();
-    for (const TGradeCase& c : kCases) {
-        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
-        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
-    }
+    ExpectGrades(kCases);
 }
 
 // 卷十 月厌 (47b–49a):
@@ -340,13 +345,18 @@ TEST(HuangliRules, TheDaysThatFollowTheMonthOrItsShadow) {
         {4, 20, u"裁衣", -1},  {5, 54, u"经络", -1},  {5, 42, u"嫁娶", -1},   {7, 54, u"经络", -1},
         {1, 48, u"经络", -1},  {7, 55, u"上表章", -1}, {10, 46, u"上表章", 0}, {7, 5, u"开市", -1},
     };
-    const TRuleBook& book = Shipped();
-    for (const TGradeCase& c : kCases) {
-        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
-        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
-    }
+    ExpectGrades(kCases);
+}
+
+// 卷十 44a 月刑: "巳月值平日相日六合与月德天德合天愿并止忌安抚边境选将训兵出师求医疗病余皆不忌不与德愿并凡所忌者
+// 则不注宜所宜者亦不注忌": 庚申 of the 巳 month (月德 庚) favours 剃头 (除神, 申), which 月刑 forbids otherwise;
+// 甲申 of it has 剃头 neither. "辰酉亥月值建日 … 与天德月德天德合月德合并凡所忌者则不注宜": 乙酉 of the 酉 month
+// (月德合 乙; the 月建 lifted to its 营建 list) has 剃头 (除神) neither; 辛酉 of it forbids 剃头.
+TEST(HuangliRules, TheMonthsPunishmentWhereTheTenthVolumeLiftsIt) {
+    const TGradeCase kCases[] = {
+        {5, 56, u"剃头", 1}, {5, 20, u"剃头", 0}, {9, 21, u"剃头", 0}, {9, 57, u"剃头", -1},
+    };
+    ExpectGrades(kCases);
 }
 
 // 卷十 52b 大时: "寅申巳亥月值除日官日辰戌月值执日六合止忌安抚边境选将训兵出师余皆不忌": in those months it forbids
