@@ -359,6 +359,16 @@ TEST(HuangliRules, TheMonthsPunishmentWhereTheTenthVolumeLiftsIt) {
     ExpectGrades(kCases);
 }
 
+// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 丙申 of the 子 month (三合 申) favours 立券
+// (三合), which 五离 forbids otherwise (庚申 of the 寅 month: no 三合 or 德, forbids it). 57a 四耗 "辰月与天德月德
+// 并 … 止忌安抚边境选将训兵出师余不忌": 壬子 of the 辰 month (天德 月德 壬) favours 开市 (成日), which 四耗 forbids.
+TEST(HuangliRules, LesserGodsLiftedByTheirVirtues) {
+    const TGradeCase kCases[] = {
+        {0, 32, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
+    };
+    ExpectGrades(kCases);
+}
+
 // 卷十 52b 大时: "寅申巳亥月值除日官日辰戌月值执日六合止忌安抚边境选将训兵出师余皆不忌": in those months it forbids
 // none of the 民用三十七事, whatever else stands. In the 子 month it falls on the 收日 (酉) and forbids 嫁娶 on 癸酉,
 // with no 德; on 丁酉, with 月德合 ("月德合在丁"), 嫁娶 is neither 宜 nor 忌 (35a: "子午月与月德合并凡所忌者则不注宜").
