@@ -187,7 +187,8 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
             }
             grade.With = ReadGodList(lines, book, f[3]);
             grade.Offset = f[4] == u"抵";
-            if (!grade.Offset && f[4] != u"无") ReadActivityList(lines, book, f[4], grade.Kept);
+            grade.Unfollowed = f[4] == u"不宜";
+            if (!grade.Offset && !grade.Unfollowed && f[4] != u"无") ReadActivityList(lines, book, f[4], grade.Kept);
             grade.Source = TText(f[5]);
             book.Grades.push_back(std::move(grade));
         } else {
@@ -227,12 +228,24 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
     const std::size_t n = book.Activities.size();
     // offsetBy: forbidden by a god under a rule of 抵, which a favouring god cancels
     std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1), offsetBy(n, -1);
+    std::vector<const TGrade*> grades;  // per standing god, the rule of 等第 that fits it
+    std::vector<std::int32_t> unfollowed;  // gods whose 宜 a rule of 不宜 takes away
     for (const std::int32_t gi : out.Gods) {
         const TGod& god = book.Gods[static_cast<std::size_t>(gi)];
-        for (const std::int32_t a : god.Favours) {
-            if (favouredBy[static_cast<std::size_t>(a)] < 0) favouredBy[static_cast<std::size_t>(a)] = gi;
+        grades.push_back(god.Forbids.empty() ? nullptr : GradeOf(book, gi, day.MonthBranch, out.Gods));
+        if (grades.back() != nullptr && grades.back()->Unfollowed) {
+            unfollowed.insert(unfollowed.end(), grades.back()->With.begin(), grades.back()->With.end());
         }
-        const TGrade* grade = god.Forbids.empty() ? nullptr : GradeOf(book, gi, day.MonthBranch, out.Gods);
+    }
+    for (std::size_t i = 0; i < out.Gods.size(); ++i) {
+        const std::int32_t gi = out.Gods[i];
+        const TGod& god = book.Gods[static_cast<std::size_t>(gi)];
+        for (const std::int32_t a : god.Favours) {
+            if (favouredBy[static_cast<std::size_t>(a)] < 0 && !Contains(unfollowed, gi)) {
+                favouredBy[static_cast<std::size_t>(a)] = gi;
+            }
+        }
+        const TGrade* grade = grades[i] != nullptr && grades[i]->Unfollowed ? nullptr : grades[i];
         for (const std::int32_t a : god.Forbids) {
             if (grade != nullptr && !grade->Offset && !Contains(grade->Kept, a)) continue;
             std::vector<std::int32_t>& by = grade != nullptr && grade->Offset ? offsetBy : forbiddenBy;

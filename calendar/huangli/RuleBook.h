@@ -22,10 +22,12 @@
 //                                                   separated) stands in a month whose 月建 is one of the
 //                                                   branches of months, with one of the gods of with, it forbids
 //                                                   only the activities of kept ("无": none); kept "抵": what it
-//                                                   forbids and a god of the day favours is neither 宜 nor 忌
+//                                                   forbids and a god of the day favours is neither 宜 nor 忌;
+//                                                   kept "不宜": it forbids all it forbids, and the gods of with
+//                                                   favour nothing that day
 //
 // 等第 as this program applies it: the first rule of the file that fits a forbidding god on the day
-// narrows its 忌 as above; then an activity that a god of the day forbids is not written under 宜,
+// narrows its 忌 as above (or, for 不宜, takes the 宜 of the gods of with away); then an activity that a god of the day forbids is not written under 宜,
 // whatever favours it ("凡所忌者则不注宜"); each 宜 and 忌 keeps the first god of the file that put it
 // there as its reason.
 //
@@ -69,6 +71,7 @@ struct TGrade {
     std::array<bool, 12> Months{};         // index = 月建 branch
     std::vector<std::int32_t> With;        // god indexes
     bool Offset = false;                   // 抵: neither 宜 nor 忌 where they meet
+    bool Unfollowed = false;               // 不宜: the gods of With favour nothing where they meet
     std::vector<std::int32_t> Kept;        // activity indexes still forbidden (when not Offset)
     std::u16string Source;
 };

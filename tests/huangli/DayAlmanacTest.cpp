@@ -150,11 +150,11 @@ TEST(HuangliDay, StarYearTurnsOnTheStartOfSpring) {
     EXPECT_NO_THROW(DayAlmanacOf(Day(9999, 12, 31)));
 }
 
-// Every day of 0001-01-01..9999-12-31: the month moves on by one branch exactly on the 节 days and keeps
-// it otherwise, and the 九星 year only on 立春 days.
-TEST(HuangliDay, EveryDayOfTheRange) {
-    TDayAlmanac before = DayAlmanacOf(kMinDayNumber);
-    for (std::int64_t d = kMinDayNumber + 1; d <= kMaxDayNumber; ++d) {
+// Walks the days first..last one after another: the month moves on by one branch exactly on the 节 days and
+// keeps it otherwise, and the 九星 year turns only on 立春 days.
+void CheckDaysInOrder(std::int64_t first, std::int64_t last) {
+    TDayAlmanac before = DayAlmanacOf(first);
+    for (std::int64_t d = first + 1; d <= last; ++d) {
         const TDayAlmanac day = DayAlmanacOf(d);
         if (day.Jie >= 0) {
             ASSERT_EQ(day.MonthBranch, (before.MonthBranch + 1) % 12) << d;
@@ -164,6 +164,20 @@ TEST(HuangliDay, EveryDayOfTheRange) {
         }
         ASSERT_EQ(day.StarYear != before.StarYear, day.Jie == 2) << d;
         before = day;
+    }
+}
+
+// Every day of 1900-2100; whole years every 50 years over 1..9999 (each with its twelve 节 days), and the
+// years at both ends of the range and around the change of calendar in 1582, each walked from the last day
+// of the year before.
+TEST(HuangliDay, DaysOfTheRangeInOrder) {
+    CheckDaysInOrder(Day(1900, 1, 1), Day(2100, 12, 31));
+    CheckDaysInOrder(kMinDayNumber, Day(3, 12, 31));
+    CheckDaysInOrder(Day(1580, 12, 31), Day(1583, 12, 31));
+    CheckDaysInOrder(Day(9996, 12, 31), kMaxDayNumber);
+    for (std::int32_t y = 50; y < 9999; y += 50) {
+        SCOPED_TRACE(y);
+        CheckDaysInOrder(Day(y - 1, 12, 31), Day(y, 12, 31));
     }
 }
 

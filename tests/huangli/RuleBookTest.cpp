@@ -267,11 +267,51 @@ TEST(HuangliRules, TheDaysOfEverythingForbidden) {
     EXPECT_EQ(ChoiceOf(ChoicesOf(Day(6, 30), book), FindActivity(book, u"祭祀")), 1);
 }
 
+// 卷十's 诸事皆忌 that a 德 lifts (月建 branch, 干支; the 德 of each month from the month tables of 卷二十–卷三十一):
+//   29b 月破: "子午月值灾煞未申月值月刑与月德天德合月德合并不忌祭祀覃恩肆赦等事 … 不与德合并诸事皆忌": 甲子 of the
+//     午 month (月德 丙, 月德合 辛: none) all; 丙子 not. 庚午 of the 子 month all; 壬午 (月德 壬) not. 乙丑 of the 未
+//     month all; 己丑 (德合 己) not. 丙寅 of the 申 month all; 壬寅 (月德 壬) and 戊寅 (天德合 戊) not.
+//   42a 月煞: "寅申巳亥月值闭日辰戌丑未月值平日与天德月德天德合月德合并如常例不与德合并诸事皆忌": 乙丑 of the 寅
+//     month (闭日) all; 丁丑 (天德 丁) not. 乙未 of the 辰 month (平日) all; 丁未 (德合 丁) not.
+//   44b 月刑: "子月值平日天吏卯月值收日大时未申月值月破与德合并如常例不与德合并诸事皆忌": 癸卯 of the 子 month all;
+//     丁卯 (月德合 丁) not. 丙子 of the 卯 month all; 甲子 (月德 甲) not.
+//   58a 四废 (卷五 "春庚申辛酉"): "与德合并犹忌与月破并诸事皆忌": 庚申 of the 寅 month all; 壬申, its 月破 without
+//     四废, not.
+TEST(HuangliRules, EverythingForbiddenUnlessAVirtueStands) {
+    const TAllForbiddenCase kCases[] = {
+        {6, 0, true},  {6, 12, false}, {0, 6, true},  {0, 18, false}, {7, 1, true},  {7, 25, false},
+        {8, 2, true},  {8, 38, false}, {8, 14, false}, {2, 1, true},  {2, 13, false}, {4, 31, true},
+        {4, 43, false}, {0, 39, true}, {0, 3, false}, {3, 12, true},  {3, 0, false},  {2, 56, true},
+        {2, 8, false},
+    };
+    const TRuleBook& book = Shipped();
+    for (const TAllForbiddenCase& c : kCases) {
+        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
+        EXPECT_EQ(choices.Forbidden.size() == book.Activities.size() && choices.Favoured.empty(), c.All)
+            << "month " << c.Month << " day " << c.Cycle;
+    }
+    // with the 德 the 月破 still forbids its own (嫁娶, 卷十一) and 疗病 ("仍忌解除求医疗病破屋坏垣")
+    const TChoices lifted = ChoicesOf(Day(0, 18), book);
+    EXPECT_TRUE(Has(lifted.Forbidden, FindActivity(book, u"嫁娶")));
+    EXPECT_TRUE(Has(lifted.Forbidden, FindActivity(book, u"疗病")));
+}
+
 struct TGradeCase {
     std::int32_t Month, Cycle;
     std::u16string_view Activity;
     int Expected;  // 1 宜, -1 忌, 0 neither
 };
+
+template <std::size_t N>
+void ExpectGrades(const TGradeCase (&cases)[N]) {
+    const TRuleBook& book = Shipped();
+    for (const TGradeCase& c : cases) {
+        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
+        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
+    }
+}
 
 // 卷十's 等第. 27b 月建 "与天德月德天德合月德合天赦月恩四相并 … 止忌营建宫室 … 破土": 丙寅 of the 寅 month (月德
 // "在丙") forbids 修造动土 still, favours 结婚姻; 甲寅 of the same month, with no 德, forbids it. 36b 满日 "子午卯酉月
@@ -283,13 +323,50 @@ TEST(HuangliRules, GoodGodsLiftWhatTheTenthVolumeSays) {
         {2, 2, u"修造动土", -1}, {2, 2, u"结婚姻", 1},  {2, 50, u"结婚姻", -1}, {0, 38, u"结婚姻", 1},  {0, 50, u"结婚姻", -1},
         {0, 2, u"结婚姻", -1},   {3, 30, u"嫁娶", 0},   {3, 30, u"安床", -1},   {3, 30, u"祭祀", 1},
     };
-    const TRuleBook& book = Shipped();
-    for (const TGradeCase& c : kCases) {
-        const TChoices choices = ChoicesOf(Day(c.Month, c.Cycle), book);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        const int got = Has(choices.Favoured, a) ? 1 : Has(choices.Forbidden, a) ? -1 : 0;
-        EXPECT_EQ(got, c.Expected) << Utf16ToUtf8(c.Activity) << " month " << c.Month << " day " << c.Cycle;
-    }
+    ExpectGrades(kCases);
+}
+
+// 卷十 月厌 (47b–49a):
+//   "寅申月值成日丑未月值开日与月德天德合月德合并止忌行幸遣使 … 嫁娶求医疗病般移远回栽种余皆不忌": 乙亥 of the 丑
+//     month (月厌 亥, 开日; 德合 乙) favours 开市 (开日) and still forbids 嫁娶; 丁亥, with no 德, forbids 开市.
+//   "辰戌月值定日 … 与天德月德月德合并凡所忌者则不注宜所宜者亦不注忌": 壬申 of the 辰 month (月厌 申; 天德 and 月德
+//     壬) has 裁衣 (favoured by 德 and 三合) neither 宜 nor 忌; 甲申 forbids it.
+//   "四月丙午戊午 … 为岁薄六月丙午戊午十二月壬子戊子为逐阵皆从月厌所忌": 戊午 of the 巳 month forbids 经络 and 丙午
+//     嫁娶 (月厌 forbids both, 卷十一); 戊午 of the 未 month (天愿, 六合 favour 经络: "亦不从德愿所宜") and 壬子 of the
+//     丑 month (六合) forbid 经络.
+//   "正月甲寅 … 六月丁未己未 … 为阳错 … 余皆从建所忌六月己未亦不从德合所宜": 己未 of the 未 month (德合 己, which would
+//     lift the 月建 to its 营建 list, and 四相) forbids 上表章 (月建's) though 德合 favours it; 庚戌 of the 戌 month, the
+//     阳错 with 月恩 (庚), is lifted as the 月建 is: 上表章 neither.
+//   "正月庚戌 … 六月丁巳己巳 … 为阴错 … 余俱从厌所忌六月己巳亦不从德合所宜": 己巳 of the 未 month (月厌 巳, 开日;
+//     德合 己) forbids 开市, which 月厌 forbids and 开日 favours.
+TEST(HuangliRules, TheDaysThatFollowTheMonthOrItsShadow) {
+    const TGradeCase kCases[] = {
+        {1, 11, u"开市", 1},   {1, 11, u"嫁娶", -1},  {1, 23, u"开市", -1},   {4, 8, u"裁衣", 0},
+        {4, 20, u"裁衣", -1},  {5, 54, u"经络", -1},  {5, 42, u"嫁娶", -1},   {7, 54, u"经络", -1},
+        {1, 48, u"经络", -1},  {7, 55, u"上表章", -1}, {10, 46, u"上表章", 0}, {7, 5, u"开市", -1},
+    };
+    ExpectGrades(kCases);
+}
+
+// 卷十 44a 月刑: "巳月值平日相日六合与月德天德合天愿并止忌安抚边境选将训兵出师求医疗病余皆不忌不与德愿并凡所忌者
+// 则不注宜所宜者亦不注忌": 庚申 of the 巳 month (月德 庚) favours 剃头 (除神, 申), which 月刑 forbids otherwise;
+// 甲申 of it has 剃头 neither. "辰酉亥月值建日 … 与天德月德天德合月德合并凡所忌者则不注宜": 乙酉 of the 酉 month
+// (月德合 乙; the 月建 lifted to its 营建 list) has 剃头 (除神) neither; 辛酉 of it forbids 剃头.
+TEST(HuangliRules, TheMonthsPunishmentWhereTheTenthVolumeLiftsIt) {
+    const TGradeCase kCases[] = {
+        {5, 56, u"剃头", 1}, {5, 20, u"剃头", 0}, {9, 21, u"剃头", 0}, {9, 57, u"剃头", -1},
+    };
+    ExpectGrades(kCases);
+}
+
+// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 丙申 of the 子 month (三合 申) favours 立券
+// (三合), which 五离 forbids otherwise (庚申 of the 寅 month: no 三合 or 德, forbids it). 57a 四耗 "辰月与天德月德
+// 并 … 止忌安抚边境选将训兵出师余不忌": 壬子 of the 辰 month (天德 月德 壬) favours 开市 (成日), which 四耗 forbids.
+TEST(HuangliRules, LesserGodsLiftedByTheirVirtues) {
+    const TGradeCase kCases[] = {
+        {0, 32, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
+    };
+    ExpectGrades(kCases);
 }
 
 // 卷十 52b 大时: "寅申巳亥月值除日官日辰戌月值执日六合止忌安抚边境选将训兵出师余皆不忌": in those months it forbids
@@ -312,6 +389,27 @@ TEST(HuangliRules, TheGreatTimeForbidsOnlyWarInMostMonths) {
     const TChoices withUnion = ChoicesOf(Day(0, 33), book);
     ASSERT_TRUE(Stands(withUnion, u"大时") && Stands(withUnion, u"月德合"));
     EXPECT_FALSE(Has(withUnion.Forbidden, marry) || Has(withUnion.Favoured, marry));
+}
+
+// A rule of 不宜 ("亦不从德合所宜"): where the forbidding god meets one of the gods named, in the months named, it
+// forbids all it forbids and the gods named favour nothing; elsewhere they favour as usual.
+TEST(HuangliRules, AGodNotFollowedFavoursNothing) {
+    const TRuleBook book = ParseRuleBook(
+        "事\t祭祀\n事\t嫁娶\n"
+        "神\t德合\t己 己 己 己 己 己 己 己 己 己 己 己\t出处\n"
+        "神\t阳错\t己未 己未 己未 己未 己未 己未 己未 己未 己未 己未 己未 己未\t出处\n"
+        "宜\t德合\t祭祀 嫁娶\t出处\n忌\t阳错\t嫁娶\t出处\n"
+        "等\t阳错\t寅\t德合\t不宜\t出处\n",
+        "test.txt");
+    const std::int32_t worship = FindActivity(book, u"祭祀"), marry = FindActivity(book, u"嫁娶");
+    const TChoices unfollowed = ChoicesOf(Day(2, 55), book);   // 己未 of the 寅 month
+    EXPECT_FALSE(Has(unfollowed.Favoured, worship));
+    EXPECT_TRUE(Has(unfollowed.Forbidden, marry));
+    const TChoices otherDay = ChoicesOf(Day(2, 5), book);      // 己巳: no 阳错
+    EXPECT_TRUE(Has(otherDay.Favoured, worship) && Has(otherDay.Favoured, marry));
+    const TChoices otherMonth = ChoicesOf(Day(3, 55), book);   // 己未 of the 卯 month
+    EXPECT_TRUE(Has(otherMonth.Favoured, worship));
+    EXPECT_TRUE(Has(otherMonth.Forbidden, marry));
 }
 
 struct TBadFile {

@@ -98,8 +98,8 @@ def read_book(path, juan):
 
 # The book's characters as this program writes them (simplified; the transcription's variant forms).
 T2S = str.maketrans(
-    "諸㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為",
-    "诸会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为")
+    "諸㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為從歲陣錯",
+    "诸会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为从岁阵错")
 
 
 def simple(text):
@@ -551,7 +551,12 @@ def main():
 
     # 卷十 月厭's days on which "諸事皆忌": each kind of day a god that forbids all 37 (unless 等 below lifts it).
     all_bad = read_all_forbidden(v10, gods)
+    all_bad.update(read_all_forbidden_unless_de(v10, gods))
     for name, (places, src) in all_bad.items():
+        gods[name] = (places, src)
+    # 卷十 月厭's 陽錯 陰錯 歲薄 逐陣: days that forbid what 月建 (or 月厭) forbids.
+    following = read_following(v10, gods)
+    for name, (places, src, _) in following.items():
         gods[name] = (places, src)
 
     # 卷十一: the 宜 and 忌 of each activity, turned round into each god's activities.
@@ -601,10 +606,11 @@ def main():
         return [a for a in vocabulary if a in out]
 
     grades = []
-    for bad, months, good, kept, passage in GRADES + ALL_FORBIDDEN_GRADES:
+    check_not_favoured(gods)
+    for bad, months, good, kept, passage in NOT_FAVOURED + GRADES + ALL_FORBIDDEN_GRADES:
         cite = v10.cite(passage)
-        if kept == "抵":
-            keep = "抵"
+        if kept in ("抵", "不宜"):
+            keep = kept
         elif kept == "":
             keep = "无"
         else:
@@ -623,10 +629,11 @@ def main():
     w("#        computes them (伏社日 土王用事后 朔弦望日 每月十二日 每月十五日 霜降后立春前); a god with a when may\n")
     w("#        have a second 神 line\n")
     w("#   宜/忌  god  activities  source      卷十一 用事, turned round: the activities whose 宜 (忌) names the god;\n")
-    w("#        the gods of 卷十 月厌's 诸事皆忌 days forbid all 37\n")
+    w("#        the gods of 卷十's 诸事皆忌 days forbid all 37; 阳错 (阴错 岁薄 逐阵) forbid what 月建 (月厌) forbids\n")
     w("#   等  gods  months  with  kept  source   卷十 宜忌: when one of the forbidding gods stands in one of the months\n")
     w("#        (月建 branches) with one of the gods of 'with', only 'kept' stays forbidden (无: nothing); 抵: an\n")
-    w("#        activity it forbids that a god of the day favours is neither 宜 nor 忌 (\"凡所忌者则不注宜所宜者亦不注忌\")\n")
+    w("#        activity it forbids that a god of the day favours is neither 宜 nor 忌 (\"凡所忌者则不注宜所宜者亦不注忌\");\n")
+    w("#        不宜: it forbids all it forbids, and what the gods of 'with' favour is not written (\"亦不从德合所宜\")\n")
     w("# Written by tools/huangli/huangli.py from the book's text; edit the script and regenerate.\n")
     w("# 民俗参考: what the book prescribes, not a promise of anything.\n")
     w("# 卷十一 %s 民用三十七事.\n" % vocabulary_cite.split(" ")[1])
@@ -646,6 +653,9 @@ def main():
                 w("%s\t%s\t%s\t卷十一 用事：%s\n" % (word, name, " ".join(acts), "、".join(cites)))
     for name, (_, src) in all_bad.items():
         w("忌\t%s\t%s\t%s\n" % (name, " ".join(vocabulary), src))
+    for name, (_, src, like) in following.items():
+        w("忌\t%s\t%s\t%s：从%s所忌（%s之忌见%s）\n" % (name, " ".join(forbids[like][0]), src.split("：")[0], like[1], like,
+                                                "卷十一 用事"))
     for bad, months, good, keep, src in grades:
         w("等\t%s\t%s\t%s\t%s\t%s\n" % (bad, months, good, keep, src))
     skipped = sorted({g for act in vocabulary for names in uses[act][:2] for g in names if GOD_ALIAS.get(g, g) not in gods})
@@ -657,9 +667,15 @@ def main():
 
 # 卷十 月厭 (48a-49b): the days it names for "諸事皆忌", each kind a god. 厭建會 (the 月建 of 子午 months, which
 # is also their 月厭) is lifted by 天赦 ("與天赦併如常例", an 等 record); the others whatever stands with them.
-# 陽錯, 陰錯, 歲薄 and 逐陣 ("從建所忌", "從厭所忌") are not taken.
+# 陽錯, 陰錯, 歲薄 and 逐陣 ("從建所忌", "從厭所忌") are read by read_following.
 ALL_FORBIDDEN_KINDS = "隂陽大㑹 隂陽小㑹 隂位 隂陽交破 隂陽擊衝 陽破隂衝 隂道衝陽 三隂 隂陽俱錯 絶隂 絶陽".split()
-ALL_FORBIDDEN_GRADES = [("厌建会", "子午", "天赦", "", "子午月厭建㑹與天赦併如常例不與天赦併諸事皆忌")]
+ALL_FORBIDDEN_GRADES = [
+    ("厌建会", "子午", "天赦", "", "子午月厭建㑹與天赦併如常例不與天赦併諸事皆忌"),
+    ("月破灾煞 月破月刑", "子午未申", "月德 天德合 月德合", "解除求醫療病破屋壞垣",
+     "子午月值災煞未申月值月刑與月德天德合月德合併不忌祭祀覃恩肆赦等事仍忌解除求醫療病破屋壞垣"),
+    ("月刑平收", "子卯", "天德 月德 天德合 月德合", "", "子月值平日天吏夘月值收日大時未申月值月破與德合併如常例"),
+    ("月煞闭平", "寅申巳亥辰戌丑未", "天德 月德 天德合 月德合", "", "寅申巳亥月值閉日辰戌丑未月值平日與天德月德天德合月德合併如常例"),
+]
 
 
 def read_all_forbidden(v10, gods):
@@ -695,12 +711,108 @@ def read_all_forbidden(v10, gods):
     return out
 
 
+def stands(gods, name, i, cycle):
+    """Whether god name stands in month i (0 = 正月) on the day of the sixty-day cycle."""
+    day = STEMS[cycle % 10] + BRANCHES[cycle % 12]
+    return any(p in (day, day[0], day[1], "日") for p in gods[name][0][i])
+
+
+def days_where(gods, name, i):
+    return [c for c in range(60) if stands(gods, name, i, c)]
+
+
+CYCLE = [STEMS[i % 10] + BRANCHES[i % 12] for i in range(60)]
+
+
+# 卷十's rules by which a day is 诸事皆忌 unless a 德 stands with it (月破, 月煞, 月刑, 四廢): each kind a god
+# forbidding all 37, on the days where the forbidding god meets the day the passage names (checked against
+# the 建除 and the gods the passage gives), with an 等 record below for what a 德 lifts.
+def read_all_forbidden_unless_de(v10, gods):
+    out = {}
+
+    def on(god, branches, check_with, what):
+        places = []
+        for i in range(12):
+            b = BRANCHES[month_branch(i)]
+            here = list(gods[god][0][i]) if b in branches else []
+            for other in check_with.get(b, []):
+                check(here == gods[other][0][i], "%s %s月 %s" % (what, b, other))
+            places.append(here)
+        return places
+
+    p = "子午月值災煞未申月值月刑與月德天德合月德合併不忌祭祀覃恩肆赦等事仍忌解除求醫療病破屋壞垣不與德合併諸事皆忌"
+    src = "%s：“%s”" % (v10.cite(p), simple(p))
+    out["月破灾煞"] = (on("月破", "子午", {"子": ["灾煞"], "午": ["灾煞"]}, "卷十 月破"), src)
+    q = "子月值平日天吏夘月值收日大時未申月值月破與德合併如常例不與德合併諸事皆忌"
+    out["月破月刑"] = (on("月破", "未申", {"未": ["月刑"], "申": ["月刑"]}, "卷十 月破"),
+                      src + "；%s：“%s”" % (v10.cite(q), simple(q)))
+    out["月刑平收"] = (on("月刑", "子卯", {"子": ["平日", "天吏"], "卯": ["收日", "大时"]}, "卷十 月刑"),
+                      "%s：“%s”" % (v10.cite(q), simple(q)))
+    p = "寅申巳亥月值閉日辰戌丑未月值平日與天德月德天德合月德合併如常例不與德合併諸事皆忌"
+    out["月煞闭平"] = (on("月煞", "寅申巳亥辰戌丑未", {b: ["闭日"] for b in "寅申巳亥"} | {b: ["平日"] for b in "辰戌丑未"},
+                         "卷十 月煞"), "%s：“%s”" % (v10.cite(p), simple(p)))
+    # 月刑's other 等第 (44a-b) name the days it falls on: checked here, applied by GRADES
+    on("月刑", "巳寅辰酉亥丑戌", {"巳": ["平日", "相日", "六合"], "寅": ["平日", "相日"], "辰": ["月建"], "酉": ["月建"],
+                              "亥": ["月建"], "丑": ["收日"], "戌": ["收日"]}, "卷十 月刑")
+    p = "與德合併猶忌與月破併諸事皆忌按四廢"
+    out["四废月破"] = ([[d for d in gods["四废"][0][i] if d[1] == BRANCHES[(month_branch(i) + 6) % 12]] for i in range(12)],
+                     "%s：“与德合并犹忌与月破并诸事皆忌”（四废）" % v10.cite(p))
+    return out
+
+
+# 卷十 月厭: "陽錯 … 餘皆從建所忌 六月己未亦不從德合所宜", "陰錯 … 餘俱從厭所忌 六月己巳亦不從德合所宜", "歲薄 …
+# 逐陣 皆從月厭所忌 四月丙午六月戊午亦不從德願所宜". Each a god forbidding what 月建 (月厭) forbids; the days
+# the book calls 诸事皆忌 already stand under those gods (checked).
+def read_following(v10, gods):
+    start = v10.find("又四月丙午戊午十月壬子戊子為歲薄")
+    end = v10.find("六月己巳亦不從德合所宜", start.start())
+    text = simple(v10.flat(start.start(), end.end())).replace("歲", "岁").replace("陣", "阵").replace("錯", "错")
+    month = r"(?:正|十一|十二|二|三|四|五|六|七|八|九|十)月"
+    out = {}
+    for kind, like in [("岁薄", "月厌"), ("逐阵", "月厌"), ("阳错", "月建"), ("阴错", "月厌")]:
+        m = re.search(r"((?:%s(?:[%s][%s])+)+)为%s" % (month, STEMS + "巳", BRANCHES + "己", kind), text)
+        check(m is not None, "卷十 " + kind)
+        places = [[] for _ in range(12)]
+        for mm in re.finditer(r"(%s)((?:[%s][%s])+)" % (month, STEMS + "巳", BRANCHES + "己", ), m.group(1)):
+            i = MONTHS.index(mm.group(1))
+            places[i] += [fix_stem(d[0]) + ("巳" if d[1] == "己" else d[1]) for d in split_places(mm.group(2), "cycle")]
+        check(all(d in CYCLE for ps in places for d in ps), "卷十 %s 干支" % kind)
+        if kind in ("阳错", "阴错"):       # the days are 月建 (月厌) days themselves
+            check(all(d[1] in gods[like][0][i] for i in range(12) for d in places[i]), "卷十 %s 在%s" % (kind, like))
+        out[kind] = (places, "%s：“%s为%s”" % (v10.cite("為" + {"岁薄": "歲薄", "逐阵": "逐陣", "阳错": "陽錯",
+                                                              "阴错": "隂錯"}[kind], start.start()), m.group(1), kind), like)
+    # the book's exceptions: 阳错 四月己巳 (阴阳小会), 阴错 二月八月 (月破) and 六月十二月 (阴阳大会) are 诸事皆忌
+    for kind, i, day, god in [("阳错", 3, "己巳", "阴阳小会"), ("阴错", 1, "辛酉", "月厌月破灾煞"), ("阴错", 7, "乙卯", "月厌月破灾煞"),
+                              ("阴错", 5, "丁巳", "阴阳大会"), ("阴错", 11, "癸亥", "阴阳大会")]:
+        check(day in out[kind][0][i] and stands(gods, god, i, CYCLE.index(day)), "卷十 %s %s %s" % (kind, day, god))
+    return out
+
+
+# 卷十 月厭: the days of 陽錯 陰錯 歲薄 逐陣 on which a god of good standing is not followed ("亦不從德合所宜"):
+# (god, month, the gods not followed, "不宜", passage; the one day of the month it names, checked below).
+NOT_FAVOURED = [
+    ("阳错", "未", "天德合 月德合", "不宜", "六月己未亦不從德合所宜"),
+    ("阴错", "未", "天德合 月德合", "不宜", "六月己巳亦不從德合所宜"),
+    ("岁薄", "巳", "天德 月德 天德合 月德合 天愿", "不宜", "四月丙午六月戊午亦不從德願所宜"),
+    ("逐阵", "未", "天德 月德 天德合 月德合 天愿", "不宜", "四月丙午六月戊午亦不從德願所宜"),
+]
+NOT_FAVOURED_DAYS = {"阳错": "己未", "阴错": "己巳", "岁薄": "丙午", "逐阵": "戊午"}
+
+
+def check_not_favoured(gods):
+    """Each 不宜 record fits exactly the day the book names, and no other day of the month."""
+    for god, months, good, _, _ in NOT_FAVOURED:
+        i = [j for j in range(12) if BRANCHES[month_branch(j)] == months][0]
+        fits = [CYCLE[c] for c in days_where(gods, god, i) if any(stands(gods, g, i, c) for g in good.split())]
+        check(fits == [NOT_FAVOURED_DAYS[god]], "卷十 %s %s月 不从所宜: %s" % (god, months, fits))
+
+
 # 卷十 names the 御用六十七事; those that are the same act among the 民用 are written with the 民用 name.
 YUYONG = """祭祀 祈福 求嗣 上冊進表章 頒詔 覃恩 肆赦 施恩封拜 詔命公卿 招賢 舉正直 施恩惠 恤孤惸 宣政事 布政事 宣布政事
 行惠愛 雪寃枉 緩刑獄 慶賜 賞賀 宴㑹 入學 冠帶 行幸 遣使 安撫邊境 選將訓兵 出師 上官赴任 臨政親民 結婚姻 納采問名
 嫁娶 進人口 般移 安牀 解除 沐浴 整容剃頭 整手足甲 求醫療病 裁製 營建宮室 修宮室 修宫室 營建宫室 繕城郭 築隄防 興造動土
 豎柱上梁 修倉庫 鼓鑄 經絡 醞釀 開市 立劵 交易 納財 開倉庫出貨財 修置產室 開渠穿井 安碓磑 補垣 補垣塞穴 掃舍宇 修飾垣墻
-平治道塗 破屋壞垣 伐木 捕捉 畋獵 取魚 栽種 牧養 納畜 破土 安葬 啟攢"""
+平治道塗 破屋壞垣 伐木 捕捉 畋獵 取魚 栽種 牧養 納畜 破土 安葬 啟攢 遠迴"""
 YUYONG_TO_MINYONG = {"上册进表章": "上表章", "上官赴任": "上官", "般移": "移徙", "整容剃头": "剃头", "求医疗病": "疗病",
                      "裁制": "裁衣", "兴造动土": "修造动土", "营建宫室": "修造动土", "修宫室": "修造动土", "修宫室": "修造动土",
                      "宴会": "会亲友", "行幸": "出行"}
@@ -724,7 +836,9 @@ def split_run(run, words):
 GOD_ALIAS = {}
 DE = "天德 月德 天德合 月德合"
 GRADES = [
-    ("月建 土府", "子丑寅卯辰巳午未申酉戌亥", DE + " 天赦 月恩 四相",
+    # 满日 of 巳亥 months is their 月厌 ("从月厌论"): before the 灾煞 rule below, which names 满日 too
+    ("满日", "巳亥", "天德 月德 月德合", "抵", "辰戌丑未月值災煞從災煞論己亥月值月厭從月厭論"),
+    ("月建 土府 阳错", "子丑寅卯辰巳午未申酉戌亥", DE + " 天赦 月恩 四相",
      "營建宮室修宫室繕城郭築隄防興造動土修倉庫修置產室開渠穿井安碓磑補垣修飾垣墻平治道塗破屋壞垣伐木栽種破土",
      "與天德月德天德合月德合天赦月恩四相併"),
     ("平日 死神", "亥", "相日", "安撫邊境選將訓兵出師求醫療病", "寅申巳亥月值相日亥月又值時德六合止忌安撫"),
@@ -752,6 +866,22 @@ GRADES = [
     ("月害", "卯酉", "天德 月德", "安撫邊境選將訓兵出師求醫療病", "卯酉月值除日守日丑未月值執日大時與天德月德併止忌"),
     ("月害 闭日 天吏", "辰戌", "天德合 月德合", "抵", "辰戌月值閉日官日天吏與天德合月德合併凡所忌者則不註宜所宜者亦不註忌"),
     ("五墓", "子丑寅卯辰巳午未申酉戌亥", "月德", "", "與月德併則不忌"),
+    ("厌对", "丑寅卯辰巳未申酉戌亥", DE + " 天赦", "", "與天德月德天德合月德合天赦併則不忌"),
+    ("死气", "子丑寅卯巳午未申酉亥", DE, "安撫邊境選將訓兵出師求醫療病", "死氣忌安撫邊境選將訓兵出師解除求醫療病修置産室栽種與天德月德天德合月德合併"),
+    ("小耗", "丑寅辰巳未申戌亥", DE + " 天愿", "", "小耗忌修倉庫開市立劵交易納財開倉庫出貨財與天德月德天德合月德合天願併則不忌"),
+    ("四耗", "辰", "天德 月德", "", "辰月與天德月德併寅申月與天德合併巳月與月德合併辰戌丑未月與三合併止忌安撫邊境選將訓兵出師餘不忌"),
+    ("四耗", "寅申", "天德合", "", "辰月與天德月德併寅申月與天德合併巳月與月德合併辰戌丑未月與三合併止忌安撫邊境選將訓兵出師餘不忌"),
+    ("四耗", "巳", "月德合", "", "辰月與天德月德併寅申月與天德合併巳月與月德合併辰戌丑未月與三合併止忌安撫邊境選將訓兵出師餘不忌"),
+    ("四耗", "辰戌丑未", "三合", "", "辰月與天德月德併寅申月與天德合併巳月與月德合併辰戌丑未月與三合併止忌安撫邊境選將訓兵出師餘不忌"),
+    ("五离", "子丑寅卯辰巳午未申酉戌亥", DE + " 天赦 三合 六合", "", "立劵交易與天德月德天德合月德合天赦三合六合併則不忌"),
+    ("八专", "子丑寅卯辰巳午未申酉戌亥", "天愿", "", "與天願併止忌安撫邊境選將訓兵出師餘不忌"),
+    ("月刑", "巳", "月德 天德合 天愿", "安撫邊境選將訓兵出師求醫療病", "巳月值平日相日六合與月德天德合天願併止忌安撫邊境"),
+    ("月刑", "巳", "平日", "抵", "不與德願併凡所忌者則不註宜所宜者亦不註忌寅月值平日相日六害"),
+    ("月刑", "寅辰酉亥丑戌", DE, "抵", "寅月值平日相日六害辰酉亥月值建日丑戌月值收日與天德月德天德合月德合併凡所忌者則不註宜"),
+    ("月厌 阴错", "寅申丑未", "月德 天德合 月德合",
+     "行幸遣使安撫邊境選將訓兵出師上官赴任臨政親民結婚姻納采問名嫁娶求醫療病般移遠迴栽種",
+     "寅申月值成日丑未月值開日與月德天德合月德合併止忌行幸遣使"),
+    ("月厌 阴错", "辰戌巳亥", "天德 月德 月德合", "抵", "辰戌月值定日己亥月值滿日與天德月德月德合併凡所忌者則不註宜所宜者亦不註忌"),
     ("闭日 天吏", "子午卯酉辰戌丑未", DE + " 天赦 天愿", "抵",
      "子午夘酉月值王日辰戌丑未月值官日天吏與天德月德天德合月德合天赦天願併凡所忌者則不註宜所宜者亦不註忌"),
 ]
