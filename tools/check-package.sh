@@ -26,6 +26,8 @@ expected=(
   usr/share/bash-completion/completions/datecalc-cli
   usr/share/doc/datecalc/changelog.gz
   usr/share/doc/datecalc/copyright
+  usr/share/doc/datecalc/datecalc.schema.json
+  usr/share/doc/datecalc/json.md
   usr/share/man/man1/datecalc-cli.1.gz
   usr/share/man/man1/datecalc.1.gz
   usr/share/man/zh_CN/man1/datecalc-cli.1.gz
