@@ -133,6 +133,8 @@ private:
     std::optional<TQuestionPlan> BabyAge(const TDayRef& born, u16string_view tail);
     std::optional<TQuestionPlan> AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked);
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> StemBranchYears();
+    std::optional<TQuestionPlan> CycleYears(std::int32_t place, TText lead, std::int32_t cycle, std::int32_t branch);
     std::optional<TQuestionPlan> BeforeCommonEra();
     std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();

@@ -337,10 +337,25 @@ inline constexpr TWordVariant kSlipWords[] = {
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
     {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"},
-    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
+    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"距里", u"距离"}, {u"巨离", u"距离"}, {u"聚离", u"距离"}, {u"中球", u"中秋"},
+    {u"春结", u"春节"}, {u"春洁", u"春节"}, {u"过念", u"过年"}, {u"圣旦", u"圣诞"}, {u"国亲", u"国庆"}, {u"国青", u"国庆"},
+    {u"园旦", u"元旦"}, {u"元但", u"元旦"}, {u"冬致", u"冬至"}, {u"夏致", u"夏至"}, {u"除昔", u"除夕"}, {u"重羊", u"重阳"},
+    {u"蜡八", u"腊八"}, {u"圆宵", u"元宵"}, {u"农力", u"农历"}, {u"农立", u"农历"}, {u"浓历", u"农历"}, {u"公力", u"公历"},
+    {u"阴力", u"农历"}, {u"阳力", u"公历"}, {u"生曰", u"生日"}, {u"生消", u"生肖"}, {u"属像", u"属相"}, {u"属象", u"属相"},
+    {u"星坐", u"星座"}, {u"节汽", u"节气"}, {u"工做日", u"工作日"}, {u"多少添", u"多少天"}, {u"几添", u"几天"},
+    {u"虚碎", u"虚岁"}, {u"周碎", u"周岁"}, {u"倒记时", u"倒计时"}, {u"几好", u"几号"}, {u"机号", u"几号"}, {u"礼拜期", u"礼拜"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
+// After 属X: an age asked, which the animal alone cannot answer (属狗的今年多大).
+inline constexpr std::initializer_list<u16string_view> kAgeOfAnimalWords = {
+    u"今年多大", u"今年几岁", u"今年多少岁", u"多大", u"几岁", u"多少岁", u"现在多大", u"现在几岁", u"今年多大岁数"};
+// After 属X: its 本命年 asked (属马的本命年是哪年).
+inline constexpr std::initializer_list<u16string_view> kOwnYearWords = {
+    u"本命年是哪年", u"本命年是哪一年", u"本命年是什么时候", u"本命年", u"本命年是几几年", u"本命年在哪年", u"下一个本命年是哪年"};
+// After a 干支 year: which years (甲子年是哪年).
+inline constexpr std::initializer_list<u16string_view> kWhichYearWords = {
+    u"是哪年", u"是哪一年", u"是公元哪年", u"是公历哪年", u"是哪些年", u"是哪几年", u"是几几年", u"是什么时候", u"对应哪年", u"是公元多少年"};
 inline constexpr TWordVariant kShortEndings[] = {
     {u"是星期", u"是星期几"}, {u"星期", u"星期几"}, {u"是礼拜", u"是礼拜几"}, {u"是几月几", u"是几月几号"},
     {u"几月几", u"几月几号"}, {u"农历是", u"农历是多少"},
