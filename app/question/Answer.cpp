@@ -225,7 +225,10 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                             IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
                 plan.FirstLineOnly = true;  // the row's line says the same number as "days passed"
             }
-            if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
+            if (ask == TAsk::YearWeek) {
+                plan.Lead = YearWeekText(*d);
+                plan.FirstLineOnly = true;  // the row's line counts days, not weeks
+            }
             if (ask == TAsk::Age || ask == TAsk::NominalAge) {
                 auto lead = AgeLead(ask, *d);
                 if (!lead) return std::nullopt;
@@ -345,6 +348,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 plan.Param1 = DayText(DayNumberFromCivil(*y, 12, 31));
                 const TText year = IntText(*y) + u"年";
                 plan.Verdicts = {{u"\t366天", year + u"是闰年，全年366天"}, {u"\t365天", year + u"不是闰年（平年），全年365天"}};
+                plan.FirstLineOnly = true;  // the row's line says the same days again
             } else if (ask == TAsk::LeapMonth || ask == TAsk::TermList) {
                 if (first->Type != TDayRef::TType::YearOnly) {
                     Refuse(u"请说出年份");
