@@ -503,6 +503,39 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
     return plan;
 }
 
+// 2026年2月28号周六要上班吗: a weekday said right after a date is checked against the date and the
+// question read without it; a weekday the date does not have is refused (`refusal`), with the date's.
+std::optional<TQuestionPlan> ReadWithWeekdayDropped(u16string_view text, std::int64_t today, TText& refusal) {
+    static constexpr u16string_view kDays = u"一二三四五六日天1234567";
+    static constexpr u16string_view kNames = u"一二三四五六日";
+    for (std::size_t p = 1; p < text.size(); ++p) {
+        if (text[p - 1] != u'号' && text[p - 1] != u'日') continue;
+        const std::size_t marker = text.substr(p).starts_with(u"星期") ? 2 : text.substr(p).starts_with(u"周") ? 1 : 0;
+        if (marker == 0 || p + marker + 1 >= text.size()) continue;
+        const std::size_t said = kDays.find(text[p + marker]);
+        if (said == u16string_view::npos) continue;
+        const std::size_t claim = said < 6 ? said : said < 8 ? 6 : said - 8;  // 0 Monday … 6 Sunday
+        const TText asked = TText(text.substr(0, p)) + u"是星期几";  // the reader keeps a view of its text
+        TReader dayReader(asked, today);
+        const auto day = dayReader.Read();
+        if (!day || day->Row != RowOf(TAsk::Weekday) || day->Param1.size() != 8) return std::nullopt;
+        std::int32_t digits[8] = {};
+        for (std::size_t i = 0; i < 8; ++i) digits[i] = day->Param1[i] - u'0';
+        const std::int64_t n = DayNumberFromCivil(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                                                  digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+        const auto isoWeekday = static_cast<std::size_t>(((n + 5) % 7 + 7) % 7);  // 0 Monday; day 0 was a Saturday
+        if (isoWeekday != claim) {
+            refusal = u"读懂了“" + TText(text.substr(0, p + marker + 1)) + u"”，但" + DashedDayText(n) + u"是星期" +
+                      kNames[isoWeekday] + u"，不是星期" + kNames[claim];
+            return std::nullopt;
+        }
+        const TText rest = TText(text.substr(0, p)) + TText(text.substr(p + marker + 1));
+        TReader reader(rest, today);
+        return reader.Read();
+    }
+    return std::nullopt;
+}
+
 // The claim at the end of a checked question, in the words of the question it stands for: a weekday
 // (是周日, 是星期3) or a month and day (是2月6日, 是2月6号). {where the claim begins, the question
 // asked instead, what the day's answer holds when the claim is right, the claim as said}.
@@ -604,6 +637,15 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         }
         if (auto checked = ReadChecked(text, today)) {
             reading.Plan = std::move(checked);
+            return reading;
+        }
+        TText weekdayRefusal;
+        if (auto dropped = ReadWithWeekdayDropped(text, today, weekdayRefusal)) {
+            reading.Plan = std::move(dropped);
+            return reading;
+        }
+        if (!weekdayRefusal.empty()) {
+            reading.Understood = std::move(weekdayRefusal);
             return reading;
         }
         const TStop& stop = reader.Stop();
