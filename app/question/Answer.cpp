@@ -536,6 +536,19 @@ std::optional<TQuestionPlan> ReadWithWeekdayDropped(u16string_view text, std::in
     return std::nullopt;
 }
 
+// 农历六月初六生日明年公历几号 (我3月8号的生日，明年星期几): a birthday said after its date, read as
+// 生日是 before it (农历生日是六月初六明年公历几号).
+std::optional<TQuestionPlan> ReadWithBirthdayFirst(u16string_view text, std::int64_t today) {
+    const std::size_t at = text.find(u"生日");
+    if (at == u16string_view::npos || at == 0 || at + 2 >= text.size()) return std::nullopt;
+    const bool lunar = text.starts_with(u"农历");
+    if (lunar && at == 2) return std::nullopt;
+    const TText moved = TText(lunar ? u"农历生日是" : u"生日是") + TText(text.substr(lunar ? 2 : 0, at - (lunar ? 2 : 0))) +
+                        TText(text.substr(at + 2));
+    TReader reader(moved, today);
+    return reader.Read();
+}
+
 // The claim at the end of a checked question, in the words of the question it stands for: a weekday
 // (是周日, 是星期3) or a month and day (是2月6日, 是2月6号). {where the claim begins, the question
 // asked instead, what the day's answer holds when the claim is right, the claim as said}.
@@ -637,6 +650,10 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         }
         if (auto checked = ReadChecked(text, today)) {
             reading.Plan = std::move(checked);
+            return reading;
+        }
+        if (auto moved = ReadWithBirthdayFirst(text, today)) {
+            reading.Plan = std::move(moved);
             return reading;
         }
         TText weekdayRefusal;
