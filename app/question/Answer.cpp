@@ -12,6 +12,7 @@
 #include "app/question/Words.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/holiday/FestivalDays.h"
 
 namespace datecalc::question {
 
@@ -63,6 +64,28 @@ std::int32_t RowOf(TAsk ask) {
     const TRoute& route = RouteOf(ask);
     return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
 }
+
+namespace {
+
+// For the animal of a day between 春节 and 立春 (either order), which the row gives by 春节: the
+// animal by 立春, which some reckon by (按春节划分；按立春划分则属羊); else empty.
+TText SpringBeginsNote(std::int64_t day) {
+    const TDateParts p = CivilFromDayNumber(day);
+    if (p.Month > 2 || p.Year < 2 || p.Year > 9999) return {};
+    const auto newYear = LunarNewYearDay(p.Year);
+    std::optional<std::int64_t> springBegins;
+    for (const almanac::TTermInstant& t : almanac::SolarTermsInYear(p.Year)) {
+        if (t.Index == 2 && t.GregorianYear == p.Year) springBegins = almanac::BeijingDayOf(t.JdUt);
+    }
+    if (!newYear || !springBegins) return {};
+    if (day == *springBegins) return u"按春节划分；立春当天出生的，按立春划分要看出生时刻是否已过交节时刻";
+    const std::int32_t byNewYear = day < *newYear ? p.Year - 1 : p.Year;
+    const std::int32_t bySpring = day < *springBegins ? p.Year - 1 : p.Year;
+    if (byNewYear == bySpring) return {};
+    return u"按春节划分；按立春划分则属" + TText(kAnimals[static_cast<std::size_t>(((bySpring - 4) % 12 + 12) % 12)]);
+}
+
+}  // namespace
 
 // The ISO 8601 week of a day (weeks from Monday; week 1 holds the year's first Thursday), said with
 // its rule: "2026-12-16是2026年第51周（…）", or "2027-01-01属于2026年第53周（…）".
@@ -219,6 +242,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::Zodiac) note_ = SpringBeginsNote(*d);
             if (ask == TAsk::DayOfYear) {
                 const TDateParts p = CivilFromDayNumber(*d);
                 plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
