@@ -796,7 +796,9 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
         if (first.empty()) first = plan.PickMissing;
     }
     TText composed = plan.Note.empty() ? TText() : plan.Note + u"\n";
-    if (!first.empty()) composed += first + u"\n";
+    // A first line the row's answer begins with anyway is said once (初伏 of 入伏).
+    const bool repeated = !first.empty() && (rowAnswer == first || rowAnswer.starts_with(first + u"\n"));
+    if (!first.empty() && !(repeated && !plan.FirstLineOnly)) composed += first + u"\n";
     if (first.empty() || !plan.FirstLineOnly) composed += rowAnswer;
     return composed;
 }
