@@ -334,9 +334,16 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     Refuse(Described(*first) + u"不是法定节假日");
                     return std::nullopt;
                 }
-                plan.Pick = TText(name);
                 plan.PickMissing = IntText(*y) + u"年" + TText(name) + u"没有放假安排";
-                plan.FirstLineOnly = true;
+                const bool arrangement = std::any_of(std::begin(kArrangementWords), std::end(kArrangementWords),
+                                                     [this](u16string_view w) { return s_.find(w) != u16string_view::npos; });
+                if (arrangement) {
+                    // Its days off and the working days moved for it, in the order of their dates.
+                    plan.Lines = {TText(name)};
+                } else {
+                    plan.Pick = TText(name);
+                    plan.FirstLineOnly = true;
+                }
             } else if (ask == TAsk::Holiday && first->Type != TDayRef::TType::YearOnly) {
                 Refuse(u"请说出节日名称或年份");
                 return std::nullopt;

@@ -349,6 +349,9 @@ inline constexpr TWordVariant kSlipWords[] = {
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
+// In a festival's holiday question that asks its whole arrangement, with the working days moved for it
+// (国庆节放假安排), rather than its days off alone (国庆放几天假).
+inline constexpr u16string_view kArrangementWords[] = {u"安排", u"怎么放", u"调休", u"放假时间", u"怎么休", u"补班"};
 // After 属X: an age asked, which the animal alone cannot answer (属狗的今年多大).
 inline constexpr std::initializer_list<u16string_view> kAgeOfAnimalWords = {
     u"今年多大", u"今年几岁", u"今年多少岁", u"多大", u"几岁", u"多少岁", u"现在多大", u"现在几岁", u"今年多大岁数"};
