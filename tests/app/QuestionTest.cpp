@@ -155,6 +155,10 @@ TEST(QuestionPlan, FirstLineIsTheLeadOrThePickedLineOrWhatStandsForIt) {
     EXPECT_EQ(U8(ComposeAnswer(plan, u"国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n", kAnswered)),
               "国庆节\t2026-10-01\t放假7天\n国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n")
         << "a holiday plan's line is the one with its days off";
+    plan.Row = 53;
+    plan.Pick = u"初伏";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"初伏\t2027-07-20\n中伏\t2027-07-30\n", kAnswered)), "初伏\t2027-07-20\n中伏\t2027-07-30\n")
+        << "a picked line the answer begins with is said once";
     TPressOutcome refused;
     refused.RefusedInput = true;
     EXPECT_EQ(U8(ComposeAnswer(plan, u"1990\t没有1990年的法定节假日数据\n", refused)), "1990\t没有1990年的法定节假日数据\n")
