@@ -619,7 +619,8 @@ for text, holds in [("距里春节还有几天", until(SPRING[2027])), ("离中�
                     # 立春 2027-02-04 09:46, 春节 2027-02-06 (published): 马 by 春节, 羊 by 立春.
                     ("2027年2月5号出生的孩子属什么", animal(2026) + "|" + animal(2027)),
                     ("2026年国庆节放假安排", "2026-09-20|2026-10-01|2026-10-10"),
-                    ("2026年春节放假安排", "2026-02-14|2026-02-15|2026-02-28")]:
+                    ("2026年春节放假安排", "2026-02-14|2026-02-15|2026-02-28"),
+                    ("公元1644年是什么年号", "崇祯|顺治"), ("公元1998年8月8日是星期几", dw(D(1998, 8, 8)))]:
     q(text, dw(holds) if isinstance(holds, D) else holds)
 
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"

@@ -455,6 +455,9 @@ inline constexpr TAsked kAsked[] = {
     {kWed, u"2027年2月5号出生的孩子属什么", 18, u"20270205", u"", u"按春节划分；按立春划分则属羊"},
     // A festival's arrangement: its working days moved too, in date order (2026 notice).
     {kWed, u"2026年国庆节放假安排", 45, u"2026", u"", u"国庆节调休上班\t2026-09-20\t星期日"},
+    // A year with 公元 before it (the 1644 正月初一 was 8 February, as published).
+    {kWed, u"公元1644年是什么年号", 57, u"16440208", u"", u"按1644年正月初一那天回答"},
+    {kWed, u"公元2000年1月1日是星期几", 9, u"20000101", u"", u"2000-01-01 星期六"},
     {kWed, u"离双十一还有几天", 52, u"20271111 双十一", u"", u"双十一\t2027-11-11\t星期四\t还有330天"},
 };
 
