@@ -34,6 +34,23 @@ TText DayText(std::int64_t day) {
 }
 
 // "N个月M天" between two days (either order), whole months counted first.
+TText YearsApart(std::int64_t a, std::int64_t b) {
+    if (b < a) std::swap(a, b);
+    const TDateParts pa = CivilFromDayNumber(a);
+    const TDateParts pb = CivilFromDayNumber(b);
+    // The day `years` years after a: the same month and day, 28 February for a 29 February.
+    auto yearsLater = [&](std::int64_t years) {
+        const std::int64_t y = pa.Year + years;
+        return DayNumberFromCivil(y, pa.Month, std::min(pa.Day, DaysInMonth(y, pa.Month)));
+    };
+    std::int64_t years = static_cast<std::int64_t>(pb.Year) - pa.Year;
+    while (years > 0 && yearsLater(years) > b) --years;
+    const std::int64_t rest = b - yearsLater(years);
+    TText t = u"相差" + IntText(years) + u"年";
+    if (rest != 0) t += IntText(rest) + u"天";
+    return t;
+}
+
 TText MonthsApart(std::int64_t a, std::int64_t b) {
     if (b < a) std::swap(a, b);
     const TDateParts pa = CivilFromDayNumber(a);
@@ -306,6 +323,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             // The count with its unit first, above the row's bare number.
             const std::int64_t days = *b > *a ? *b - *a : *a - *b;
             if (ask == TAsk::MonthsBetween) plan.Lead = MonthsApart(*a, *b);
+            if (ask == TAsk::YearsBetween) plan.Lead = YearsApart(*a, *b);
             if (ask == TAsk::DaysBetween) plan.Lead = u"相差" + IntText(days) + u"天";
             if (ask == TAsk::WeeksBetween) {
                 plan.Lead = u"相差" + IntText(days / 7) + u"周";

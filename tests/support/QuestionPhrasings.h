@@ -971,6 +971,8 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"2026年春节放假安排", u"2026-02-14|2026-02-15|2026-02-28", false},
     {u"公元1644年是什么年号", u"崇祯|顺治", false},
     {u"公元1998年8月8日是星期几", u"1998-08-08|星期六", false},
+    {u"1949年10月1日到今天多少年了", u"77年76天", false},
+    {u"2006年10月1日到今天几周年", u"20年76天", false},
 };
 // everyday: end
 

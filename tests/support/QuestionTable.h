@@ -458,6 +458,10 @@ inline constexpr TAsked kAsked[] = {
     // A year with 公元 before it (the 1644 正月初一 was 8 February, as published).
     {kWed, u"公元1644年是什么年号", 57, u"16440208", u"", u"按1644年正月初一那天回答"},
     {kWed, u"公元2000年1月1日是星期几", 9, u"20000101", u"", u"2000-01-01 星期六"},
+    // Whole years, then days: 1949-10-01 + 77 years is 2026-10-01, 76 days before 2026-12-16; a 29
+    // February's years end on 28 February.
+    {kWed, u"1949年10月1日到今天多少年了", 1, u"19491001", u"20261216", u"相差77年76天"},
+    {kWed, u"2020年2月29日到2027年2月28日相差几年", 1, u"20200229", u"20270228", u"相差7年"},
     {kWed, u"离双十一还有几天", 52, u"20271111 双十一", u"", u"双十一\t2027-11-11\t星期四\t还有330天"},
 };
 
