@@ -513,6 +513,29 @@ std::optional<TQuestionPlan> TReader::ZodiacYears() {
     return plan;
 }
 
+// 2026年是民国多少年: the year of the Republic's reckoning (1912 its first), said alone over the era row
+// on the year's 1 July.
+std::optional<TQuestionPlan> TReader::RepublicYear() {
+    pos_ = 0;
+    const auto year = Day();
+    if (!year || year->Type != TDayRef::TType::YearOnly || !year->Year) return std::nullopt;
+    if (!EatLongest(kRepublicYearWords) || !AtEnd()) return std::nullopt;
+    static constexpr std::int32_t kFirstRepublicYear = 1912;
+    if (*year->Year < kFirstRepublicYear) {
+        Refuse(u"民国纪年从1912年开始");
+        return std::nullopt;
+    }
+    TQuestionPlan plan;
+    plan.Row = RowOf(TAsk::WesternToEra);
+    if (plan.Row < 0) return std::nullopt;
+    plan.Param1 = DayText(DayNumberFromCivil(*year->Year, 7, 1));
+    const std::int32_t republic = *year->Year - kFirstRepublicYear + 1;
+    plan.Lead = IntText(*year->Year) + u"年是民国" + (republic == 1 ? TText(u"元") : IntText(republic)) + u"年（民国纪年从1912年起）";
+    plan.Note = yearNote_;  // 按2026年理解, for a two-digit year
+    plan.FirstLineOnly = true;
+    return plan;
+}
+
 // 甲子年是哪年: the years of a 干支 near today, the last (this year, said) and the next.
 std::optional<TQuestionPlan> TReader::StemBranchYears() {
     static constexpr u16string_view kStems = u"甲乙丙丁戊己庚辛壬癸";
@@ -1134,7 +1157,7 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
-        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::StemBranchYears,   &TReader::FestivalCheck};
+        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::StemBranchYears, &TReader::RepublicYear,   &TReader::FestivalCheck};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

@@ -134,6 +134,7 @@ private:
     std::optional<TQuestionPlan> AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked);
     std::optional<TQuestionPlan> EraDate();
     std::optional<TQuestionPlan> StemBranchYears();
+    std::optional<TQuestionPlan> RepublicYear();
     std::optional<TQuestionPlan> CycleYears(std::int32_t place, TText lead, std::int32_t cycle, std::int32_t branch);
     std::optional<TQuestionPlan> BeforeCommonEra();
     std::optional<std::pair<std::int32_t, std::int32_t>> Period();

@@ -358,6 +358,9 @@ inline constexpr std::initializer_list<u16string_view> kAgeOfAnimalWords = {
 // After 属X: its 本命年 asked (属马的本命年是哪年).
 inline constexpr std::initializer_list<u16string_view> kOwnYearWords = {
     u"本命年是哪年", u"本命年是哪一年", u"本命年是什么时候", u"本命年", u"本命年是几几年", u"本命年在哪年", u"下一个本命年是哪年"};
+// After a year: its year of the Republic's reckoning asked (2026年是民国多少年).
+inline constexpr std::initializer_list<u16string_view> kRepublicYearWords = {
+    u"是民国多少年", u"是民国几年", u"是民国哪年", u"民国多少年", u"民国几年", u"是民国什么年", u"是民国哪一年", u"是民国"};
 // After a 干支 year: which years (甲子年是哪年).
 inline constexpr std::initializer_list<u16string_view> kWhichYearWords = {
     u"是哪年", u"是哪一年", u"是公元哪年", u"是公历哪年", u"是哪些年", u"是哪几年", u"是几几年", u"是什么时候", u"对应哪年", u"是公元多少年"};

@@ -973,6 +973,8 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"公元1998年8月8日是星期几", u"1998-08-08|星期六", false},
     {u"1949年10月1日到今天多少年了", u"77年76天", false},
     {u"2006年10月1日到今天几周年", u"20年76天", false},
+    {u"2026年是民国多少年", u"民国115年", false},
+    {u"1949年是民国几年", u"民国38年", false},
 };
 // everyday: end
 
