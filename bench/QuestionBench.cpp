@@ -32,6 +32,9 @@ constexpr std::u16string_view kQuestions[] = {
     u"农历八月十五对应公历哪天", u"我生日是3月5号，还有几天过生日", u"我女儿2019年6月1日出生，她现在几周岁了",
     u"2027年是什么年 属啥的", u"90年出生今年多大", u"每月第一个星期一是几号", u"下周其一是几号",
     u"宝宝2026年3月1日出生，现在几个月了", u"你好，请问一下明天几号来着", u"公元前221年是什么朝代",
+    u"距里春节还有几天", u"属马的本命年是哪年", u"甲子年是哪年", u"属狗的今年多大", u"2026年2月28号周六要上班吗",
+    u"我妈农历六月初六的生日 明年阳历几号", u"元旦那天老黄历宜忌", u"2026年10月份上几天班", u"2026年国庆节放假安排",
+    u"2027年2月5号出生的孩子属什么",
 };
 
 void BM_ReadQuestion(benchmark::State& state) {
@@ -64,6 +67,14 @@ void BM_ReadQuestionSlipsMended(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReadQuestionSlipsMended)->Unit(benchmark::kMicrosecond);
+
+// The animal of a birth between 立春 and 春节 far in the future: the year's solar terms computed.
+void BM_ReadQuestionAnimalBySpringBegins(benchmark::State& state) {
+    const std::int64_t today = DayNumberFromCivil(9999, 12, 16);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadQuestion(u"9999年2月5日出生属什么", today));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadQuestionAnimalBySpringBegins)->Unit(benchmark::kMicrosecond);
 
 // 虚岁 far in the future: the 春节 of a year of the computed calendar.
 void BM_ReadQuestionNominalAge(benchmark::State& state) {

@@ -572,6 +572,60 @@ for text, holds in [("我朋友说2027年情人节是周日，对吗", check(D(2
                     ("2027年2月5日是除夕吗", "对|2027-02-05"), ("今天是冬至吗", "不对|" + iso(TODAY))]:
     q(text, dw(holds) if isinstance(holds, D) else holds)
 
+# Written after a fourth blind test, for the kinds it found refused (a slip of 距离 or 中秋, a 干支 or an
+# animal's years, an age from an animal alone, a weekday said after its date, a birthday said after its
+# date, a story before a count, other words for working days and the almanac, 数九 with no year, the
+# animal between 春节 and 立春, a festival's arrangement with its working days): built on.
+FIFTH_BATCH = len(Q)
+OFF_2026 = {D(2026, 1, 1) + dt.timedelta(i) for i in range(3)} | {D(2026, 2, 15) + dt.timedelta(i) for i in range(9)} | \
+    {D(2026, 4, 4) + dt.timedelta(i) for i in range(3)} | {D(2026, 5, 1) + dt.timedelta(i) for i in range(5)} | \
+    {D(2026, 6, 19) + dt.timedelta(i) for i in range(3)} | {D(2026, 9, 25) + dt.timedelta(i) for i in range(3)} | \
+    {D(2026, 10, 1) + dt.timedelta(i) for i in range(7)}
+ON_2026 = {D(2026, 1, 4), D(2026, 2, 14), D(2026, 2, 28), D(2026, 5, 9), D(2026, 9, 20), D(2026, 10, 10)}
+
+
+def working_days(first, last):
+    days = (first + dt.timedelta(i) for i in range((last - first).days + 1))
+    return sum(1 for d in days if d in ON_2026 or (d.weekday() < 5 and d not in OFF_2026))
+
+
+def cycle_years(place, cycle):  # the last year up to this one and the next, (y - 4) % cycle == place
+    last = TODAY.year - (TODAY.year - 4 - place) % cycle
+    return "%d年|%d年" % (last, last + cycle)
+
+
+for text, holds in [("距里春节还有几天", until(SPRING[2027])), ("离中球节还有多少天", until(MID_AUTUMN[2027])),
+                    ("距里元旦还有几天", until(D(2027, 1, 1))), ("2027年中球节是几号", iso(MID_AUTUMN[2027])),
+                    ("春结是几号", iso(SPRING[2027])), ("今天农力几号", lunar_of(TODAY)),
+                    ("属马的本命年是哪年", cycle_years(ANIMALS.index("马"), 12)),
+                    ("属龙的本命年是哪一年", cycle_years(ANIMALS.index("龙"), 12)),
+                    ("甲子年是哪年", cycle_years(0, 60)), ("丁未年是哪一年", cycle_years(43, 60)),  # 丁 3, 未 7: 43
+                    ("甲丑年是哪年", "!"), ("属狗的今年多大", "!"), ("属兔的今年几岁", "!"), ("甲子年是公历哪天", "!"),
+                    ("2026年2月28号周六要上班吗", "是工作日，要上班"), ("2026年5月9日星期六上班吗", "是工作日，要上班"),
+                    ("2026年10月1号周四放假吗", "不是工作日"), ("2026年2月28号周五上班吗", "!"),
+                    ("2026年10月份上几天班", "%d个工作日" % working_days(D(2026, 10, 1), D(2026, 10, 31))),
+                    ("2026年11月份有几个工作日", "%d个工作日" % working_days(D(2026, 11, 1), D(2026, 11, 30))),
+                    ("2026年全年有多少个工作日", "%d个工作日" % working_days(D(2026, 1, 1), D(2026, 12, 31))),
+                    ("今天黄历宜什么", iso(TODAY) + "|宜"), ("元旦那天老黄历宜忌", "2027-01-01|忌"),
+                    ("什么时候开始数九", "2026-12-22"),  # 冬至 2026, as published
+                    ("二月二龙抬头明年是几号", "2027-03-09"),  # 丁未年二月初二, as published
+                    # 丁未年六月初一 2027-07-04 and 九月初一 2027-09-30, as published; 腊月 of 丙午 above.
+                    ("我妈农历六月初六的生日 明年阳历几号", "2027-07-09"),
+                    ("我女朋友生日是阴历九月初九 明年阳历是哪天", "2027-10-08"),
+                    ("我爸农历腊月十八的生日，阳历是哪天", iso(LAST + dt.timedelta(17))),
+                    ("我3月8号的生日 明年星期几", dw(D(2027, 3, 8))),
+                    ("宝宝2026年8月8号出生的 今天满多少天", "%d天" % (TODAY - D(2026, 8, 8)).days),
+                    ("我和我对象2023年5月20号在一起的 到今天多少天了", "%d天" % (TODAY - D(2023, 5, 20)).days),
+                    # 立春 2027-02-04 09:46, 春节 2027-02-06 (published): 马 by 春节, 羊 by 立春.
+                    ("2027年2月5号出生的孩子属什么", animal(2026) + "|" + animal(2027)),
+                    ("2026年国庆节放假安排", "2026-09-20|2026-10-01|2026-10-10"),
+                    ("2026年春节放假安排", "2026-02-14|2026-02-15|2026-02-28"),
+                    ("公元1644年是什么年号", "崇祯|顺治"), ("公元1998年8月8日是星期几", dw(D(1998, 8, 8))),
+                    ("1949年10月1日到今天多少年了", "%d年%d天" % (2026 - 1949, (TODAY - D(2026, 10, 1)).days)),
+                    ("2006年10月1日到今天几周年", "%d年%d天" % (2026 - 2006, (TODAY - D(2026, 10, 1)).days)),
+                    ("2026年是民国多少年", "民国%d年" % (2026 - 1911)), ("1949年是民国几年", "民国%d年" % (1949 - 1911))]:
+    q(text, dw(holds) if isinstance(holds, D) else holds)
+
 path = pathlib.Path(__file__).resolve().parent.parent / "tests/support/QuestionPhrasings.h"
 text = path.read_text()
 earlier = set(re.findall(r'\{u"([^"]*)", u"[^"]*"\}', text))
@@ -591,6 +645,8 @@ lines = ["// The lines from this index on were written after the first shares we
          "inline constexpr std::size_t kEverydayThirdBatch = %d;" % THIRD_BATCH,
          "// The lines from this index on were written after a third blind test, for its kinds (built on).",
          "inline constexpr std::size_t kEverydayFourthBatch = %d;" % FOURTH_BATCH,
+         "// The lines from this index on were written after a fourth blind test, for its kinds (built on).",
+         "inline constexpr std::size_t kEverydayFifthBatch = %d;" % FIFTH_BATCH,
          "inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {"]
 for i, (question, holds) in enumerate(Q):
     lines.append('    {u"%s", u"%s", %s},' % (cpp(question), cpp(holds), "true" if i in held else "false"))

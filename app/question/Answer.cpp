@@ -12,6 +12,7 @@
 #include "app/question/Words.h"
 #include "calendar/almanac/ChineseCalendar.h"
 #include "calendar/ganzhi/Sexagenary.h"
+#include "calendar/holiday/FestivalDays.h"
 
 namespace datecalc::question {
 
@@ -33,6 +34,23 @@ TText DayText(std::int64_t day) {
 }
 
 // "N个月M天" between two days (either order), whole months counted first.
+TText YearsApart(std::int64_t a, std::int64_t b) {
+    if (b < a) std::swap(a, b);
+    const TDateParts pa = CivilFromDayNumber(a);
+    const TDateParts pb = CivilFromDayNumber(b);
+    // The day `years` years after a: the same month and day, 28 February for a 29 February.
+    auto yearsLater = [&](std::int64_t years) {
+        const std::int64_t y = pa.Year + years;
+        return DayNumberFromCivil(y, pa.Month, std::min(pa.Day, DaysInMonth(y, pa.Month)));
+    };
+    std::int64_t years = static_cast<std::int64_t>(pb.Year) - pa.Year;
+    while (years > 0 && yearsLater(years) > b) --years;
+    const std::int64_t rest = b - yearsLater(years);
+    TText t = u"相差" + IntText(years) + u"年";
+    if (rest != 0) t += IntText(rest) + u"天";
+    return t;
+}
+
 TText MonthsApart(std::int64_t a, std::int64_t b) {
     if (b < a) std::swap(a, b);
     const TDateParts pa = CivilFromDayNumber(a);
@@ -63,6 +81,28 @@ std::int32_t RowOf(TAsk ask) {
     const TRoute& route = RouteOf(ask);
     return route.ListText.empty() ? route.Row : FindCatalogueRow(route.ListText);
 }
+
+namespace {
+
+// For the animal of a day between 春节 and 立春 (either order), which the row gives by 春节: the
+// animal by 立春, which some reckon by (按春节划分；按立春划分则属羊); else empty.
+TText SpringBeginsNote(std::int64_t day) {
+    const TDateParts p = CivilFromDayNumber(day);
+    if (p.Month > 2 || p.Year < 2 || p.Year > 9999) return {};
+    const auto newYear = LunarNewYearDay(p.Year);
+    std::optional<std::int64_t> springBegins;
+    for (const almanac::TTermInstant& t : almanac::SolarTermsInYear(p.Year)) {
+        if (t.Index == 2 && t.GregorianYear == p.Year) springBegins = almanac::BeijingDayOf(t.JdUt);
+    }
+    if (!newYear || !springBegins) return {};
+    if (day == *springBegins) return u"按春节划分；立春当天出生的，按立春划分要看出生时刻是否已过交节时刻";
+    const std::int32_t byNewYear = day < *newYear ? p.Year - 1 : p.Year;
+    const std::int32_t bySpring = day < *springBegins ? p.Year - 1 : p.Year;
+    if (byNewYear == bySpring) return {};
+    return u"按春节划分；按立春划分则属" + TText(kAnimals[static_cast<std::size_t>(((bySpring - 4) % 12 + 12) % 12)]);
+}
+
+}  // namespace
 
 // The ISO 8601 week of a day (weeks from Monday; week 1 holds the year's first Thursday), said with
 // its rule: "2026-12-16是2026年第51周（…）", or "2027-01-01属于2026年第53周（…）".
@@ -219,13 +259,17 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             if (!d) return std::nullopt;
             plan.Param1 = DayText(*d);
             if (ask == TAsk::Weekday) plan.Prefix = DashedDayText(*d) + u" ";
+            if (ask == TAsk::Zodiac) note_ = SpringBeginsNote(*d);
             if (ask == TAsk::DayOfYear) {
                 const TDateParts p = CivilFromDayNumber(*d);
                 plan.Lead = DashedDayText(*d) + u"是" + IntText(p.Year) + u"年的第" +
                             IntText(*d - DayNumberFromCivil(p.Year, 1, 1) + 1) + u"天";
                 plan.FirstLineOnly = true;  // the row's line says the same number as "days passed"
             }
-            if (ask == TAsk::YearWeek) plan.Lead = YearWeekText(*d);
+            if (ask == TAsk::YearWeek) {
+                plan.Lead = YearWeekText(*d);
+                plan.FirstLineOnly = true;  // the row's line counts days, not weeks
+            }
             if (ask == TAsk::Age || ask == TAsk::NominalAge) {
                 auto lead = AgeLead(ask, *d);
                 if (!lead) return std::nullopt;
@@ -279,6 +323,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
             // The count with its unit first, above the row's bare number.
             const std::int64_t days = *b > *a ? *b - *a : *a - *b;
             if (ask == TAsk::MonthsBetween) plan.Lead = MonthsApart(*a, *b);
+            if (ask == TAsk::YearsBetween) plan.Lead = YearsApart(*a, *b);
             if (ask == TAsk::DaysBetween) plan.Lead = u"相差" + IntText(days) + u"天";
             if (ask == TAsk::WeeksBetween) {
                 plan.Lead = u"相差" + IntText(days / 7) + u"周";
@@ -307,9 +352,16 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                     Refuse(Described(*first) + u"不是法定节假日");
                     return std::nullopt;
                 }
-                plan.Pick = TText(name);
                 plan.PickMissing = IntText(*y) + u"年" + TText(name) + u"没有放假安排";
-                plan.FirstLineOnly = true;
+                const bool arrangement = std::any_of(std::begin(kArrangementWords), std::end(kArrangementWords),
+                                                     [this](u16string_view w) { return s_.find(w) != u16string_view::npos; });
+                if (arrangement) {
+                    // Its days off and the working days moved for it, in the order of their dates.
+                    plan.Lines = {TText(name)};
+                } else {
+                    plan.Pick = TText(name);
+                    plan.FirstLineOnly = true;
+                }
             } else if (ask == TAsk::Holiday && first->Type != TDayRef::TType::YearOnly) {
                 Refuse(u"请说出节日名称或年份");
                 return std::nullopt;
@@ -345,6 +397,7 @@ std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const
                 plan.Param1 = DayText(DayNumberFromCivil(*y, 12, 31));
                 const TText year = IntText(*y) + u"年";
                 plan.Verdicts = {{u"\t366天", year + u"是闰年，全年366天"}, {u"\t365天", year + u"不是闰年（平年），全年365天"}};
+                plan.FirstLineOnly = true;  // the row's line says the same days again
             } else if (ask == TAsk::LeapMonth || ask == TAsk::TermList) {
                 if (first->Type != TDayRef::TType::YearOnly) {
                     Refuse(u"请说出年份");
@@ -499,6 +552,52 @@ std::optional<TQuestionPlan> ReadWithSlipsMended(u16string_view text, std::int64
     return plan;
 }
 
+// 2026年2月28号周六要上班吗: a weekday said right after a date is checked against the date and the
+// question read without it; a weekday the date does not have is refused (`refusal`), with the date's.
+std::optional<TQuestionPlan> ReadWithWeekdayDropped(u16string_view text, std::int64_t today, TText& refusal) {
+    static constexpr u16string_view kDays = u"一二三四五六日天1234567";
+    static constexpr u16string_view kNames = u"一二三四五六日";
+    for (std::size_t p = 1; p < text.size(); ++p) {
+        if (text[p - 1] != u'号' && text[p - 1] != u'日') continue;
+        const std::size_t marker = text.substr(p).starts_with(u"星期") ? 2 : text.substr(p).starts_with(u"周") ? 1 : 0;
+        if (marker == 0 || p + marker + 1 >= text.size()) continue;
+        const std::size_t said = kDays.find(text[p + marker]);
+        if (said == u16string_view::npos) continue;
+        const std::size_t claim = said < 6 ? said : said < 8 ? 6 : said - 8;  // 0 Monday … 6 Sunday
+        const TText asked = TText(text.substr(0, p)) + u"是星期几";  // the reader keeps a view of its text
+        TReader dayReader(asked, today);
+        const auto day = dayReader.Read();
+        if (!day || day->Row != RowOf(TAsk::Weekday) || day->Param1.size() != 8) return std::nullopt;
+        std::int32_t digits[8] = {};
+        for (std::size_t i = 0; i < 8; ++i) digits[i] = day->Param1[i] - u'0';
+        const std::int64_t n = DayNumberFromCivil(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+                                                  digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+        const auto isoWeekday = static_cast<std::size_t>(((n + 5) % 7 + 7) % 7);  // 0 Monday; day 0 was a Saturday
+        if (isoWeekday != claim) {
+            refusal = u"读懂了“" + TText(text.substr(0, p + marker + 1)) + u"”，但" + DashedDayText(n) + u"是星期" +
+                      kNames[isoWeekday] + u"，不是星期" + kNames[claim];
+            return std::nullopt;
+        }
+        const TText rest = TText(text.substr(0, p)) + TText(text.substr(p + marker + 1));
+        TReader reader(rest, today);
+        return reader.Read();
+    }
+    return std::nullopt;
+}
+
+// 农历六月初六生日明年公历几号 (我3月8号的生日，明年星期几): a birthday said after its date, read as
+// 生日是 before it (农历生日是六月初六明年公历几号).
+std::optional<TQuestionPlan> ReadWithBirthdayFirst(u16string_view text, std::int64_t today) {
+    const std::size_t at = text.find(u"生日");
+    if (at == u16string_view::npos || at == 0 || at + 2 >= text.size()) return std::nullopt;
+    const bool lunar = text.starts_with(u"农历");
+    if (lunar && at == 2) return std::nullopt;
+    const TText moved = TText(lunar ? u"农历生日是" : u"生日是") + TText(text.substr(lunar ? 2 : 0, at - (lunar ? 2 : 0))) +
+                        TText(text.substr(at + 2));
+    TReader reader(moved, today);
+    return reader.Read();
+}
+
 // The claim at the end of a checked question, in the words of the question it stands for: a weekday
 // (是周日, 是星期3) or a month and day (是2月6日, 是2月6号). {where the claim begins, the question
 // asked instead, what the day's answer holds when the claim is right, the claim as said}.
@@ -600,6 +699,19 @@ TQuestionReading ReadQuestion(u16string_view question, std::int64_t today) noexc
         }
         if (auto checked = ReadChecked(text, today)) {
             reading.Plan = std::move(checked);
+            return reading;
+        }
+        if (auto moved = ReadWithBirthdayFirst(text, today)) {
+            reading.Plan = std::move(moved);
+            return reading;
+        }
+        TText weekdayRefusal;
+        if (auto dropped = ReadWithWeekdayDropped(text, today, weekdayRefusal)) {
+            reading.Plan = std::move(dropped);
+            return reading;
+        }
+        if (!weekdayRefusal.empty()) {
+            reading.Understood = std::move(weekdayRefusal);
             return reading;
         }
         const TStop& stop = reader.Stop();
@@ -709,7 +821,9 @@ TText ComposeAnswer(const TQuestionPlan& plan, u16string_view rowAnswer, const T
         if (first.empty()) first = plan.PickMissing;
     }
     TText composed = plan.Note.empty() ? TText() : plan.Note + u"\n";
-    if (!first.empty()) composed += first + u"\n";
+    // A first line the row's answer begins with anyway is said once (初伏 of 入伏).
+    const bool repeated = !first.empty() && (rowAnswer == first || rowAnswer.starts_with(first + u"\n"));
+    if (!first.empty() && !(repeated && !plan.FirstLineOnly)) composed += first + u"\n";
     if (first.empty() || !plan.FirstLineOnly) composed += rowAnswer;
     return composed;
 }

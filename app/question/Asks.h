@@ -19,6 +19,7 @@ enum class TAsk {
     DaysBetween,      // A到B多少天
     WeeksBetween,     // A到B几周
     MonthsBetween,    // A到B几个月
+    YearsBetween,     // A到B多少年
     WorkingBetween,   // A到B有几个工作日
     WorkingLater,     // N个工作日后
     Holiday,          // 放几天, 放假安排
@@ -98,6 +99,7 @@ inline constexpr TRoute kRoutes[] = {
     {TAsk::DaysBetween, 1, TParams::TwoDays},
     {TAsk::WeeksBetween, 22, TParams::TwoDays},
     {TAsk::MonthsBetween, 1, TParams::TwoDays},
+    {TAsk::YearsBetween, 1, TParams::TwoDays},
     {TAsk::WorkingBetween, 44, TParams::TwoDays},
     {TAsk::WorkingLater, 43, TParams::DayAndCount},
     {TAsk::Holiday, 45, TParams::Year},

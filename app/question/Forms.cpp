@@ -373,7 +373,8 @@ std::optional<TQuestionPlan> TReader::TwoDays() {
         {u"天数", TAsk::DaysBetween}, {u"几周", TAsk::WeeksBetween}, {u"多少周", TAsk::WeeksBetween},
         {u"几个星期", TAsk::WeeksBetween}, {u"多少个星期", TAsk::WeeksBetween}, {u"几个礼拜", TAsk::WeeksBetween},
         {u"几星期", TAsk::WeeksBetween}, {u"几个月", TAsk::MonthsBetween}, {u"多少个月", TAsk::MonthsBetween},
-        {u"多少月", TAsk::MonthsBetween}, {u"几个工作日", TAsk::WorkingBetween},
+        {u"多少月", TAsk::MonthsBetween}, {u"多少年", TAsk::YearsBetween}, {u"几年", TAsk::YearsBetween},
+        {u"多少周年", TAsk::YearsBetween}, {u"几周年", TAsk::YearsBetween}, {u"几个工作日", TAsk::WorkingBetween},
         {u"多少个工作日", TAsk::WorkingBetween}, {u"多少工作日", TAsk::WorkingBetween},
         {u"工作日", TAsk::WorkingBetween}, {u"几天班", TAsk::WorkingBetween}, {u"要上几天班", TAsk::WorkingBetween},
         {u"多久", TAsk::DaysBetween}, {u"多长时间", TAsk::DaysBetween}, {u"多少天数", TAsk::DaysBetween},
@@ -486,6 +487,15 @@ std::optional<TQuestionPlan> TReader::ZodiacYears() {
         }
     }
     if (animal < 0) return std::nullopt;
+    if (shu && !asks && EatLongest(kAgeOfAnimalWords) && AtEnd()) {
+        const std::int32_t last = year_ - ((year_ - 4 - animal) % 12 + 12) % 12;
+        Refuse(u"属" + TText(kAnimals[animal]) + u"的人可能生于" + IntText(last - 24) + u"、" + IntText(last - 12) + u"、" +
+               IntText(last) + u"年等，请说出生年份");
+        return std::nullopt;
+    }
+    if (shu && !asks && EatLongest(kOwnYearWords) && AtEnd()) {
+        return CycleYears(animal, u"属" + TText(kAnimals[animal]) + u"的本命年：", 12, animal);
+    }
     if (asks) {
         if (!AtEnd()) return std::nullopt;
     } else {
@@ -500,6 +510,67 @@ std::optional<TQuestionPlan> TReader::ZodiacYears() {
     TQuestionPlan plan;
     plan.Row = RowOf(TAsk::ZodiacYears);
     plan.Param1 = TText(kAnimals[animal]);
+    return plan;
+}
+
+// 2026年是民国多少年: the year of the Republic's reckoning (1912 its first), said alone over the era row
+// on the year's 1 July.
+std::optional<TQuestionPlan> TReader::RepublicYear() {
+    pos_ = 0;
+    const auto year = Day();
+    if (!year || year->Type != TDayRef::TType::YearOnly || !year->Year) return std::nullopt;
+    if (!EatLongest(kRepublicYearWords) || !AtEnd()) return std::nullopt;
+    static constexpr std::int32_t kFirstRepublicYear = 1912;
+    if (*year->Year < kFirstRepublicYear) {
+        Refuse(u"民国纪年从1912年开始");
+        return std::nullopt;
+    }
+    TQuestionPlan plan;
+    plan.Row = RowOf(TAsk::WesternToEra);
+    if (plan.Row < 0) return std::nullopt;
+    plan.Param1 = DayText(DayNumberFromCivil(*year->Year, 7, 1));
+    const std::int32_t republic = *year->Year - kFirstRepublicYear + 1;
+    plan.Lead = IntText(*year->Year) + u"年是民国" + (republic == 1 ? TText(u"元") : IntText(republic)) + u"年（民国纪年从1912年起）";
+    plan.Note = yearNote_;  // 按2026年理解, for a two-digit year
+    plan.FirstLineOnly = true;
+    return plan;
+}
+
+// 甲子年是哪年: the years of a 干支 near today, the last (this year, said) and the next.
+std::optional<TQuestionPlan> TReader::StemBranchYears() {
+    static constexpr u16string_view kStems = u"甲乙丙丁戊己庚辛壬癸";
+    static constexpr u16string_view kBranches = u"子丑寅卯辰巳午未申酉戌亥";
+    pos_ = 0;
+    if (s_.size() < 3 || s_[2] != u'年') return std::nullopt;
+    const std::size_t stem = kStems.find(s_[0]);
+    const std::size_t branch = kBranches.find(s_[1]);
+    if (stem == u16string_view::npos || branch == u16string_view::npos) return std::nullopt;
+    pos_ = 3;
+    if (!EatLongest(kWhichYearWords) || !AtEnd()) return std::nullopt;
+    if (stem % 2 != branch % 2) {
+        pos_ = 0;
+        Refuse(TText(s_.substr(0, 2)) + u"不是干支（天干与地支的奇偶不同，不相配）");
+        return std::nullopt;
+    }
+    // The cycle's place of the 干支: the n in 0..59 with n % 10 == stem and n % 12 == branch.
+    std::int32_t n = static_cast<std::int32_t>(stem);
+    while (n % 12 != static_cast<std::int32_t>(branch)) n += 10;
+    return CycleYears(n, TText(s_.substr(0, 3)) + u"：", 60, static_cast<std::int32_t>(branch));
+}
+
+// The years y with (y - 4) % cycle == place nearest to this year, the last (this year, said) and the
+// next, as the first line over row 32's years of the animal `branch`.
+std::optional<TQuestionPlan> TReader::CycleYears(std::int32_t place, TText lead, std::int32_t cycle, std::int32_t branch) {
+    const std::int32_t last = year_ - ((year_ - 4 - place) % cycle + cycle) % cycle;
+    lead += last == year_ ? IntText(last) + u"年（今年）" : u"上一个是" + IntText(last) + u"年";
+    lead += u"，下一个是" + IntText(last + cycle) + u"年（农历年，从春节算起）";
+    TQuestionPlan plan;
+    plan.Row = RowOf(TAsk::ZodiacYears);
+    if (plan.Row < 0) return std::nullopt;
+    plan.Param1 = TText(kAnimals[branch]);
+    plan.Lead = std::move(lead);
+    plan.FirstLineOnly = true;
+    pos_ = s_.size();
     return plan;
 }
 
@@ -585,6 +656,16 @@ TText TReader::EraYearWithoutOrdinal(u16string_view date) {
     return mended;
 }
 
+// Whether the first 年 (or 载) of `date` follows a year number (三年, 元年, 38年): an era year is
+// numbered, 甲子年 and 明年 are not.
+namespace {
+bool EraYearNumbered(u16string_view date) {
+    static constexpr u16string_view kYearDigits = u"0123456789零〇一二三四五六七八九十百廿卅元";
+    const std::size_t at = std::min(date.find(u'年'), date.find(u'载'));
+    return at != u16string_view::npos && at > 0 && kYearDigits.find(date[at - 1]) != u16string_view::npos;
+}
+}  // namespace
+
 // An era date (崇祯三年四月初三, 民国三十八年十月一日, 贞观四年) asked in the Western calendar: the text
 // before the question goes to the era row as it is, whose own reader reads or refuses it.
 std::optional<TQuestionPlan> TReader::EraDate() {
@@ -600,7 +681,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         const char16_t first = date.front();
         if ((first >= u'0' && first <= u'9') || first < u'\u4E00') return std::nullopt;  // a Western date
         if (date.starts_with(u"农历") || date.starts_with(u"公历")) return std::nullopt;   // 农历2027年正月十五
-        if (date.find(u'年') == u16string_view::npos && date.find(u'载') == u16string_view::npos) return std::nullopt;
+        if (!EraYearNumbered(date)) return std::nullopt;  // 属马本命年, 甲子年, 生日是农历九月初九明年
         TQuestionPlan plan;
         plan.Row = RowOf(TAsk::EraToWestern);
         if (plan.Row < 0) return std::nullopt;
@@ -1076,7 +1157,7 @@ std::optional<TQuestionPlan> TReader::Read() {
         &TReader::MonthLength,   &TReader::ChooseDays,    &TReader::BeforeCommonEra,
         &TReader::NextLeapMonth, &TReader::NextTerm,     &TReader::NextMoon,      &TReader::AskedFirst,
         &TReader::Birthday,      &TReader::AboutDay,     &TReader::Almanac,       &TReader::Choice,        &TReader::EraWeekday,
-        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::FestivalCheck};
+        &TReader::EraDate,       &TReader::AnimalYear,   &TReader::StemBranchYears, &TReader::RepublicYear,   &TReader::FestivalCheck};
     static constexpr TForm kSlips[] = {&TReader::NearTail};
     for (const std::span<const TForm> forms : {std::span<const TForm>(kForms), std::span<const TForm>(kSlips)}) {
         for (const TForm form : forms) {

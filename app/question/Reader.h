@@ -133,6 +133,9 @@ private:
     std::optional<TQuestionPlan> BabyAge(const TDayRef& born, u16string_view tail);
     std::optional<TQuestionPlan> AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked);
     std::optional<TQuestionPlan> EraDate();
+    std::optional<TQuestionPlan> StemBranchYears();
+    std::optional<TQuestionPlan> RepublicYear();
+    std::optional<TQuestionPlan> CycleYears(std::int32_t place, TText lead, std::int32_t cycle, std::int32_t branch);
     std::optional<TQuestionPlan> BeforeCommonEra();
     std::optional<std::pair<std::int32_t, std::int32_t>> Period();
     std::optional<TQuestionPlan> WorkingInPeriod();
@@ -181,6 +184,9 @@ std::pair<std::int32_t, std::int64_t> IsoWeekOf(std::int64_t day);
 TText YearWeekText(std::int64_t day);
 // "相差N个月M天" between two days (either order), whole months counted first.
 TText MonthsApart(std::int64_t a, std::int64_t b);
+// "相差N年M天" between two days (either order), whole years counted first (29 February's year ends
+// on 28 February).
+TText YearsApart(std::int64_t a, std::int64_t b);
 const TRoute& RouteOf(TAsk ask);
 // The row a question kind goes to, -1 when the list has no such row.
 std::int32_t RowOf(TAsk ask);

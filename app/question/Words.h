@@ -245,7 +245,9 @@ inline constexpr u16string_view kSignWords[] = {
 inline constexpr u16string_view kSubjects[] = {
     u"我女儿", u"我儿子", u"我孩子", u"我家孩子", u"我家宝宝", u"我宝宝", u"我老婆", u"我老公", u"我妈妈", u"我妈",
     u"我爸爸", u"我爸", u"我爷爷", u"我奶奶", u"女儿", u"儿子", u"孩子", u"宝宝", u"老婆", u"老公", u"妈妈", u"爸爸",
-    u"我", u"他", u"她", u"我和女朋友", u"我和男朋友", u"我和老婆", u"我和老公", u"我和对象", u"我和爱人", u"我跟女朋友",
+    u"我", u"他", u"她", u"我女朋友", u"我男朋友", u"女朋友", u"男朋友", u"我对象", u"对象", u"我爱人", u"爱人",
+    u"我姐", u"我哥", u"我弟", u"我妹", u"我外婆", u"我外公", u"我姥姥", u"我姥爷", u"我朋友", u"我同事",
+    u"我和我对象", u"我和我女朋友", u"我和我男朋友", u"我和我老婆", u"我和我老公", u"我跟我对象", u"我和女朋友", u"我和男朋友", u"我和老婆", u"我和老公", u"我和对象", u"我和爱人", u"我跟女朋友",
     u"我跟男朋友", u"我跟老婆", u"我跟老公", u"我跟对象", u"我们", u"末次月经", u"最后一次月经", u"上次月经", u"末次月经时间"};
 inline constexpr u16string_view kZodiacWords[] = {
     u"属什么", u"属啥", u"是属什么", u"属什么生肖", u"是什么生肖", u"生肖", u"生肖是什么", u"属相", u"属相是什么",
@@ -337,10 +339,31 @@ inline constexpr TWordVariant kSlipWords[] = {
     {u"本州", u"本周"}, {u"中求", u"中秋"}, {u"元霄", u"元宵"}, {u"端五", u"端午"}, {u"重杨", u"重阳"}, {u"清名", u"清明"},
     {u"腊巴", u"腊八"}, {u"七希", u"七夕"}, {u"除息", u"除夕"}, {u"中湫", u"中秋"}, {u"是那天", u"是哪天"}, {u"那一天", u"哪一天"}, {u"其几", u"期几"},
     {u"下周期", u"下周"}, {u"上周期", u"上周"}, {u"这周期", u"这周"}, {u"本周期", u"本周"}, {u"下周其", u"下周"},
-    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
+    {u"润年", u"闰年"}, {u"润月", u"闰月"}, {u"距里", u"距离"}, {u"巨离", u"距离"}, {u"聚离", u"距离"}, {u"中球", u"中秋"},
+    {u"春结", u"春节"}, {u"春洁", u"春节"}, {u"过念", u"过年"}, {u"圣旦", u"圣诞"}, {u"国亲", u"国庆"}, {u"国青", u"国庆"},
+    {u"园旦", u"元旦"}, {u"元但", u"元旦"}, {u"冬致", u"冬至"}, {u"夏致", u"夏至"}, {u"除昔", u"除夕"}, {u"重羊", u"重阳"},
+    {u"蜡八", u"腊八"}, {u"圆宵", u"元宵"}, {u"农力", u"农历"}, {u"农立", u"农历"}, {u"浓历", u"农历"}, {u"公力", u"公历"},
+    {u"阴力", u"农历"}, {u"阳力", u"公历"}, {u"生曰", u"生日"}, {u"生消", u"生肖"}, {u"属像", u"属相"}, {u"属象", u"属相"},
+    {u"星坐", u"星座"}, {u"节汽", u"节气"}, {u"工做日", u"工作日"}, {u"多少添", u"多少天"}, {u"几添", u"几天"},
+    {u"虚碎", u"虚岁"}, {u"周碎", u"周岁"}, {u"倒记时", u"倒计时"}, {u"几好", u"几号"}, {u"机号", u"几号"}, {u"礼拜期", u"礼拜"}, {u"上周其", u"上周"}, {u"这周其", u"这周"}, {u"本周其", u"本周"}, {u"星期期", u"星期"}, {u"周周", u"周"},
 };
 // A question's last word with a character left out, read as meant (said) when the question is not
 // read as typed. Layout: {written, read}.
+// In a festival's holiday question that asks its whole arrangement, with the working days moved for it
+// (国庆节放假安排), rather than its days off alone (国庆放几天假).
+inline constexpr u16string_view kArrangementWords[] = {u"安排", u"怎么放", u"调休", u"放假时间", u"怎么休", u"补班"};
+// After 属X: an age asked, which the animal alone cannot answer (属狗的今年多大).
+inline constexpr std::initializer_list<u16string_view> kAgeOfAnimalWords = {
+    u"今年多大", u"今年几岁", u"今年多少岁", u"多大", u"几岁", u"多少岁", u"现在多大", u"现在几岁", u"今年多大岁数"};
+// After 属X: its 本命年 asked (属马的本命年是哪年).
+inline constexpr std::initializer_list<u16string_view> kOwnYearWords = {
+    u"本命年是哪年", u"本命年是哪一年", u"本命年是什么时候", u"本命年", u"本命年是几几年", u"本命年在哪年", u"下一个本命年是哪年"};
+// After a year: its year of the Republic's reckoning asked (2026年是民国多少年).
+inline constexpr std::initializer_list<u16string_view> kRepublicYearWords = {
+    u"是民国多少年", u"是民国几年", u"是民国哪年", u"民国多少年", u"民国几年", u"是民国什么年", u"是民国哪一年", u"是民国"};
+// After a 干支 year: which years (甲子年是哪年).
+inline constexpr std::initializer_list<u16string_view> kWhichYearWords = {
+    u"是哪年", u"是哪一年", u"是公元哪年", u"是公历哪年", u"是哪些年", u"是哪几年", u"是几几年", u"是什么时候", u"对应哪年", u"是公元多少年"};
 inline constexpr TWordVariant kShortEndings[] = {
     {u"是星期", u"是星期几"}, {u"星期", u"星期几"}, {u"是礼拜", u"是礼拜几"}, {u"是几月几", u"是几月几号"},
     {u"几月几", u"几月几号"}, {u"农历是", u"农历是多少"},
@@ -348,6 +371,14 @@ inline constexpr TWordVariant kShortEndings[] = {
 // Words said another way, read as the reader's own when the question is not read as typed (no note:
 // they mean the same). Layout: {written, read}; either may be longer.
 inline constexpr TWordVariant kSynonyms[] = {
+    {u"那天老黄历宜忌", u"黄历"}, {u"那天黄历宜忌", u"黄历"}, {u"那天老黄历", u"黄历"}, {u"那天黄历", u"黄历"},
+    {u"老黄历宜忌", u"黄历"}, {u"黄历宜忌", u"黄历"}, {u"黄历宜什么", u"宜什么"}, {u"黄历忌什么", u"忌什么"},
+    {u"开始数九", u"数九"}, {u"开始入伏", u"入伏"}, {u"二月二龙抬头", u"龙抬头"}, {u"今天满多少天", u"现在多少天"},
+    {u"全年有多少个工作日", u"有几个工作日"}, {u"全年有几个工作日", u"有几个工作日"}, {u"全年多少个工作日", u"有几个工作日"},
+    {u"一共有多少个工作日", u"有几个工作日"}, {u"总共有多少个工作日", u"有几个工作日"}, {u"有多少个工作日", u"有几个工作日"},
+    {u"要上几天班", u"有几个工作日"}, {u"上几天班", u"有几个工作日"}, {u"月份", u"月"},
+    {u"公元1", u"1"}, {u"公元2", u"2"}, {u"公元3", u"3"}, {u"公元4", u"4"}, {u"公元5", u"5"}, {u"公元6", u"6"},
+    {u"公元7", u"7"}, {u"公元8", u"8"}, {u"公元9", u"9"},
     {u"对应公历是", u"是公历"}, {u"对应公历", u"是公历"}, {u"对应农历是", u"是农历"},
     {u"换算成公历是", u"是公历"}, {u"转换成公历是", u"是公历"}, {u"转成公历是", u"是公历"}, {u"转公历是", u"是公历"},
     {u"换算成农历是", u"是农历"}, {u"转换成农历是", u"是农历"}, {u"转成农历是", u"是农历"}, {u"转农历是", u"是农历"},

@@ -155,6 +155,10 @@ TEST(QuestionPlan, FirstLineIsTheLeadOrThePickedLineOrWhatStandsForIt) {
     EXPECT_EQ(U8(ComposeAnswer(plan, u"国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n", kAnswered)),
               "国庆节\t2026-10-01\t放假7天\n国庆节调休上班\t2026-09-20\n国庆节\t2026-10-01\t放假7天\n")
         << "a holiday plan's line is the one with its days off";
+    plan.Row = 53;
+    plan.Pick = u"初伏";
+    EXPECT_EQ(U8(ComposeAnswer(plan, u"初伏\t2027-07-20\n中伏\t2027-07-30\n", kAnswered)), "初伏\t2027-07-20\n中伏\t2027-07-30\n")
+        << "a picked line the answer begins with is said once";
     TPressOutcome refused;
     refused.RefusedInput = true;
     EXPECT_EQ(U8(ComposeAnswer(plan, u"1990\t没有1990年的法定节假日数据\n", refused)), "1990\t没有1990年的法定节假日数据\n")
@@ -188,7 +192,7 @@ TEST_F(Questions, EveryFestivalAndTermNameIsRead) {
 TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     struct TTally {
         int Right = 0, Refused = 0, Wrong = 0;
-    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater, everydayThird, everydayFourth;
+    } built, held, fresh, everydayBuilt, everydayHeld, everydayLater, everydayThird, everydayFourth, everydayFifth;
     const std::int64_t today = DayOf(kPhrasingToday);
     const TFixedClock clock(static_cast<TDateTime>(today));
     auto ask = [&](const TPhrasing& p, TTally& tally, const char* part) {
@@ -218,7 +222,8 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     for (const TPhrasing& p : kFreshPhrasings) ask(p, fresh, "[written afterwards] ");
     for (std::size_t i = 0; i < std::size(kEverydayPhrasings); ++i) {
         const TEverydayPhrasing& p = kEverydayPhrasings[i];
-        TTally& tally = i >= kEverydayFourthBatch   ? everydayFourth
+        TTally& tally = i >= kEverydayFifthBatch    ? everydayFifth
+                        : i >= kEverydayFourthBatch ? everydayFourth
                         : i >= kEverydayThirdBatch  ? everydayThird
                         : i >= kEverydaySecondBatch ? everydayLater
                         : p.HeldOut                 ? everydayHeld
@@ -232,10 +237,11 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     };
     std::printf("built on: %s\nheld out: %s\nwritten afterwards: %s\neveryday built on: %s\neveryday held out: %s\n"
                 "everyday second batch, held out: %s\neveryday third batch (after a blind test), built on: %s\n"
-                "everyday fourth batch (after a third blind test), built on: %s\n",
+                "everyday fourth batch (after a third blind test), built on: %s\n"
+                "everyday fifth batch (after a fourth blind test), built on: %s\n",
                 share(built).c_str(), share(held).c_str(), share(fresh).c_str(), share(everydayBuilt).c_str(),
                 share(everydayHeld).c_str(), share(everydayLater).c_str(), share(everydayThird).c_str(),
-                share(everydayFourth).c_str());
+                share(everydayFourth).c_str(), share(everydayFifth).c_str());
     RecordProperty("built_on", share(built));
     RecordProperty("held_out", share(held));
     RecordProperty("written_afterwards", share(fresh));
@@ -244,6 +250,7 @@ TEST_F(Questions, EverydayPhrasingsAreAnsweredRightOrRefusedNeverWrong) {
     RecordProperty("everyday_second_batch", share(everydayLater));
     RecordProperty("everyday_third_batch", share(everydayThird));
     RecordProperty("everyday_fourth_batch", share(everydayFourth));
+    RecordProperty("everyday_fifth_batch", share(everydayFifth));
 }
 
 // Answers that say only what was asked, asked on 2026-12-16: a countdown without the years column of

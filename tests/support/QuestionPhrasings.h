@@ -254,6 +254,8 @@ inline constexpr std::size_t kEverydaySecondBatch = 415;
 inline constexpr std::size_t kEverydayThirdBatch = 510;
 // The lines from this index on were written after a third blind test, for its kinds (built on).
 inline constexpr std::size_t kEverydayFourthBatch = 573;
+// The lines from this index on were written after a fourth blind test, for its kinds (built on).
+inline constexpr std::size_t kEverydayFifthBatch = 678;
 inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"今儿星期几", u"2026-12-16|星期三", false},
     {u"明儿几号", u"2026-12-17", false},
@@ -933,6 +935,46 @@ inline constexpr TEverydayPhrasing kEverydayPhrasings[] = {
     {u"下周五是不是圣诞节", u"对|2026-12-25", false},
     {u"2027年2月5日是除夕吗", u"对|2027-02-05", false},
     {u"今天是冬至吗", u"不对|2026-12-16", false},
+    {u"距里春节还有几天", u"还有52天", false},
+    {u"离中球节还有多少天", u"还有273天", false},
+    {u"距里元旦还有几天", u"还有16天", false},
+    {u"2027年中球节是几号", u"2027-09-15", false},
+    {u"春结是几号", u"2027-02-06", false},
+    {u"今天农力几号", u"冬月初八", false},
+    {u"属马的本命年是哪年", u"2026年|2038年", false},
+    {u"属龙的本命年是哪一年", u"2024年|2036年", false},
+    {u"甲子年是哪年", u"1984年|2044年", false},
+    {u"丁未年是哪一年", u"1967年|2027年", false},
+    {u"甲丑年是哪年", u"!", false},
+    {u"属狗的今年多大", u"!", false},
+    {u"属兔的今年几岁", u"!", false},
+    {u"甲子年是公历哪天", u"!", false},
+    {u"2026年2月28号周六要上班吗", u"是工作日，要上班", false},
+    {u"2026年5月9日星期六上班吗", u"是工作日，要上班", false},
+    {u"2026年10月1号周四放假吗", u"不是工作日", false},
+    {u"2026年2月28号周五上班吗", u"!", false},
+    {u"2026年10月份上几天班", u"18个工作日", false},
+    {u"2026年11月份有几个工作日", u"21个工作日", false},
+    {u"2026年全年有多少个工作日", u"248个工作日", false},
+    {u"今天黄历宜什么", u"2026-12-16|宜", false},
+    {u"元旦那天老黄历宜忌", u"2027-01-01|忌", false},
+    {u"什么时候开始数九", u"2026-12-22", false},
+    {u"二月二龙抬头明年是几号", u"2027-03-09", false},
+    {u"我妈农历六月初六的生日 明年阳历几号", u"2027-07-09", false},
+    {u"我女朋友生日是阴历九月初九 明年阳历是哪天", u"2027-10-08", false},
+    {u"我爸农历腊月十八的生日，阳历是哪天", u"2027-01-25", false},
+    {u"我3月8号的生日 明年星期几", u"2027-03-08|星期一", false},
+    {u"宝宝2026年8月8号出生的 今天满多少天", u"130天", false},
+    {u"我和我对象2023年5月20号在一起的 到今天多少天了", u"1306天", false},
+    {u"2027年2月5号出生的孩子属什么", u"马|羊", false},
+    {u"2026年国庆节放假安排", u"2026-09-20|2026-10-01|2026-10-10", false},
+    {u"2026年春节放假安排", u"2026-02-14|2026-02-15|2026-02-28", false},
+    {u"公元1644年是什么年号", u"崇祯|顺治", false},
+    {u"公元1998年8月8日是星期几", u"1998-08-08|星期六", false},
+    {u"1949年10月1日到今天多少年了", u"77年76天", false},
+    {u"2006年10月1日到今天几周年", u"20年76天", false},
+    {u"2026年是民国多少年", u"民国115年", false},
+    {u"1949年是民国几年", u"民国38年", false},
 };
 // everyday: end
 
