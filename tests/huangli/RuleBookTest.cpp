@@ -412,6 +412,56 @@ TEST(HuangliRules, AGodNotFollowedFavoursNothing) {
     EXPECT_TRUE(Has(otherMonth.Forbidden, marry));
 }
 
+// 卷十's days on which "止注…余事不注": only the activities named are written, under 宜 or 忌.
+//   71a 月忌日 "止注祭祀宴会沐浴整容剃头整手足甲求医疗病补垣扫舍宇修饰垣墙平治道涂余事不注" (卷六 74b: "俗以每月
+//     初五十四二十三日为月忌"): 甲子 of the 寅 month (开日, 四忌 "春甲子", 亥子日) favours 沐浴 and 开市 and forbids
+//     嫁娶; on a 月忌日 沐浴 stays 宜, 开市 and 嫁娶 are neither.
+TEST(HuangliRules, OnTheMonthsAvoidedDaysOnlyTheNamedAreWritten) {
+    const TMarkedCase kCases[] = {
+        {2, 0, kMarkMonthAvoid, u"沐浴", 1, 1},
+        {2, 0, kMarkMonthAvoid, u"开市", 1, 0},
+        {2, 0, kMarkMonthAvoid, u"嫁娶", -1, 0},
+    };
+    const TRuleBook& book = Shipped();
+    for (const TMarkedCase& c : kCases) {
+        TDayAlmanac day = Day(c.Month, c.Cycle);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity);
+        day.Marks = 1U << c.Mark;
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " marked";
+    }
+}
+
+//   67a 无禄日 "止注祭祀解除沐浴整容剃头整手足甲扫舍宇修饰垣墙平治道涂破屋坏垣伐木余事不注与天德月德并则不以无禄论
+//     寅年月甲辰日卯年月乙巳日 … 惟癸亥为干支俱尽日虽值天月二德 … 仍以无禄论", its days 卷五 54b "甲辰乙巳庚辰辛巳
+//     丙申戊戌丁亥己丑壬申癸亥": in the 寅 month 乙巳 is one (平日: 嫁娶 not written, 平治道涂 宜), 甲辰 is not (the
+//     月建 fills its 禄), nor 丙申 (月德 "在丙"), nor 丁巳 (not of the ten: 平日 forbids 嫁娶); in the 卯 month 乙巳 is
+//     not; in the 申 month 癸亥 is one though 天德 "在癸" stands (平日: 嫁娶 neither, 祭祀 宜 by 天德).
+TEST(HuangliRules, DaysWithoutEmolumentWriteOnlyTheirActivities) {
+    const TPlaceCase kPlaces[] = {
+        {u"无禄日", 2, 41, true}, {u"无禄日", 2, 40, false}, {u"无禄日", 2, 32, false},
+        {u"无禄日", 3, 41, false}, {u"无禄日", 8, 59, true}, {u"无禄日", 2, 53, false},
+    };
+    for (const TPlaceCase& c : kPlaces) {
+        EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)
+            << "month " << c.Month << " day " << c.Cycle;
+    }
+    const TGradeCase kCases[] = {
+        {2, 41, u"嫁娶", 0}, {2, 41, u"平治道涂", 1}, {2, 53, u"嫁娶", -1}, {8, 59, u"嫁娶", 0}, {8, 59, u"祭祀", 1},
+    };
+    ExpectGrades(kCases);
+}
+
+// 卷十 64a 复日 重日: "忌破土安葬启攒与天德月德天德合月德合天赦六合并 … 则不忌亦不注宜": 己卯 of the 未 month (复日
+// "六十二月戊巳日" read 己; 天德合 and 月德合 "在己") has 安葬 (favoured by 月德合) and 破土 neither; 甲午 of the 寅
+// month (复日 甲, no 德, 天赦 or 六合) forbids 安葬, which 天愿 favours.
+TEST(HuangliRules, RepeatedDaysWithAVirtueNeitherForbidNorFavour) {
+    const TGradeCase kCases[] = {
+        {7, 15, u"安葬", 0}, {7, 15, u"破土", 0}, {2, 30, u"安葬", -1},
+    };
+    ExpectGrades(kCases);
+}
+
 struct TBadFile {
     const char* Text;
     const char* Message;
@@ -431,6 +481,8 @@ TEST(HuangliRules, MalformedFilesAreRefusedWithTheirLine) {
         {"神\t伏日\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t伏天\n", "huangli.txt:1: 不是时令：伏天"},
         {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n神\t月建\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t朔弦望日\n",
          "huangli.txt:2: 神煞重复：月建"},
+        {"事\t祭祀\n止\t月忌日\t祭祀\t出处\n", "huangli.txt:2: 神煞未定义：月忌日"},
+        {"止\t月忌日\n", "huangli.txt:1: 止行应为：止、神煞名、可注之事、出处"},
     };
     for (const TBadFile& bad : kBad) {
         try {

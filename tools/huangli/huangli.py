@@ -11,7 +11,9 @@ needs the book.
 Every table is read out of the book's own sentences, and each record cites its 卷 and leaf (卷十 27a is
 leaf 27, recto, of 卷十 in the transcription's page marks):
   卷四, 卷五, 卷六 (義例)  each god's 歴例 sentence: where it stands in each month or season;
-  卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌;
+  卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌, and the
+                     days on which only some activities are written ("止註…餘事不註": 無禄日, 月忌日, whose
+                     days are 卷五's ten 無禄 干支 and 卷六's lunar 5th, 14th and 23rd);
   卷十一 (用事)      for each activity the gods that favour it (宜) and forbid it (忌);
   卷二十–卷三十一 (月表) the head of each month: 天德 月德 月空 月建 月破 月厭 月刑 月害 劫煞 災煞 月煞;
   卷十二             the rules of 三伏 and 社日, for the 伏社日 the program computes (with 土王用事後, 朔弦望日
