@@ -238,7 +238,8 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
     }
     const std::size_t n = book.Activities.size();
     // offsetBy: forbidden by a god under a rule of 抵, which a favouring god cancels; unwritten: touched by
-    // a god under a rule of 不注 (another god's 忌 still stands); outside: not among a 止 god's activities
+    // a god under a rule of 不注 (another god's 忌 still stands); outside: not among a 止 god's activities,
+    // so not written under 宜
     std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1), offsetBy(n, -1);
     std::vector<bool> unwritten(n, false), outside(n, false);
     std::vector<const TGrade*> grades;  // per standing god, the rule of 等第 that fits it
@@ -276,14 +277,13 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
     }
     for (std::size_t a = 0; a < n; ++a) {
         const auto ai = static_cast<std::int32_t>(a);
-        if (outside[a]) continue;
         if (forbiddenBy[a] >= 0) {
             out.Forbidden.push_back({ai, forbiddenBy[a]});
         } else if (offsetBy[a] >= 0) {
             if (favouredBy[a] < 0) out.Forbidden.push_back({ai, offsetBy[a]});
         } else if (unwritten[a]) {
             continue;
-        } else if (favouredBy[a] >= 0) {
+        } else if (favouredBy[a] >= 0 && !outside[a]) {
             out.Favoured.push_back({ai, favouredBy[a]});
         }
     }

@@ -26,14 +26,14 @@
 //                                                   kept "不宜": it forbids all it forbids, and the gods of with
 //                                                   favour nothing that day; kept "不注": what it forbids is
 //                                                   neither 宜 nor 忌, whatever favours it
-//   止<TAB>god<TAB>activities<TAB>source             on the god's days only these activities may be written, under 宜
-//                                                   or 忌; the others are neither ("止注…余事不注")
+//   止<TAB>god<TAB>activities<TAB>source             on the god's days only these activities may be written under
+//                                                   宜 ("止注…余事不注"); what the gods forbid stays 忌
 //
 // 等第 as this program applies it: the first rule of the file that fits a forbidding god on the day
 // narrows its 忌 as above (or, for 不宜, takes the 宜 of the gods of with away; for 不注, leaves what it
 // forbids unwritten unless another god forbids it); then an activity that a god of the day forbids is
 // not written under 宜, whatever favours it ("凡所忌者则不注宜"); each 宜 and 忌 keeps the first god of the
-// file that put it there as its reason. Last, on a day of a 止 god only its activities stay written.
+// file that put it there as its reason. Last, on a day of a 止 god only its activities stay under 宜.
 //
 // Error policy: ParseRuleBook throws TFailure "<file>:<line>: <what>" for the first malformed line (an
 // unknown record, a god or activity defined twice or not defined, a place that is no stem, branch,
@@ -68,7 +68,7 @@ struct TGod {
     std::vector<std::int32_t> Favours;  // activity indexes
     std::vector<std::int32_t> Forbids;
     std::u16string FavourSource, ForbidSource;
-    std::vector<std::int32_t> OnlyWritten;  // 止: on its days nothing else is written (empty: no such rule)
+    std::vector<std::int32_t> OnlyWritten;  // 止: on its days nothing else is written under 宜 (empty: none)
     std::u16string OnlySource;
 };
 

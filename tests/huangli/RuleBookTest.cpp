@@ -359,12 +359,12 @@ TEST(HuangliRules, TheMonthsPunishmentWhereTheTenthVolumeLiftsIt) {
     ExpectGrades(kCases);
 }
 
-// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 丙申 of the 子 month (三合 申) favours 立券
+// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 甲申 of the 子 month (三合 申) favours 立券
 // (三合), which 五离 forbids otherwise (庚申 of the 寅 month: no 三合 or 德, forbids it). 57a 四耗 "辰月与天德月德
 // 并 … 止忌安抚边境选将训兵出师余不忌": 壬子 of the 辰 month (天德 月德 壬) favours 开市 (成日), which 四耗 forbids.
 TEST(HuangliRules, LesserGodsLiftedByTheirVirtues) {
     const TGradeCase kCases[] = {
-        {0, 32, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
+        {0, 20, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
     };
     ExpectGrades(kCases);
 }
@@ -412,15 +412,16 @@ TEST(HuangliRules, AGodNotFollowedFavoursNothing) {
     EXPECT_TRUE(Has(otherMonth.Forbidden, marry));
 }
 
-// 卷十's days on which "止注…余事不注": only the activities named are written, under 宜 or 忌.
+// 卷十's days on which "止注…余事不注": only the activities named are written under 宜 (69b, of 晦日: "亦止宜祭祀等事
+// 余事虽不忌亦不注宜"); what a god forbids stays 忌.
 //   71a 月忌日 "止注祭祀宴会沐浴整容剃头整手足甲求医疗病补垣扫舍宇修饰垣墙平治道涂余事不注" (卷六 74b: "俗以每月
-//     初五十四二十三日为月忌"): 甲子 of the 寅 month (开日, 四忌 "春甲子", 亥子日) favours 沐浴 and 开市 and forbids
-//     嫁娶; on a 月忌日 沐浴 stays 宜, 开市 and 嫁娶 are neither.
+//     初五十四二十三日为月忌"): 甲子 of the 寅 month (开日, 四忌 "春甲子", 亥子日) favours 沐浴 and 入学 and forbids
+//     嫁娶; on a 月忌日 沐浴 stays 宜, 入学 is neither, 嫁娶 stays 忌.
 TEST(HuangliRules, OnTheMonthsAvoidedDaysOnlyTheNamedAreWritten) {
     const TMarkedCase kCases[] = {
         {2, 0, kMarkMonthAvoid, u"沐浴", 1, 1},
-        {2, 0, kMarkMonthAvoid, u"开市", 1, 0},
-        {2, 0, kMarkMonthAvoid, u"嫁娶", -1, 0},
+        {2, 0, kMarkMonthAvoid, u"入学", 1, 0},
+        {2, 0, kMarkMonthAvoid, u"嫁娶", -1, -1},
     };
     const TRuleBook& book = Shipped();
     for (const TMarkedCase& c : kCases) {
@@ -434,9 +435,10 @@ TEST(HuangliRules, OnTheMonthsAvoidedDaysOnlyTheNamedAreWritten) {
 
 //   67a 无禄日 "止注祭祀解除沐浴整容剃头整手足甲扫舍宇修饰垣墙平治道涂破屋坏垣伐木余事不注与天德月德并则不以无禄论
 //     寅年月甲辰日卯年月乙巳日 … 惟癸亥为干支俱尽日虽值天月二德 … 仍以无禄论", its days 卷五 54b "甲辰乙巳庚辰辛巳
-//     丙申戊戌丁亥己丑壬申癸亥": in the 寅 month 乙巳 is one (平日: 嫁娶 not written, 平治道涂 宜), 甲辰 is not (the
-//     月建 fills its 禄), nor 丙申 (月德 "在丙"), nor 丁巳 (not of the ten: 平日 forbids 嫁娶); in the 卯 month 乙巳 is
-//     not; in the 申 month 癸亥 is one though 天德 "在癸" stands (平日: 嫁娶 neither, 祭祀 宜 by 天德).
+//     丙申戊戌丁亥己丑壬申癸亥": in the 寅 month 乙巳 is one (平日: 平治道涂 宜, 嫁娶 still 忌), and so is 庚辰 (满日:
+//     裁衣 not written), but not 壬辰 (满日 and 天德合: 裁衣 宜), 甲辰 (the 月建 fills its 禄), 丙申 (月德 "在丙") nor
+//     丁巳 (not of the ten); in the 卯 month 乙巳 is not; in the 申 month 癸亥 is one though 天德 "在癸" stands (祭祀
+//     宜 by 天德).
 TEST(HuangliRules, DaysWithoutEmolumentWriteOnlyTheirActivities) {
     const TPlaceCase kPlaces[] = {
         {u"无禄日", 2, 41, true}, {u"无禄日", 2, 40, false}, {u"无禄日", 2, 32, false},
@@ -447,7 +449,7 @@ TEST(HuangliRules, DaysWithoutEmolumentWriteOnlyTheirActivities) {
             << "month " << c.Month << " day " << c.Cycle;
     }
     const TGradeCase kCases[] = {
-        {2, 41, u"嫁娶", 0}, {2, 41, u"平治道涂", 1}, {2, 53, u"嫁娶", -1}, {8, 59, u"嫁娶", 0}, {8, 59, u"祭祀", 1},
+        {2, 41, u"平治道涂", 1}, {2, 41, u"嫁娶", -1}, {2, 16, u"裁衣", 0}, {2, 28, u"裁衣", 1}, {8, 59, u"祭祀", 1},
     };
     ExpectGrades(kCases);
 }

@@ -644,6 +644,7 @@ def main():
     w("#        不宜: it forbids all it forbids, and what the gods of 'with' favour is not written (\"亦不从德合所宜\")\n")
     w("#        不注: what it forbids is neither 宜 nor 忌, whatever favours it (\"则不忌亦不注宜\")\n")
     w("#   止  god  activities  source   卷十 \"止注…余事不注\": on the god's days only these activities may be written\n")
+    w("#        under 宜 (\"余事虽不忌亦不注宜\", 卷十 69b); what the gods of the day forbid stays forbidden\n")
     w("# Written by tools/huangli/huangli.py from the book's text; edit the script and regenerate.\n")
     w("# 民俗参考: what the book prescribes, not a promise of anything.\n")
     w("# 卷十一 %s 民用三十七事.\n" % vocabulary_cite.split(" ")[1])
