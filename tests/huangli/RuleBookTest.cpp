@@ -209,6 +209,18 @@ int ChoiceOf(const TChoices& choices, std::int32_t activity) {
     return std::any_of(choices.Forbidden.begin(), choices.Forbidden.end(), is) ? -1 : 0;
 }
 
+template <std::size_t N>
+void ExpectMarks(const TMarkedCase (&cases)[N]) {
+    const TRuleBook& book = Shipped();
+    for (const TMarkedCase& c : cases) {
+        TDayAlmanac day = Day(c.Month, c.Cycle);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity) << " " << c.Cycle;
+        day.Marks = 1U << c.Mark;
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " " << c.Cycle << " marked";
+    }
+}
+
 // The gods of the day marks and the clauses of a part of the year (卷十一 用事), on days where nothing else
 // decides the activity (worked from the tables of the other tests):
 //   沐浴 "忌伏社日": 甲子 of the 寅 month, favoured by 亥子日 (卷十 26b).
@@ -225,14 +237,7 @@ TEST(HuangliRules, DayMarksAndSeasonsGiveTheirClauses) {
         {10, 3, kMarkFrostToSpring, u"畋猎", 0, 1},      {11, 30, kMarkFrostToSpring, u"伐木", 1, 1},
         {0, 31, kMarkFrostToSpring, u"伐木", 1, 1},      {6, 32, kMarkFrostToSpring, u"伐木", 0, 0},
     };
-    const TRuleBook& book = Shipped();
-    for (const TMarkedCase& c : kCases) {
-        TDayAlmanac day = Day(c.Month, c.Cycle);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity) << " " << c.Cycle;
-        day.Marks = 1U << c.Mark;
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " " << c.Cycle << " marked";
-    }
+    ExpectMarks(kCases);
     // 母仓 (卷五 26b) "春亥子 … 土王后巳午", "如遇土王后则以巳午为之": in the 寅 month 乙巳 after 土王用事, 甲子 before it.
     TDayAlmanac day = Day(2, 41);
     EXPECT_FALSE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
@@ -423,14 +428,7 @@ TEST(HuangliRules, OnTheMonthsAvoidedDaysOnlyTheNamedAreWritten) {
         {2, 0, kMarkMonthAvoid, u"入学", 1, 0},
         {2, 0, kMarkMonthAvoid, u"嫁娶", -1, -1},
     };
-    const TRuleBook& book = Shipped();
-    for (const TMarkedCase& c : kCases) {
-        TDayAlmanac day = Day(c.Month, c.Cycle);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity);
-        day.Marks = 1U << c.Mark;
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " marked";
-    }
+    ExpectMarks(kCases);
 }
 
 //   67a 无禄日 "止注祭祀解除沐浴整容剃头整手足甲扫舍宇修饰垣墙平治道涂破屋坏垣伐木余事不注与天德月德并则不以无禄论
