@@ -55,9 +55,10 @@ std::uint32_t SeasonMarks(std::int64_t dayNumber, std::int32_t year, std::int32_
 }  // namespace
 
 void PlaceLunarDay(TDayAlmanac& day, std::int32_t lunarDay) noexcept {
-    day.Marks &= ~(Bit(kMarkTwelfth) | Bit(kMarkFifteenth));
+    day.Marks &= ~(Bit(kMarkTwelfth) | Bit(kMarkFifteenth) | Bit(kMarkMonthAvoid));
     if (lunarDay == 12) day.Marks |= Bit(kMarkTwelfth);
     if (lunarDay == 15) day.Marks |= Bit(kMarkFifteenth);
+    if (lunarDay == 5 || lunarDay == 14 || lunarDay == 23) day.Marks |= Bit(kMarkMonthAvoid);
 }
 
 TDayAlmanac DayAlmanacOf(std::int64_t dayNumber) {

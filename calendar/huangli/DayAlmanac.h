@@ -19,7 +19,8 @@
 // - 朔弦望日: a quarter of the Moon (朔, 上弦, 望, 下弦) falls on the day (calendar/seasons);
 // - 每月十二日, 每月十五日: the 12th and 15th of the lunar month (calendar/almanac's computed calendar;
 //   PlaceLunarDay puts another calendar's day in its place);
-// - 霜降后立春前: from the civil day of 霜降 to the day before 立春.
+// - 霜降后立春前: from the civil day of 霜降 to the day before 立春;
+// - 月忌日: the 5th, 14th and 23rd of the lunar month (卷六 "俗以每月初五十四二十三日為月忌"), as the 12th.
 //
 // Error policy: a day outside 0001-01-01..9999-12-31 throws std::out_of_range.
 #include <cstdint>
@@ -47,16 +48,18 @@ struct TDayAlmanac {
 };
 
 inline constexpr std::u16string_view kDayMarkNames[] = {u"伏社日",     u"土王用事后", u"朔弦望日",
-                                                        u"每月十二日", u"每月十五日", u"霜降后立春前"};
-inline constexpr std::int32_t kDayMarkCount = 6;
+                                                        u"每月十二日", u"每月十五日", u"霜降后立春前",
+                                                        u"月忌日"};
+inline constexpr std::int32_t kDayMarkCount = 7;
 inline constexpr std::int32_t kMarkDogOrAltar = 0;   // 伏社日
 inline constexpr std::int32_t kMarkEarthRules = 1;   // 土王用事后
 inline constexpr std::int32_t kMarkMoonQuarter = 2;  // 朔弦望日
 inline constexpr std::int32_t kMarkTwelfth = 3;      // 每月十二日
 inline constexpr std::int32_t kMarkFifteenth = 4;    // 每月十五日
 inline constexpr std::int32_t kMarkFrostToSpring = 5;  // 霜降后立春前
+inline constexpr std::int32_t kMarkMonthAvoid = 6;     // 月忌日
 
-// Sets the marks of the lunar month's 12th and 15th from a lunar day [1, 30] (0: none).
+// Sets the marks of the lunar month's 12th, 15th and 月忌日 from a lunar day [1, 30] (0: none).
 void PlaceLunarDay(TDayAlmanac& day, std::int32_t lunarDay) noexcept;
 
 TDayAlmanac DayAlmanacOf(std::int64_t dayNumber);

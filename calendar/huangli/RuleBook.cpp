@@ -188,9 +188,20 @@ TRuleBook ParseRuleBook(std::string_view utf8, std::string_view fileName) {
             grade.With = ReadGodList(lines, book, f[3]);
             grade.Offset = f[4] == u"抵";
             grade.Unfollowed = f[4] == u"不宜";
-            if (!grade.Offset && !grade.Unfollowed && f[4] != u"无") ReadActivityList(lines, book, f[4], grade.Kept);
+            grade.Unwritten = f[4] == u"不注";
+            if (!grade.Offset && !grade.Unfollowed && !grade.Unwritten && f[4] != u"无") {
+                ReadActivityList(lines, book, f[4], grade.Kept);
+            }
             grade.Source = TText(f[5]);
             book.Grades.push_back(std::move(grade));
+        } else if (f[0] == u"止") {
+            if (f.size() != 4 || f[3].empty()) lines.Fail(u"止行应为：止、神煞名、可注之事、出处");
+            const std::int32_t g = FindGod(book, f[1]);
+            if (g < 0) lines.Fail(TText(u"神煞未定义：") + TText(f[1]));
+            TGod& god = book.Gods[static_cast<std::size_t>(g)];
+            if (!god.OnlyWritten.empty()) lines.Fail(TText(u"止注重复：") + TText(f[1]));
+            ReadActivityList(lines, book, f[2], god.OnlyWritten);
+            god.OnlySource = TText(f[3]);
         } else {
             lines.Fail(u"无法识别的行");
         }
@@ -226,8 +237,11 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
         }
     }
     const std::size_t n = book.Activities.size();
-    // offsetBy: forbidden by a god under a rule of 抵, which a favouring god cancels
+    // offsetBy: forbidden by a god under a rule of 抵, which a favouring god cancels; unwritten: touched by
+    // a god under a rule of 不注 (another god's 忌 still stands); outside: not among a 止 god's activities,
+    // so not written under 宜
     std::vector<std::int32_t> favouredBy(n, -1), forbiddenBy(n, -1), offsetBy(n, -1);
+    std::vector<bool> unwritten(n, false), outside(n, false);
     std::vector<const TGrade*> grades;  // per standing god, the rule of 等第 that fits it
     std::vector<std::int32_t> unfollowed;  // gods whose 宜 a rule of 不宜 takes away
     for (const std::int32_t gi : out.Gods) {
@@ -245,7 +259,16 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
                 favouredBy[static_cast<std::size_t>(a)] = gi;
             }
         }
+        if (!god.OnlyWritten.empty()) {
+            for (std::size_t a = 0; a < n; ++a) {
+                if (!Contains(god.OnlyWritten, static_cast<std::int32_t>(a))) outside[a] = true;
+            }
+        }
         const TGrade* grade = grades[i] != nullptr && grades[i]->Unfollowed ? nullptr : grades[i];
+        if (grade != nullptr && grade->Unwritten) {
+            for (const std::int32_t a : god.Forbids) unwritten[static_cast<std::size_t>(a)] = true;
+            continue;
+        }
         for (const std::int32_t a : god.Forbids) {
             if (grade != nullptr && !grade->Offset && !Contains(grade->Kept, a)) continue;
             std::vector<std::int32_t>& by = grade != nullptr && grade->Offset ? offsetBy : forbiddenBy;
@@ -258,7 +281,9 @@ TChoices ChoicesOf(const TDayAlmanac& day, const TRuleBook& book) {
             out.Forbidden.push_back({ai, forbiddenBy[a]});
         } else if (offsetBy[a] >= 0) {
             if (favouredBy[a] < 0) out.Forbidden.push_back({ai, offsetBy[a]});
-        } else if (favouredBy[a] >= 0) {
+        } else if (unwritten[a]) {
+            continue;
+        } else if (favouredBy[a] >= 0 && !outside[a]) {
             out.Favoured.push_back({ai, favouredBy[a]});
         }
     }

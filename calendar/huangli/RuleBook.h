@@ -24,12 +24,16 @@
 //                                                   only the activities of kept ("无": none); kept "抵": what it
 //                                                   forbids and a god of the day favours is neither 宜 nor 忌;
 //                                                   kept "不宜": it forbids all it forbids, and the gods of with
-//                                                   favour nothing that day
+//                                                   favour nothing that day; kept "不注": what it forbids is
+//                                                   neither 宜 nor 忌, whatever favours it
+//   止<TAB>god<TAB>activities<TAB>source             on the god's days only these activities may be written under
+//                                                   宜 ("止注…余事不注"); what the gods forbid stays 忌
 //
 // 等第 as this program applies it: the first rule of the file that fits a forbidding god on the day
-// narrows its 忌 as above (or, for 不宜, takes the 宜 of the gods of with away); then an activity that a god of the day forbids is not written under 宜,
-// whatever favours it ("凡所忌者则不注宜"); each 宜 and 忌 keeps the first god of the file that put it
-// there as its reason.
+// narrows its 忌 as above (or, for 不宜, takes the 宜 of the gods of with away; for 不注, leaves what it
+// forbids unwritten unless another god forbids it); then an activity that a god of the day forbids is
+// not written under 宜, whatever favours it ("凡所忌者则不注宜"); each 宜 and 忌 keeps the first god of the
+// file that put it there as its reason. Last, on a day of a 止 god only its activities stay under 宜.
 //
 // Error policy: ParseRuleBook throws TFailure "<file>:<line>: <what>" for the first malformed line (an
 // unknown record, a god or activity defined twice or not defined, a place that is no stem, branch,
@@ -64,6 +68,8 @@ struct TGod {
     std::vector<std::int32_t> Favours;  // activity indexes
     std::vector<std::int32_t> Forbids;
     std::u16string FavourSource, ForbidSource;
+    std::vector<std::int32_t> OnlyWritten;  // 止: on its days nothing else is written under 宜 (empty: none)
+    std::u16string OnlySource;
 };
 
 struct TGrade {
@@ -72,6 +78,7 @@ struct TGrade {
     std::vector<std::int32_t> With;        // god indexes
     bool Offset = false;                   // 抵: neither 宜 nor 忌 where they meet
     bool Unfollowed = false;               // 不宜: the gods of With favour nothing where they meet
+    bool Unwritten = false;                // 不注: what it forbids is neither 宜 nor 忌 where they meet
     std::vector<std::int32_t> Kept;        // activity indexes still forbidden (when not Offset)
     std::u16string Source;
 };

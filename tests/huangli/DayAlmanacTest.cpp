@@ -206,6 +206,10 @@ TEST(HuangliDay, DayMarksFallOnTheirDays) {
         {2024, 10, 22, kMarkFrostToSpring, false}, {2024, 10, 23, kMarkFrostToSpring, true},
         {2024, 12, 31, kMarkFrostToSpring, true},  {2025, 2, 2, kMarkFrostToSpring, true},
         {2025, 2, 3, kMarkFrostToSpring, false},
+        // 月忌日: 中秋 2024 is 09-17, so 八月初五 09-07, 十四 09-16, 廿三 09-25
+        {2024, 9, 7, kMarkMonthAvoid, true},   {2024, 9, 16, kMarkMonthAvoid, true},
+        {2024, 9, 25, kMarkMonthAvoid, true},  {2024, 9, 24, kMarkMonthAvoid, false},
+        {2024, 9, 17, kMarkMonthAvoid, false},
     };
     for (const TMarkCase& c : kCases) {
         EXPECT_EQ(DayAlmanacOf(Day(c.Y, c.M, c.D)).HasMark(c.Mark), c.Has)
@@ -215,6 +219,9 @@ TEST(HuangliDay, DayMarksFallOnTheirDays) {
     PlaceLunarDay(day, 12);
     EXPECT_TRUE(day.HasMark(kMarkTwelfth));
     EXPECT_FALSE(day.HasMark(kMarkFifteenth));
+    PlaceLunarDay(day, 23);
+    EXPECT_TRUE(day.HasMark(kMarkMonthAvoid));
+    EXPECT_FALSE(day.HasMark(kMarkTwelfth));
 }
 
 }  // namespace

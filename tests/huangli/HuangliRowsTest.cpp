@@ -92,12 +92,12 @@ TEST(HuangliRows, ChosenDaysFavourTheActivityAndSayWhetherTheyAreOff) {
         EXPECT_NE((almanac[9] + " ").find("嫁娶 "), std::string::npos) << line;
         EXPECT_TRUE(line.ends_with("\t休") || line.ends_with("\t班")) << line;
     }
-    // In the 酉 month of the 国庆 holiday, 移徙 (卷十一 般移: 宜 … 月恩 … 驿马 …): 2026-10-03 庚戌 (卷二十七:
-    // "月德在庚"), 10-04 辛亥 (卷六: 驿马 "正月起申逆行四孟", so 亥 in 八月) and 10-06 癸丑 (卷五: 月恩 "八月癸"),
-    // no god forbidding it on any (the other days are 闭日 戊申, 月刑 己酉 ("月刑在酉"), 平日 壬子, 劫煞 甲寅
-    // ("刼煞在寅"), and 乙卯 of the 戌 month).
+    // In the 酉 month of the 国庆 holiday, 移徙 (卷十一 般移: 宜 … 月恩 … 驿马 …): 10-04 辛亥 (卷六: 驿马 "正月起申
+    // 逆行四孟", so 亥 in 八月) and 10-06 癸丑 (卷五: 月恩 "八月癸"), no god forbidding it on either (the other days
+    // are 闭日 戊申, 月刑 己酉 ("月刑在酉"), 平日 壬子, 劫煞 甲寅 ("刼煞在寅"), and 乙卯 of the 戌 month); 10-03 庚戌
+    // (卷二十七: "月德在庚") is 八月廿三, a 月忌日, on which 卷十 71a writes only "祭祀宴会沐浴…余事不注".
     TTestPress october(u"20261001 20261008", u"移徙");
-    const std::vector<std::string> moving = {"2026-10-03\t星期六\t休", "2026-10-04\t星期日\t休", "2026-10-06\t星期二\t休"};
+    const std::vector<std::string> moving = {"2026-10-04\t星期日\t休", "2026-10-06\t星期二\t休"};
     EXPECT_EQ(Utf8Lines(october.Run(kChooseRow)), moving);
     TTestPress none(u"20261001 20261008", u"安床");
     EXPECT_EQ(Utf8Lines(none.Run(kChooseRow)), std::vector<std::string>{"20261001 20261008\t没有宜安床的日子"});

@@ -209,6 +209,18 @@ int ChoiceOf(const TChoices& choices, std::int32_t activity) {
     return std::any_of(choices.Forbidden.begin(), choices.Forbidden.end(), is) ? -1 : 0;
 }
 
+template <std::size_t N>
+void ExpectMarks(const TMarkedCase (&cases)[N]) {
+    const TRuleBook& book = Shipped();
+    for (const TMarkedCase& c : cases) {
+        TDayAlmanac day = Day(c.Month, c.Cycle);
+        const std::int32_t a = FindActivity(book, c.Activity);
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity) << " " << c.Cycle;
+        day.Marks = 1U << c.Mark;
+        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " " << c.Cycle << " marked";
+    }
+}
+
 // The gods of the day marks and the clauses of a part of the year (卷十一 用事), on days where nothing else
 // decides the activity (worked from the tables of the other tests):
 //   沐浴 "忌伏社日": 甲子 of the 寅 month, favoured by 亥子日 (卷十 26b).
@@ -225,14 +237,7 @@ TEST(HuangliRules, DayMarksAndSeasonsGiveTheirClauses) {
         {10, 3, kMarkFrostToSpring, u"畋猎", 0, 1},      {11, 30, kMarkFrostToSpring, u"伐木", 1, 1},
         {0, 31, kMarkFrostToSpring, u"伐木", 1, 1},      {6, 32, kMarkFrostToSpring, u"伐木", 0, 0},
     };
-    const TRuleBook& book = Shipped();
-    for (const TMarkedCase& c : kCases) {
-        TDayAlmanac day = Day(c.Month, c.Cycle);
-        const std::int32_t a = FindActivity(book, c.Activity);
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.Without) << Utf16ToUtf8(c.Activity) << " " << c.Cycle;
-        day.Marks = 1U << c.Mark;
-        EXPECT_EQ(ChoiceOf(ChoicesOf(day, book), a), c.With) << Utf16ToUtf8(c.Activity) << " " << c.Cycle << " marked";
-    }
+    ExpectMarks(kCases);
     // 母仓 (卷五 26b) "春亥子 … 土王后巳午", "如遇土王后则以巳午为之": in the 寅 month 乙巳 after 土王用事, 甲子 before it.
     TDayAlmanac day = Day(2, 41);
     EXPECT_FALSE(Stands(ChoicesOf(day, Shipped()), u"母仓"));
@@ -359,12 +364,12 @@ TEST(HuangliRules, TheMonthsPunishmentWhereTheTenthVolumeLiftsIt) {
     ExpectGrades(kCases);
 }
 
-// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 丙申 of the 子 month (三合 申) favours 立券
+// 卷十's lesser 等第: 65a 五离 "与天德月德天德合月德合天赦三合六合并则不忌": 甲申 of the 子 month (三合 申) favours 立券
 // (三合), which 五离 forbids otherwise (庚申 of the 寅 month: no 三合 or 德, forbids it). 57a 四耗 "辰月与天德月德
 // 并 … 止忌安抚边境选将训兵出师余不忌": 壬子 of the 辰 month (天德 月德 壬) favours 开市 (成日), which 四耗 forbids.
 TEST(HuangliRules, LesserGodsLiftedByTheirVirtues) {
     const TGradeCase kCases[] = {
-        {0, 32, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
+        {0, 20, u"立券", 1}, {2, 56, u"立券", -1}, {4, 48, u"开市", 1},
     };
     ExpectGrades(kCases);
 }
@@ -412,6 +417,51 @@ TEST(HuangliRules, AGodNotFollowedFavoursNothing) {
     EXPECT_TRUE(Has(otherMonth.Forbidden, marry));
 }
 
+// 卷十's days on which "止注…余事不注": only the activities named are written under 宜 (69b, of 晦日: "亦止宜祭祀等事
+// 余事虽不忌亦不注宜"); what a god forbids stays 忌.
+//   71a 月忌日 "止注祭祀宴会沐浴整容剃头整手足甲求医疗病补垣扫舍宇修饰垣墙平治道涂余事不注" (卷六 74b: "俗以每月
+//     初五十四二十三日为月忌"): 甲子 of the 寅 month (开日, 四忌 "春甲子", 亥子日) favours 沐浴 and 入学 and forbids
+//     嫁娶; on a 月忌日 沐浴 stays 宜, 入学 is neither, 嫁娶 stays 忌.
+TEST(HuangliRules, OnTheMonthsAvoidedDaysOnlyTheNamedAreWritten) {
+    const TMarkedCase kCases[] = {
+        {2, 0, kMarkMonthAvoid, u"沐浴", 1, 1},
+        {2, 0, kMarkMonthAvoid, u"入学", 1, 0},
+        {2, 0, kMarkMonthAvoid, u"嫁娶", -1, -1},
+    };
+    ExpectMarks(kCases);
+}
+
+//   67a 无禄日 "止注祭祀解除沐浴整容剃头整手足甲扫舍宇修饰垣墙平治道涂破屋坏垣伐木余事不注与天德月德并则不以无禄论
+//     寅年月甲辰日卯年月乙巳日 … 惟癸亥为干支俱尽日虽值天月二德 … 仍以无禄论", its days 卷五 54b "甲辰乙巳庚辰辛巳
+//     丙申戊戌丁亥己丑壬申癸亥": in the 寅 month 乙巳 is one (平日: 平治道涂 宜, 嫁娶 still 忌), and so is 庚辰 (满日:
+//     裁衣 not written), but not 壬辰 (满日 and 天德合: 裁衣 宜), 甲辰 (the 月建 fills its 禄), 丙申 (月德 "在丙") nor
+//     丁巳 (not of the ten); in the 卯 month 乙巳 is not; in the 申 month 癸亥 is one though 天德 "在癸" stands (祭祀
+//     宜 by 天德).
+TEST(HuangliRules, DaysWithoutEmolumentWriteOnlyTheirActivities) {
+    const TPlaceCase kPlaces[] = {
+        {u"无禄日", 2, 41, true}, {u"无禄日", 2, 40, false}, {u"无禄日", 2, 32, false},
+        {u"无禄日", 3, 41, false}, {u"无禄日", 8, 59, true}, {u"无禄日", 2, 53, false},
+    };
+    for (const TPlaceCase& c : kPlaces) {
+        EXPECT_EQ(Stands(ChoicesOf(Day(c.Month, c.Cycle), Shipped()), c.God), c.Stands)
+            << "month " << c.Month << " day " << c.Cycle;
+    }
+    const TGradeCase kCases[] = {
+        {2, 41, u"平治道涂", 1}, {2, 41, u"嫁娶", -1}, {2, 16, u"裁衣", 0}, {2, 28, u"裁衣", 1}, {8, 59, u"祭祀", 1},
+    };
+    ExpectGrades(kCases);
+}
+
+// 卷十 64a 复日 重日: "忌破土安葬启攒与天德月德天德合月德合天赦六合并 … 则不忌亦不注宜": 己卯 of the 未 month (复日
+// "六十二月戊巳日" read 己; 天德合 and 月德合 "在己") has 安葬 (favoured by 月德合) and 破土 neither; 甲午 of the 寅
+// month (复日 甲, no 德, 天赦 or 六合) forbids 安葬, which 天愿 favours.
+TEST(HuangliRules, RepeatedDaysWithAVirtueNeitherForbidNorFavour) {
+    const TGradeCase kCases[] = {
+        {7, 15, u"安葬", 0}, {7, 15, u"破土", 0}, {2, 30, u"安葬", -1},
+    };
+    ExpectGrades(kCases);
+}
+
 struct TBadFile {
     const char* Text;
     const char* Message;
@@ -431,6 +481,8 @@ TEST(HuangliRules, MalformedFilesAreRefusedWithTheirLine) {
         {"神\t伏日\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t伏天\n", "huangli.txt:1: 不是时令：伏天"},
         {"神\t月建\t寅 卯 辰 巳 午 未 申 酉 戌 亥 子 丑\t出处\n神\t月建\t日 日 日 日 日 日 日 日 日 日 日 日\t出处\t朔弦望日\n",
          "huangli.txt:2: 神煞重复：月建"},
+        {"事\t祭祀\n止\t月忌日\t祭祀\t出处\n", "huangli.txt:2: 神煞未定义：月忌日"},
+        {"止\t月忌日\n", "huangli.txt:1: 止行应为：止、神煞名、可注之事、出处"},
     };
     for (const TBadFile& bad : kBad) {
         try {

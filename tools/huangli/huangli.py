@@ -11,7 +11,9 @@ needs the book.
 Every table is read out of the book's own sentences, and each record cites its 卷 and leaf (卷十 27a is
 leaf 27, recto, of 卷十 in the transcription's page marks):
   卷四, 卷五, 卷六 (義例)  each god's 歴例 sentence: where it stands in each month or season;
-  卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌;
+  卷十 (宜忌)        the 等第 rules by which a god of good standing lifts a forbidding god's 忌, and the
+                     days on which only some activities are written ("止註…餘事不註": 無禄日, 月忌日, whose
+                     days are 卷五's ten 無禄 干支 and 卷六's lunar 5th, 14th and 23rd);
   卷十一 (用事)      for each activity the gods that favour it (宜) and forbid it (忌);
   卷二十–卷三十一 (月表) the head of each month: 天德 月德 月空 月建 月破 月厭 月刑 月害 劫煞 災煞 月煞;
   卷十二             the rules of 三伏 and 社日, for the 伏社日 the program computes (with 土王用事後, 朔弦望日
@@ -98,8 +100,8 @@ def read_book(path, juan):
 
 # The book's characters as this program writes them (simplified; the transcription's variant forms).
 T2S = str.maketrans(
-    "諸㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為從歲陣錯",
-    "诸会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为从岁阵错")
+    "諸㑹倉儀冊劵動厭問啓學將專對壊塗執墻寶帶廢後徳復慶搖撫擊攢時會歸氣滿災無營牀獄獵産療磑禍種窮納結絡經緩繕續聖與興舉補製襲親觸訓詔護豎財貨賀賊賜賞賢迴進遊遠選邊醞醫釀針鑄閉開陽隂隄離頒頭願飾養餘馬驛魚鳴龍虛刼徃夘収啟壞產擾陳詞訟臨掃師則註併為從歲陣錯牆",
+    "诸会仓仪册券动厌问启学将专对坏涂执墙宝带废后德复庆摇抚击攒时会归气满灾无营床狱猎产疗硙祸种穷纳结络经缓缮续圣与兴举补制袭亲触训诏护竖财货贺贼赐赏贤回进游远选边酝医酿针铸闭开阳阴堤离颁头愿饰养余马驿鱼鸣龙虚劫往卯收启坏产扰陈词讼临扫师则注并为从岁阵错墙")
 
 
 def simple(text):
@@ -549,6 +551,11 @@ def main():
         gods.setdefault(c + "日", ([[c]] * 12, "卷十一 用事：“%s日”" % c))
     gods["亥子日"] = ([["亥", "子"]] * 12, "%s：“亥子日 宜沐浴 取水旺也”" % v10.cite("亥子日宜沐浴"))
 
+    # 卷十's days on which "止註…餘事不註": only the activities named may be written at all.
+    only = read_only_written(book[5], book[6], v10, gods)
+    for name, (places, src, *when) in only.items():
+        gods[name] = (places, src, *when)
+
     # 卷十 月厭's days on which "諸事皆忌": each kind of day a god that forbids all 37 (unless 等 below lifts it).
     all_bad = read_all_forbidden(v10, gods)
     all_bad.update(read_all_forbidden_unless_de(v10, gods))
@@ -609,7 +616,7 @@ def main():
     check_not_favoured(gods)
     for bad, months, good, kept, passage in NOT_FAVOURED + GRADES + ALL_FORBIDDEN_GRADES:
         cite = v10.cite(passage)
-        if kept in ("抵", "不宜"):
+        if kept in ("抵", "不宜", "不注"):
             keep = kept
         elif kept == "":
             keep = "无"
@@ -627,7 +634,7 @@ def main():
     w("#   事  name [other words]             an activity of 卷十一's 民用三十七事, in its order\n")
     w("#   神  god  places of 正月…十二月  source [when]   a place is a stem, branch, 干支, 日 (every day), several joined\n")
     w("#        by 、, a trigram, or —; when: a day mark the day must have (非: must not have), as the program\n")
-    w("#        computes them (伏社日 土王用事后 朔弦望日 每月十二日 每月十五日 霜降后立春前); a god with a when may\n")
+    w("#        computes them (伏社日 土王用事后 朔弦望日 每月十二日 每月十五日 霜降后立春前 月忌日); a god with a when may\n")
     w("#        have a second 神 line\n")
     w("#   宜/忌  god  activities  source      卷十一 用事, turned round: the activities whose 宜 (忌) names the god;\n")
     w("#        the gods of 卷十's 诸事皆忌 days forbid all 37; 阳错 (阴错 岁薄 逐阵) forbid what 月建 (月厌) forbids\n")
@@ -635,6 +642,9 @@ def main():
     w("#        (月建 branches) with one of the gods of 'with', only 'kept' stays forbidden (无: nothing); 抵: an\n")
     w("#        activity it forbids that a god of the day favours is neither 宜 nor 忌 (\"凡所忌者则不注宜所宜者亦不注忌\");\n")
     w("#        不宜: it forbids all it forbids, and what the gods of 'with' favour is not written (\"亦不从德合所宜\")\n")
+    w("#        不注: what it forbids is neither 宜 nor 忌, whatever favours it (\"则不忌亦不注宜\")\n")
+    w("#   止  god  activities  source   卷十 \"止注…余事不注\": on the god's days only these activities may be written\n")
+    w("#        under 宜 (\"余事虽不忌亦不注宜\", 卷十 69b); what the gods of the day forbid stays forbidden\n")
     w("# Written by tools/huangli/huangli.py from the book's text; edit the script and regenerate.\n")
     w("# 民俗参考: what the book prescribes, not a promise of anything.\n")
     w("# 卷十一 %s 民用三十七事.\n" % vocabulary_cite.split(" ")[1])
@@ -659,6 +669,9 @@ def main():
                                                 "卷十一 用事"))
     for bad, months, good, keep, src in grades:
         w("等\t%s\t%s\t%s\t%s\t%s\n" % (bad, months, good, keep, src))
+    for name, (_, _, *rest) in only.items():
+        passage = ONLY_WRITTEN[name]
+        w("止\t%s\t%s\t%s：“%s”\n" % (name, " ".join(acts_of(passage[2:-4])), v10.cite(passage), simple(passage)))
     skipped = sorted({g for act in vocabulary for names in uses[act][:2] for g in names if GOD_ALIAS.get(g, g) not in gods})
     if skipped:
         w("# 卷十一 names these gods too; their day rules are not in this file yet: %s\n" % " ".join(skipped))
@@ -808,6 +821,43 @@ def check_not_favoured(gods):
         check(fits == [NOT_FAVOURED_DAYS[god]], "卷十 %s %s月 不从所宜: %s" % (god, months, fits))
 
 
+# 卷十's days on which "止註…餘事不註" (their heading, the passage of their activities).
+ONLY_WRITTEN = {
+    "无禄日": "止註祭祀解除沐浴整容剃頭整手足甲掃舍宇修飾垣墻平治道塗破屋壞垣伐木餘事不註",
+    "月忌日": "止註祭祀宴㑹沐浴整容剃頭整手足甲求醫療病補垣掃舍宇修飾垣牆平治道塗餘事不註",
+}
+
+
+def read_only_written(v5, v6, v10, gods):
+    """The gods of 卷十's "止註" days: 無禄日 by 干支 (卷五's ten days; not where 天德 or 月德 stands, nor the
+    day whose 禄 the 月建 fills, as 卷十 says, but 癸亥 always), 月忌日 the lunar 5th, 14th and 23rd (卷六)."""
+    m = v5.find("甲辰乙巳庚辰辛巳丙申戊戌丁亥己丑壬申癸亥此十日")
+    days = [simple(v5.flat(m.start(), m.end()))[i:i + 2] for i in range(0, 20, 2)]
+    check(all(d in CYCLE for d in days), "卷五 無禄 干支")
+    m10 = v10.find("與天德月德併則不以無禄論寅年月甲辰日卯年月乙巳日巳年月丙申戊戌日午年月丁亥己丑日申年月庚辰日酉年月辛巳日亥年月壬申日")
+    filled = {}   # 月建 branch -> the days its 禄 fills ("寅年月甲辰日…")
+    for b, ds in re.findall(r"(.)年月((?:..)+?)日", simple(v10.flat(m10.start(), m10.end()).split("論")[1])):
+        filled[b] = [ds[i:i + 2] for i in range(0, len(ds), 2)]
+    check(sorted(d for ds in filled.values() for d in ds) == sorted(d for d in days if d != "癸亥"), "卷十 無禄 填實")
+    places = []
+    for i in range(12):
+        here = []
+        for d in days:
+            c = CYCLE.index(d)
+            lifted = d != "癸亥" and (stands(gods, "天德", i, c) or stands(gods, "月德", i, c)
+                                     or d in filled.get(BRANCHES[month_branch(i)], []))
+            if not lifted:
+                here.append(d)
+        places.append(here)
+    lunar = "%s：“俗以每月初五十四二十三日为月忌”（农历每月初五、十四、二十三日）" % v6.cite("俗以每月初五十四二十三日為月忌")
+    return {
+        "无禄日": (places, "%s：“%s…此十日名曰无禄日”；%s：“与天德月德并则不以无禄论寅年月甲辰日…”（月建填实；太岁、太阳、岁德"
+                          "之论每年不同，不取）" % (v5.cite("甲辰乙巳庚辰辛巳丙申戊戌丁亥己丑壬申"), " ".join(days),
+                                           v10.cite("與天德月德併則不以無禄論"))),
+        "月忌日": ([["日"]] * 12, lunar, "月忌日"),
+    }
+
+
 # 卷十 names the 御用六十七事; those that are the same act among the 民用 are written with the 民用 name.
 YUYONG = """祭祀 祈福 求嗣 上冊進表章 頒詔 覃恩 肆赦 施恩封拜 詔命公卿 招賢 舉正直 施恩惠 恤孤惸 宣政事 布政事 宣布政事
 行惠愛 雪寃枉 緩刑獄 慶賜 賞賀 宴㑹 入學 冠帶 行幸 遣使 安撫邊境 選將訓兵 出師 上官赴任 臨政親民 結婚姻 納采問名
@@ -838,6 +888,8 @@ GOD_ALIAS = {}
 DE = "天德 月德 天德合 月德合"
 GRADES = [
     # 满日 of 巳亥 months is their 月厌 ("从月厌论"): before the 灾煞 rule below, which names 满日 too
+    # 复日 重日: "…併則不忌亦不註宜" (the book's note: 天愿 is always a 六合 day, so it is among them)
+    ("复日 重日", "子丑寅卯辰巳午未申酉戌亥", DE + " 天赦 六合", "不注", "忌破土安葬啟攢與天德月德天德合月德合天赦六合併"),
     ("满日", "巳亥", "天德 月德 月德合", "抵", "辰戌丑未月值災煞從災煞論己亥月值月厭從月厭論"),
     ("月建 土府 阳错", "子丑寅卯辰巳午未申酉戌亥", DE + " 天赦 月恩 四相",
      "營建宮室修宫室繕城郭築隄防興造動土修倉庫修置產室開渠穿井安碓磑補垣修飾垣墻平治道塗破屋壞垣伐木栽種破土",
