@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <utility>
 #include <string>
@@ -110,11 +109,15 @@ TEST(ChineseMessages, UsageErrorsAreChineseUnderAChineseLocaleAndEnglishOtherwis
     }
 }
 
+// Every "--name" in a help text (a letter after the dashes, then letters and dashes).
 std::set<std::string> OptionsNamed(const std::string& help) {
-    static const std::regex option("--[a-z][a-z-]*");
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        if (end >= help.size() || !lower(help[end])) continue;
+        while (end < help.size() && (lower(help[end]) || help[end] == '-')) ++end;
+        found.insert(help.substr(at, end - at));
     }
     return found;
 }
