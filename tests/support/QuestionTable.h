@@ -324,6 +324,9 @@ inline constexpr TAsked kAsked[] = {
     {kJan, u"今年小年是哪天", 49, u"20270130", u"", u"按农历丙午年理解"},
     {kJan, u"今年春节是哪天", 34, u"2027", u"", u"2027年的大年初一为：2027-02-06"},
     {kSun, u"十一放几天", 45, u"2026", u"", u"国庆节\t2026-10-01至2026-10-07\t放假7天"},
+    // 放假吗 of a public holiday: its arrangement line (the 2026 notice: 端午 06-19 to 06-21).
+    {kSun, u"国庆放不放假", 45, u"2026", u"", u"国庆节\t2026-10-01至2026-10-07\t放假7天"},
+    {kWed, u"2026年端午节放假吗", 45, u"2026", u"", u"端午节\t2026-06-19至2026-06-21\t放假3天"},
     {kWed, u"十一月十一日是星期几", 9, u"20271111", u"", u"2027-11-11 星期四"},
     // 下下下周 is the week three weeks on, said first; 周末 its Saturday, said first.
     {kWed, u"下下下周三是几号", 5, u"20261216", u"21", u"下下下周按3周后的那一周理解"},
