@@ -61,13 +61,24 @@ LANTERN = {2024: D(2024, 2, 24), 2025: D(2025, 2, 12), 2027: D(2027, 2, 20)}
 # Lunar months of 丙午 and 丁未 as published: 冬月 from 2026-12-09 (30 days), 腊月 from 2027-01-08
 # (29 days), 正月 from 2027-02-06, 七月 from 2027-08-02.
 WINTER, LAST, FIRST, SEVENTH = D(2026, 12, 9), D(2027, 1, 8), D(2027, 2, 6), D(2027, 8, 2)
+# 丁未年腊月 from 2027-12-28 (ICU's Chinese calendar), up to 春节 2028-01-26.
+NEXT_LAST = D(2027, 12, 28)
+# 今年/明年/去年 before a festival of 腊月 (除夕, 腊八, 小年) count from the lunar year under way on
+# TODAY (丙午, from 春节 2026-02-17): 今年除夕 is the one that ends 丙午, before 春节 2027.
+LUNAR_YEAR_WORDS = {"去年": -1, "今年": 0, "明年": 1}
+
+
+def eve_of(word):
+    under_way = TODAY.year if TODAY >= SPRING[TODAY.year] else TODAY.year - 1
+    return SPRING[under_way + LUNAR_YEAR_WORDS[word] + 1] - dt.timedelta(1)
+
 DAYNAMES = ["初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
             "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
             "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"]
 
 
 def lunar_of(d):
-    for start, name in ((FIRST, ""), (LAST, "腊月"), (WINTER, "冬月")):
+    for start, name in ((NEXT_LAST, "腊月"), (FIRST, ""), (LAST, "腊月"), (WINTER, "冬月")):
         if d >= start:
             return name + DAYNAMES[(d - start).days]
     raise ValueError(d)
@@ -185,7 +196,7 @@ for text, d in [("2025年春节是几号", SPRING[2025]), ("2024年春节是哪�
                 ("2026年母亲节是几号", D(2026, 5, 10)), ("2026年父亲节是几号", D(2026, 6, 21)),
                 ("2026年感恩节是几号", D(2026, 11, 26)), ("2025年冬至是哪天", D(2025, 12, 21)),
                 ("2027年冬至是几号", D(2027, 12, 22)), ("2027年国庆节是星期几", D(2027, 10, 1)),
-                ("明年中秋节是星期几", MID_AUTUMN[2027]), ("明年七夕是哪天", QIXI[2027]), ("明年除夕是几号", D(2027, 2, 5)),
+                ("明年中秋节是星期几", MID_AUTUMN[2027]), ("明年七夕是哪天", QIXI[2027]), ("明年除夕是几号", eve_of("明年")),
                 ("今年圣诞节是星期几", D(2026, 12, 25)), ("明年情人节是星期几", D(2027, 2, 14)),
                 ("今年平安夜是星期几", D(2026, 12, 24)), ("2028年元旦是星期几", D(2028, 1, 1)),
                 ("2027年劳动节是星期几", D(2027, 5, 1)), ("2027年儿童节是星期几", D(2027, 6, 1)),
@@ -398,7 +409,7 @@ for text, d in [("中秋节2027年是几月几号", MID_AUTUMN[2027]), ("春节2
     q(text, dw(d) if "星期" in text else iso(d))
 for text, holds in [("高考还有多少天", until(GAOKAO)), ("离高考还有几天", until(GAOKAO)),
                     ("我生日是1月3日，下次生日还有几天", until(D(2027, 1, 3))),
-                    ("明年除夕是腊月二十九还是腊月三十", lunar_of(D(2027, 2, 5))),
+                    ("明年除夕是腊月二十九还是腊月三十", lunar_of(eve_of("明年"))),
                     ("2027年除夕是二十九还是三十", lunar_of(D(2027, 2, 5)))]:
     q(text, holds)
 

@@ -155,6 +155,11 @@ std::optional<TText> TReader::AgeLead(TAsk ask, std::int64_t born) {
 }
 
 std::optional<TQuestionPlan> TReader::Plan(TAsk ask, const TDayRef* first, const TDayRef* second, std::int64_t count) {
+    if (ask == TAsk::IsWorkday && first && !second && first->Type == TDayRef::TType::Festival && !first->Shifted &&
+        !kFestivals[first->Index].HolidayName.empty() && s_.find(u"放") != u16string_view::npos) {
+        // 端午放假吗, 国庆放不放假: a public holiday's days off, its arrangement line.
+        return Plan(TAsk::Holiday, first, nullptr, count);
+    }
     const bool toCome = AsksDayToCome(ask);
     TQuestionPlan plan;
     const TRoute& route = RouteOf(ask);

@@ -7,6 +7,7 @@
 #include "app/LunarDays.h"
 #include "app/question/Words.h"
 #include "calendar/almanac/ChineseCalendar.h"
+#include "calendar/ganzhi/Sexagenary.h"
 
 namespace datecalc::question {
 
@@ -44,6 +45,8 @@ std::optional<std::int32_t> TReader::YearPrefix() {
     }
     if (best > 0) {
         pos_ += best;
+        wordYearEnd_ = pos_;
+        wordYears_ = years;
         return year_ + years;
     }
     const std::size_t start = pos_;
@@ -78,6 +81,20 @@ std::optional<std::int32_t> TReader::YearPrefix() {
     }
     pos_ = start;
     return std::nullopt;
+}
+
+// 今年除夕, 明年腊八, 去年小年: a festival of 腊月 with a year word is of the lunar year under way
+// (今年除夕 in December is the coming one, which ends this lunar year; in January, before 春节, it is
+// the same lunar year's), said in the answer (按农历丙午年理解). The festivals of 正月 to 冬月 fall in
+// the calendar year of their lunar year number, Gregorian festivals and terms keep the calendar year.
+void TReader::LunarYearOfWord(TDayRef& day) {
+    const TRule rule = kFestivals[day.Index].Rule;
+    if (rule != TRule::LunarBefore && rule != TRule::Eve) return;
+    const auto now = ShownLunarDay(today_);
+    if (!now) return;
+    const std::int32_t lunarYear = now->Year + wordYears_;
+    day.Year = lunarYear + 1;  // the 腊月 of lunar year Y falls before the 春节 of year Y + 1
+    note_ = u"按农历" + TText(YearGanZhi(lunarYear)) + u"年理解";
 }
 
 // A festival named by its numbers (五一, 十一) that is followed by a unit is a number (十一月, 六一天).
@@ -212,10 +229,15 @@ std::optional<TDayRef> TReader::DatedDay(std::optional<std::int32_t> year) {
     if (const auto f = FestivalAt()) {
         day.Type = TDayRef::TType::Festival;
         day.Index = *f;
+        bool word = year && wordYearEnd_ == start;
         if (!year) {
             // 端午节2028年是哪天: the year after the festival.
-            if (const auto after = YearPrefix()) day.Year = *after;
+            if (const auto after = YearPrefix()) {
+                day.Year = *after;
+                word = wordYearEnd_ == pos_;
+            }
         }
+        if (word) LunarYearOfWord(day);
         return day;
     }
     if (const auto t = TermAt()) {

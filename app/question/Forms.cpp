@@ -656,13 +656,26 @@ TText TReader::EraYearWithoutOrdinal(u16string_view date) {
     return mended;
 }
 
-// Whether the first 年 (or 载) of `date` follows a year number (三年, 元年, 38年): an era year is
-// numbered, 甲子年 and 明年 are not.
+// Whether `date` begins with an era name, in Chinese characters, and its year number up to the first
+// 年 (or 载): 康熙六十一年, 民国38年, 明崇祯三年. 甲子年 and 明年 are not numbered, 1962年 has no era
+// name, 生日是1962年 has words that are not one (checked against the era table when it is loaded).
 namespace {
 bool EraYearNumbered(u16string_view date) {
     static constexpr u16string_view kYearDigits = u"0123456789零〇一二三四五六七八九十百廿卅元";
     const std::size_t at = std::min(date.find(u'年'), date.find(u'载'));
-    return at != u16string_view::npos && at > 0 && kYearDigits.find(date[at - 1]) != u16string_view::npos;
+    if (at == u16string_view::npos) return false;
+    std::size_t number = at;
+    while (number > 0 && kYearDigits.find(date[number - 1]) != u16string_view::npos) --number;
+    if (number == at || number == 0) return false;
+    const u16string_view name = date.substr(0, number);
+    if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c < u'\u4E00' || c > u'\u9FFF'; })) return false;
+    const std::shared_ptr<const TEraSetup> setup = CurrentEras();
+    if (!setup || !setup->Table || name.ends_with(u"民国")) return true;  // 民国 is read by the row itself
+    for (std::size_t length = 1; length <= std::min<std::size_t>(6, name.size()); ++length) {
+        const u16string_view last = name.substr(name.size() - length);  // 康熙, 民国
+        if (!setup->Table->ErasNamed(last).empty() || !setup->Table->DynastiesNamed(last).empty()) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -673,7 +686,7 @@ std::optional<TQuestionPlan> TReader::EraDate() {
         u"是公历哪天", u"是公历几号", u"是公历哪一天", u"是公历什么时候", u"公历是哪天", u"公历是几号",
         u"是公历哪年", u"是公元哪年", u"是公元几年", u"是公元多少年", u"是公历多少年", u"换算成公历",
         u"转公历", u"转成公历", u"对应公历", u"相当于公历哪天", u"相当于公元哪年", u"是阳历哪天", u"是西历哪年",
-        u"是哪一年", u"是哪年"};
+        u"是公元哪一年", u"是哪一年", u"是哪年"};
     pos_ = 0;
     for (const u16string_view tail : kWestern) {
         if (!s_.ends_with(tail) || s_.size() == tail.size()) continue;

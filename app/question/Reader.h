@@ -114,6 +114,7 @@ private:
     std::optional<TDayRef> MonthRelative();
     std::optional<std::int64_t> NthWeekday(std::int32_t y, std::int32_t m);
     std::optional<std::int32_t> FestivalAt();
+    void LunarYearOfWord(TDayRef& day);
     std::optional<std::pair<std::int32_t, std::int32_t>> UnmarkedLunarDate();
     bool NumberGoesOn(u16string_view name) const;
     std::optional<std::int32_t> TermAt();
@@ -168,6 +169,8 @@ private:
     std::int32_t year_;
     std::int32_t month_;
     TStop stop_;
+    std::size_t wordYearEnd_ = std::u16string_view::npos;  // where the last year word (今年, 明年) ended
+    std::int32_t wordYears_ = 0;                            // and its years from this one
     TText yearNote_;  // how a two-digit year was read (按2027年理解)
     TText note_;      // how another word was read (半个月按15天理解)
     TText suggestion_;

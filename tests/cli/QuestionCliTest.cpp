@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Catalogue.h"
 #include "app/Holidays.h"
@@ -115,6 +116,28 @@ TEST_F(AskCli, AnEraYearBeyondTheEraIsRefusedWithExitOne) {
     const TCliRun last = RunCli({"--now", "20261216", "--ask", "崇祯十七年是公元哪年"});
     EXPECT_EQ(last.Status, kExitOk);
     EXPECT_TRUE(last.Out.starts_with("崇祯十七年\t1644-")) << last.Out;
+}
+
+// Only a text that begins with an era name and its year goes to the era row: a sentence with a
+// Western year in it is a question not understood (exit 2), never the era row's 输入格式有误.
+TEST_F(AskCli, OnlyAnEraNameAndItsYearGoToTheEraRow) {
+    const char* const unread[] = {"我妈1962年腊月初八生的，今年过生日是阳历哪天", "生日是1962年腊月初八是哪天",
+                                  "我1962年生的是哪年"};
+    for (const char* q : unread) {
+        const TCliRun r = RunCli({"--now", "20261218", "--ask", q});
+        EXPECT_EQ(r.Status, kExitUsage) << q;
+        EXPECT_EQ(r.Out, "") << q;
+        EXPECT_TRUE(r.Err.starts_with("datecalc-cli: 读")) << r.Err;
+    }
+    // 万历十五年: 1587 (its 正月初一 1587-02-07); 民国38年: 1949; 明崇祯三年: 1630.
+    const std::pair<const char*, const char*> read[] = {
+        {"万历十五年是公元哪一年", "万历十五年\t1587-"}, {"民国38年是公元几年", "民国38年\t1949-01-01"},
+        {"明崇祯三年是哪一年", "明崇祯三年\t1630-"}};
+    for (const auto& [q, answer] : read) {
+        const TCliRun r = RunCli({"--now", "20261218", "--ask", q});
+        EXPECT_EQ(r.Status, kExitOk) << q;
+        EXPECT_TRUE(r.Out.starts_with(answer)) << r.Out;
+    }
 }
 
 // A row that refuses its input (a year without holiday data) outweighs a question not understood.

@@ -25,6 +25,7 @@ inline constexpr std::u16string_view kWed = u"20261216";
 inline constexpr std::u16string_view kSun = u"20260301";
 inline constexpr std::u16string_view kEve = u"20261231";
 inline constexpr std::u16string_view kLeap = u"20280229";
+inline constexpr std::u16string_view kJan = u"20270110";  // 丙午年腊月初三, before 春节 2027-02-06
 
 // Layout: {today, question, row, parameter one, parameter two, the answer's first line begins with}.
 inline constexpr TAsked kAsked[] = {
@@ -311,7 +312,21 @@ inline constexpr TAsked kAsked[] = {
     {kWed, u"儿童节是星期几", 9, u"20270601", u"", u"2027-06-01 星期二"},
     {kWed, u"教师节是哪天", 49, u"20270910", u"", u"2027年教师节是2027-09-10"},
     {kWed, u"南方小年是哪天", 49, u"20270131", u"", u"2027-01-31\t丙午年腊月廿四"},
+    // A festival of 腊月 with 今年/明年/去年 is of the lunar year under way, said first (the 除夕 of
+    // 丙午 is 2027-02-05, of 丁未 2028-01-25, of 乙巳 2026-02-16; 腊八 of 丙午 2027-01-15).
+    {kEve, u"今年大年三十是几号", 49, u"20270205", u"", u"按农历丙午年理解"},
+    {kWed, u"今年除夕是哪天", 49, u"20270205", u"", u"按农历丙午年理解"},
+    {kWed, u"明年除夕是几号", 49, u"20280125", u"", u"按农历丁未年理解"},
+    {kWed, u"去年除夕是哪天", 49, u"20260216", u"", u"按农历乙巳年理解"},
+    {kWed, u"今年腊八是哪天", 49, u"20270115", u"", u"按农历丙午年理解"},
+    {kWed, u"除夕今年是哪天", 49, u"20270205", u"", u"按农历丙午年理解"},
+    {kJan, u"今年除夕是哪天", 49, u"20270205", u"", u"按农历丙午年理解"},
+    {kJan, u"今年小年是哪天", 49, u"20270130", u"", u"按农历丙午年理解"},
+    {kJan, u"今年春节是哪天", 34, u"2027", u"", u"2027年的大年初一为：2027-02-06"},
     {kSun, u"十一放几天", 45, u"2026", u"", u"国庆节\t2026-10-01至2026-10-07\t放假7天"},
+    // 放假吗 of a public holiday: its arrangement line (the 2026 notice: 端午 06-19 to 06-21).
+    {kSun, u"国庆放不放假", 45, u"2026", u"", u"国庆节\t2026-10-01至2026-10-07\t放假7天"},
+    {kWed, u"2026年端午节放假吗", 45, u"2026", u"", u"端午节\t2026-06-19至2026-06-21\t放假3天"},
     {kWed, u"十一月十一日是星期几", 9, u"20271111", u"", u"2027-11-11 星期四"},
     // 下下下周 is the week three weeks on, said first; 周末 its Saturday, said first.
     {kWed, u"下下下周三是几号", 5, u"20261216", u"21", u"下下下周按3周后的那一周理解"},
@@ -430,6 +445,8 @@ inline constexpr TAsked kAsked[] = {
     {kWed, u"九零年属什么", 18, u"19900701", u"", u"按1990年理解"},
     {kWed, u"二七年春节是哪天", 34, u"2027", u"", u"按2027年理解"},
     {kWed, u"明添是几号", 5, u"20261216", u"1", u"按“明天”理解"},
+    {kWed, u"元但是星期几", 9, u"20270101", u"", u"按“元旦”理解"},
+    {kWed, u"国情节是哪天", 49, u"20271001", u"", u"按“国庆节”理解"},
     {kWed, u"下州五是几号", 5, u"20261216", u"9", u"按“下周”理解"},
     {kWed, u"中求节是几号", 38, u"2027", u"", u"按“中秋”理解"},
     {kWed, u"中球节是几号", 38, u"2027", u"", u"按“中秋”理解"},
