@@ -5,21 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "cli/Synopsis.h"
+
 namespace datecalc {
 namespace {
 
-// One line of the usage text a line of the English one; an option added there gets its line here.
+// One line of the usage text after the forms of the command line (cli/Synopsis.h) a line of the
+// English one; an option added there gets its line here.
 constexpr std::string_view kUsageZh =
-    "用法：datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--json] [--] CALC [PARAM1 [PARAM2]]\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --ask QUESTION|-\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --upcoming [DAYS]\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
-    "      datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
-    "      datecalc-cli --export-holidays YEAR\n"
-    "      datecalc-cli --list | --help | --version\n"
     "CALC 是功能列表的行号 0..LAST（十进制；-1 表示不选任何一行），或该行的列表文字。\n"
     "PARAM1、PARAM2 即窗口的参数一、参数二，每行一个值；写作 \"-\" 的参数从标准输入读取。\n"
     "--now（或 --now=VALUE）固定本地时钟；--uptime-ms（或 --uptime-ms=N）给出系统启动以来的毫秒数，\n"
@@ -136,8 +129,8 @@ bool ChineseMessages() {
     return ChineseLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-std::string_view ChineseUsage() {
-    return kUsageZh;
+std::string ChineseUsage() {
+    return SynopsisText("用法：", 6) + std::string(kUsageZh);
 }
 
 std::string ChineseProblem(std::string_view english) {

@@ -17,7 +17,7 @@ bool ChineseLocale(const char* lcAll, const char* lcMessages, const char* lang);
 bool ChineseMessages();
 
 // The usage text in Chinese, with LAST and EVENTS to fill in as in the English one.
-std::string_view ChineseUsage();
+std::string ChineseUsage();
 
 // A usage error's problem in Chinese: the English text matched against the table of translations
 // (each "{}" of an entry stands for a value carried over in order); a text not in the table stays

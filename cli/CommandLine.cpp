@@ -23,6 +23,7 @@
 #include "cli/JsonOutput.h"
 #include "cli/Io.h"
 #include "cli/StreamLines.h"
+#include "cli/Synopsis.h"
 #include "core/Failure.h"
 
 namespace datecalc {
@@ -30,17 +31,8 @@ namespace {
 
 constexpr std::string_view kVersion = "datecalc-cli " DATECALC_VERSION "\n";
 
+// What follows the forms of the command line (cli/Synopsis.h) in the usage text.
 constexpr std::string_view kUsage =
-    "usage: datecalc-cli [--now yyyymmdd[:hhnnss]] [--uptime-ms N] [--json] [--] CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics YEAR\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics CALC [PARAM1 [PARAM2]]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --ask QUESTION|-\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --import-holidays [--dry-run] [--force] FILE...\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--json] --upcoming [DAYS]\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] --anniversaries list | add LINE | remove NAME\n"
-    "       datecalc-cli [--now yyyymmdd[:hhnnss]] [--remind DAYS] --ics anniversaries [YEARS]\n"
-    "       datecalc-cli --export-holidays YEAR\n"
-    "       datecalc-cli --list | --help | --version\n"
     "CALC is a row index 0..LAST in decimal (-1: nothing selected) or the row's list text.\n"
     "PARAM1 and PARAM2 hold one value per line; \"-\" reads that parameter from standard input.\n"
     "--now (or --now=VALUE) fixes the local clock, --uptime-ms (or --uptime-ms=N) the milliseconds\n"
@@ -110,7 +102,7 @@ std::string EventRowsText() {
 // The usage text (in Chinese under a Chinese locale) with the last row index of the table in place
 // of LAST and the rows with events in place of EVENTS.
 std::string UsageText() {
-    std::string text(ChineseMessages() ? ChineseUsage() : kUsage);
+    std::string text = ChineseMessages() ? ChineseUsage() : SynopsisText("usage: ", 7) + std::string(kUsage);
     text.replace(text.find("LAST"), 4, std::to_string(kCatalogueSize - 1));
     text.replace(text.find("EVENTS"), 6, EventRowsText());
     return text;
