@@ -31,6 +31,20 @@ u16string_view WithoutPronoun(u16string_view tail) {
     return tail.substr(best);
 }
 
+// Which age what follows a birth asks (今年几岁, 现在虚岁多大): the 周岁, the 虚岁, or neither. The
+// words of the two never overlap (only the 虚岁 words hold 虚).
+enum class TAgeAsked { None, Full, Nominal };
+
+TAgeAsked AgeAsked(u16string_view tail) {
+    for (const u16string_view now : kAgeNow) {
+        if (!tail.starts_with(now)) continue;
+        const u16string_view asked = tail.substr(now.size());
+        if (std::ranges::find(kAgeWords, asked) != std::end(kAgeWords)) return TAgeAsked::Full;
+        if (std::ranges::find(kNominalAgeWords, asked) != std::end(kNominalAgeWords)) return TAgeAsked::Nominal;
+    }
+    return TAgeAsked::None;
+}
+
 // What may be asked of the day of a birth as of any day (its date in the other calendar, its weekday).
 bool AsksOfBirthDay(TAsk ask) {
     return ask == TAsk::Date || ask == TAsk::Weekday || ask == TAsk::Lunar || ask == TAsk::DayFacts;
@@ -101,20 +115,9 @@ std::optional<TQuestionPlan> TReader::AboutDay() {
     for (const u16string_view born : kBorn) {
         if (!rest.starts_with(born)) continue;
         const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
-        for (const u16string_view now : kAgeNow) {
-            if (!tail.starts_with(now)) continue;
-            for (const u16string_view w : kAgeWords) {
-                if (tail.substr(now.size()) == w) {
-                    pos_ = s_.size();
-                    return Plan(TAsk::Age, &*day, nullptr, 0);
-                }
-            }
-            for (const u16string_view w : kNominalAgeWords) {
-                if (tail.substr(now.size()) == w) {
-                    pos_ = s_.size();
-                    return Plan(TAsk::NominalAge, &*day, nullptr, 0);
-                }
-            }
+        if (const TAgeAsked asked = AgeAsked(tail); asked != TAgeAsked::None) {
+            pos_ = s_.size();
+            return Plan(asked == TAgeAsked::Nominal ? TAsk::NominalAge : TAsk::Age, &*day, nullptr, 0);
         }
         if (auto plan = BabyAge(*day, tail)) return plan;
         for (const u16string_view w : kZodiacWords) {
@@ -239,14 +242,9 @@ std::optional<TQuestionPlan> TReader::ZodiacOfBirthMonth(const TDayRef& year) {
 // passed in an earlier month, not come in a later one); in this month it depends on the day. A 虚岁
 // needs only the lunar year of the birth, certain from March on (春节 falls in January or February).
 std::optional<TQuestionPlan> TReader::AgeOfBirthMonth(std::int32_t year, std::int32_t month, u16string_view asked) {
-    bool age = false;
-    bool nominal = false;
-    for (const u16string_view now : kAgeNow) {
-        if (!asked.starts_with(now)) continue;
-        for (const u16string_view w : kAgeWords) age = age || asked.substr(now.size()) == w;
-        for (const u16string_view w : kNominalAgeWords) nominal = nominal || asked.substr(now.size()) == w;
-    }
-    if (!age && !nominal) return std::nullopt;
+    const TAgeAsked ageAsked = AgeAsked(asked);
+    if (ageAsked == TAgeAsked::None) return std::nullopt;
+    const bool nominal = ageAsked == TAgeAsked::Nominal;
     pos_ = s_.size();
     const TDateParts now = CivilFromDayNumber(today_);
     if (nominal) {
@@ -282,18 +280,12 @@ std::optional<TQuestionPlan> TReader::AgeOfBirthYear(std::int32_t year) {
     }
     const std::size_t at = pos_;
     const u16string_view rest = Rest();
-    bool age = false;
-    bool nominal = false;
+    TAgeAsked ageAsked = TAgeAsked::None;
     for (const u16string_view born : kBorn) {
-        if (!rest.starts_with(born)) continue;
-        const u16string_view tail = WithoutPronoun(rest.substr(born.size()));
-        for (const u16string_view now : kAgeNow) {
-            if (!tail.starts_with(now)) continue;
-            for (const u16string_view w : kAgeWords) age = age || tail.substr(now.size()) == w;
-            for (const u16string_view w : kNominalAgeWords) nominal = nominal || tail.substr(now.size()) == w;
-        }
+        if (ageAsked == TAgeAsked::None && rest.starts_with(born)) ageAsked = AgeAsked(WithoutPronoun(rest.substr(born.size())));
     }
-    if (!age && !nominal) return std::nullopt;
+    if (ageAsked == TAgeAsked::None) return std::nullopt;
+    const bool nominal = ageAsked == TAgeAsked::Nominal;
     pos_ = s_.size();
     if (year >= year_) {
         Refuse(year > year_ ? TText(u"出生年份在今年之后") : TText(u"今年出生，请说出出生日期"));
