@@ -44,30 +44,33 @@ void TJsonWriter::BeforeValue() {
     }
 }
 
-TJsonWriter& TJsonWriter::BeginObject() {
+TJsonWriter& TJsonWriter::Open(char bracket) {
     BeforeValue();
-    text_.push_back('{');
+    text_.push_back(bracket);
     first_.push_back(true);
     return *this;
+}
+
+TJsonWriter& TJsonWriter::Close(char bracket) {
+    text_.push_back(bracket);
+    first_.pop_back();
+    return *this;
+}
+
+TJsonWriter& TJsonWriter::BeginObject() {
+    return Open('{');
 }
 
 TJsonWriter& TJsonWriter::EndObject() {
-    text_.push_back('}');
-    first_.pop_back();
-    return *this;
+    return Close('}');
 }
 
 TJsonWriter& TJsonWriter::BeginArray() {
-    BeforeValue();
-    text_.push_back('[');
-    first_.push_back(true);
-    return *this;
+    return Open('[');
 }
 
 TJsonWriter& TJsonWriter::EndArray() {
-    text_.push_back(']');
-    first_.pop_back();
-    return *this;
+    return Close(']');
 }
 
 TJsonWriter& TJsonWriter::Key(std::string_view name) {

@@ -42,6 +42,9 @@ public:
 
 private:
     void BeforeValue();
+    // An object or array opened with its bracket, or closed.
+    TJsonWriter& Open(char bracket);
+    TJsonWriter& Close(char bracket);
 
     std::string text_;
     std::vector<bool> first_;  // per open object or array: nothing written in it yet
