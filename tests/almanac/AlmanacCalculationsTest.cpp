@@ -34,16 +34,6 @@ std::string Failure(std::int32_t row, std::u16string p1, std::u16string p2 = u""
     return Utf16ToUtf8(press.Failure());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
-        lines.push_back(text.substr(from, at - from));
-    }
-    if (from < text.size()) lines.push_back(text.substr(from));
-    return lines;
-}
-
 // "yyyymmdd:hhnnss" of a clock time.
 std::u16string Line(TDateTime t) { return DateTimeText(u"yyyymmdd:hhnnss", t); }
 
@@ -51,7 +41,7 @@ const std::string kYearRange = Utf16ToUtf8(kYearRangeMessage);
 
 // The days the terms of 2026 begin, and the minute of three of them, as published for Beijing time.
 TEST(AlmanacRows, SolarTermTimesOfAYear) {
-    const std::vector<std::string> lines = Lines(Press(kTermTimes, u"2026"));
+    const std::vector<std::string> lines = SplitLines(Press(kTermTimes, u"2026"));
     const char* const expected[24] = {
         "小寒\t2026-01-05 16:23", "大寒\t2026-01-20", "立春\t2026-02-04 04:02", "雨水\t2026-02-18", "惊蛰\t2026-03-05",
         "春分\t2026-03-20", "清明\t2026-04-05", "谷雨\t2026-04-20", "立夏\t2026-05-05", "小满\t2026-05-21",
@@ -68,7 +58,7 @@ TEST(AlmanacRows, SolarTermTimesOfAYear) {
 
 // The months of lunar 2023 with its leap month 2; new moons to the hour as published.
 TEST(AlmanacRows, LunarMonthsOfAYear) {
-    const std::vector<std::string> lines = Lines(Press(kLunarMonths, u"2023"));
+    const std::vector<std::string> lines = SplitLines(Press(kLunarMonths, u"2023"));
     const char* const expected[] = {
         "正月\t2023-01-22\t小\t朔 2023-01-22 04:", "二月\t2023-02-20\t大\t朔 2023-02-20 15:",
         "闰二月\t2023-03-22\t小\t朔 2023-03-22 01:", "三月\t2023-04-20\t小\t朔 2023-04-20 12:",
@@ -140,7 +130,7 @@ TEST(AlmanacRows, FullLunarAnswer) {
 TEST(AlmanacRows, FourPillarsAMinuteEitherSideOfLichunAndJingzhe) {
     const TDateTime lichun = almanac::ClockTimeOf(almanac::SolarTermJdUt(2024, 2), 8.0);
     const TDateTime before = AddSeconds(lichun, -60), after = AddSeconds(lichun, 60);
-    const std::vector<std::string> lines = Lines(Press(kFourPillars, Line(before) + u"\n" + Line(after)));
+    const std::vector<std::string> lines = SplitLines(Press(kFourPillars, Line(before) + u"\n" + Line(after)));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd hh:nn:ss", before)) + "\t癸卯年 乙丑月 戊戌日 庚申时");
     EXPECT_EQ(lines[1], Utf16ToUtf8(DateTimeText(u"yyyy-mm-dd hh:nn:ss", after)) + "\t甲辰年 丙寅月 戊戌日 庚申时");
@@ -188,12 +178,12 @@ TEST(AlmanacRows, RefusedInputIsNoted) {
 
 TEST(AlmanacRows, BothEndsOfTheYears) {
     for (const std::int32_t row : {kTermTimes, kLunarMonths}) {
-        EXPECT_EQ(Lines(Press(row, u"0001")).size() >= 12, true);
-        EXPECT_EQ(Lines(Press(row, u"9999")).size() >= 12, true);
+        EXPECT_EQ(SplitLines(Press(row, u"0001")).size() >= 12, true);
+        EXPECT_EQ(SplitLines(Press(row, u"9999")).size() >= 12, true);
         EXPECT_EQ(Press(row, u"0000"), "0000\t" + kYearRange + "\n");
         EXPECT_EQ(Press(row, u"abcd"), "abcd\t输入格式有误：年份写作2026或2026年（公元1年至9999年）\n");
     }
-    const std::vector<std::string> lines = Lines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
+    const std::vector<std::string> lines = SplitLines(Press(kFourPillars, u"00010101:000000\n99991231:235959"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("0001-01-01（格里历外推） 00:00:00\t庚申年 戊子月 ", 0), 0u) << lines[0];
     // By 9999, with ΔT near 2.4 days, 小寒 of the year 10000 falls on 31 December 9999: 丑 month.
@@ -218,7 +208,7 @@ TEST(AlmanacRows, ThroughTheCommandLine) {
     EXPECT_EQ(year0.Out, "0000\t" + kYearRange + "\n");
     const TCliRun months = RunCli({"47", "2033"});
     EXPECT_EQ(months.Status, 0);
-    EXPECT_EQ(Lines(months.Out).size(), 13u);
+    EXPECT_EQ(SplitLines(months.Out).size(), 13u);
 }
 
 }  // namespace

@@ -20,18 +20,6 @@ constexpr std::int32_t kRow = 52;
 
 std::string U8(std::u16string_view s) { return Utf16ToUtf8(s); }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {
@@ -57,7 +45,7 @@ std::vector<std::string> Answer(std::u16string_view p1, std::u16string_view p2, 
     TTestPress press{TText(p1), TText(p2), today};
     press.Run(kRow);
     if (outcome != nullptr) *outcome = press.Outcome;
-    return Lines(U8(press.Text()));
+    return SplitLines(U8(press.Text()));
 }
 
 TEST(AnniversaryRow, IsRow52WithEvents) {

@@ -52,17 +52,6 @@ protected:
     void TearDown() override { UseFiles(DATECALC_SHIPPED_HOLIDAYS, ""); }
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
-
 // The VEVENT blocks of an iCalendar text, each as its unfolded lines.
 std::vector<std::vector<std::string>> Events(const std::string& ics) {
     std::vector<std::vector<std::string>> events;
@@ -110,7 +99,7 @@ TEST_F(HolidayData, AMissingOrMalformedShippedFileFailsEveryUserWithTheSameMessa
         // The month calendar still shows its months, without 休 or 班, then fails alike.
         TTestPress month{u"202605"};
         const std::string text = U8(month.Run(kMonth));
-        EXPECT_EQ(Lines(text).at(0), "2026年5月 丙午马年");
+        EXPECT_EQ(SplitLines(text).at(0), "2026年5月 丙午马年");
         EXPECT_NE(text.find("\t1 劳动节\t"), std::string::npos) << text;
         EXPECT_EQ(text.find("休"), std::string::npos) << text;
         EXPECT_EQ(U8(month.Failure()), c.Message);
@@ -179,7 +168,7 @@ TEST_F(HolidayData, AUserFileLeftAsideIsANoteBesideTheAnswerOfEveryUser) {
 // says so on the title line in the words of rows 43 to 45.
 TEST_F(HolidayData, TheMonthCalendarMarksComputedDaysOffWithTheStatutoryNote) {
     TTestPress press{u"202810\n202605"};
-    const std::vector<std::string> lines = Lines(U8(press.Run(kMonth)));
+    const std::vector<std::string> lines = SplitLines(U8(press.Run(kMonth)));
     EXPECT_EQ(press.Outcome.End, TPressEnd::Answered);
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "2028年10月 戊申猴年\t2028年按放假办法推算（含补假，未含调休）");
@@ -210,7 +199,7 @@ TEST_F(HolidayData, TheMonthCalendarMarksComputedDaysOffWithTheStatutoryNote) {
 // 2005's calendar shows it; and 2020-10-01 was both 国庆节 and 中秋: the lunar festival shows.
 TEST_F(HolidayData, TheMonthCalendarShowsNextYearsMakeUpDayAndTheLunarFestivalFirst) {
     TTestPress press{u"200512\n202010"};
-    const std::vector<std::string> lines = Lines(U8(press.Run(kMonth)));
+    const std::vector<std::string> lines = SplitLines(U8(press.Run(kMonth)));
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[0], "2005年12月 乙酉鸡年");
     EXPECT_TRUE(lines[6].ends_with("\t31 腊月班\t")) << lines[6];  // Saturday 31, the lunar 12th month's first day

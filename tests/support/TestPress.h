@@ -28,16 +28,20 @@ constexpr std::int32_t RowOf(std::u16string_view listText) {
     return -1;
 }
 
-// The lines of an answer in UTF-8, without their line ends (a last line without one included).
-inline std::vector<std::string> Utf8Lines(const TText& text) {
-    const std::string utf8 = Utf16ToUtf8(text);
+// The lines of a text, without their line ends (a last line without one included).
+inline std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
-    for (std::size_t at; (at = utf8.find('\n', from)) != std::string::npos; from = at + 1) {
-        lines.push_back(utf8.substr(from, at - from));
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
+        lines.push_back(text.substr(from, at - from));
     }
-    if (from < utf8.size()) lines.push_back(utf8.substr(from));
+    if (from < text.size()) lines.push_back(text.substr(from));
     return lines;
+}
+
+// The lines of an answer in UTF-8, as SplitLines.
+inline std::vector<std::string> Utf8Lines(const TText& text) {
+    return SplitLines(Utf16ToUtf8(text));
 }
 
 struct TTestPress {
